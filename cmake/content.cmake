@@ -1,0 +1,23 @@
+# The `content` target fills CONTENT_OUTPUT, which is all that the game reads: files that ship as they are, and what
+# the builders in tools/ make from the other sources.
+set(CONTENT_SOURCE ${PROJECT_SOURCE_DIR}/content)
+set(CONTENT_OUTPUT ${PROJECT_BINARY_DIR}/share/korvane)
+add_custom_target(content ALL)
+
+# korvane_content(<name> <built file>...): makes `content` depend on files that custom commands produce.
+function(korvane_content name)
+    add_custom_target(content_${name} DEPENDS ${ARGN})
+    add_dependencies(content content_${name})
+endfunction()
+
+# Folders of content/ that only a builder reads.
+set(BUILDER_SOURCES "^(sprites/[A-Z]|sounds/|paints/)")
+
+file(GLOB_RECURSE shipped CONFIGURE_DEPENDS RELATIVE ${CONTENT_SOURCE} ${CONTENT_SOURCE}/*)
+list(FILTER shipped EXCLUDE REGEX ${BUILDER_SOURCES})
+foreach(file IN LISTS shipped)
+    add_custom_command(OUTPUT ${CONTENT_OUTPUT}/${file} DEPENDS ${CONTENT_SOURCE}/${file} COMMENT "Copying ${file}"
+                       COMMAND install -D -m 644 ${CONTENT_SOURCE}/${file} ${CONTENT_OUTPUT}/${file})
+endforeach()
+list(TRANSFORM shipped PREPEND ${CONTENT_OUTPUT}/)
+korvane_content(copied ${shipped})
