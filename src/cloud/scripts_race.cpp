@@ -118,9 +118,11 @@ void UseBoost(Player& zPlayer, const std::string& zBoost) {
     zPlayer.AddTaskProgress(eDailyTask::UseBoost, 1.0f);
 }
 
-// Pays a challenge and records its status; gives the board's name and score, or no board.
-std::optional<std::pair<std::string, int>> RewardChallenge(Player& zPlayer, const RewardArguments& zArguments,
-                                                           Payout& zPayout) {
+// A race's board, and the score it enters there, if any.
+using BoardEntry = std::pair<std::string, std::optional<int>>;
+
+// Pays a challenge and records its status.
+BoardEntry RewardChallenge(Player& zPlayer, const RewardArguments& zArguments, Payout& zPayout) {
     InRange(zArguments.m_challengeType, 0, 2, "m_challengeType");
     InRange(zArguments.m_stage, 0, LIMITED_TIME_DIFFICULTY, "m_stage");
     const auto type = static_cast<eChallengeType>(zArguments.m_challengeType);
@@ -152,10 +154,11 @@ std::optional<std::pair<std::string, int>> RewardChallenge(Player& zPlayer, cons
     const int board = zArguments.m_stage + 1;
     switch (type) {
         case eChallengeType::BeatTheClock:
-            if (!zArguments.m_finished || zArguments.m_time <= 0) return std::nullopt;
-            return std::pair(fmt::format("BEATCLOCK_{}", board), zArguments.m_time);
-        case eChallengeType::Survival: return std::pair(fmt::format("SURVIVAL_{}", board), zArguments.m_score);
-        default: return std::pair(fmt::format("COLLECTION_{}", board), zArguments.m_score);
+            // An unfinished run has no time to rank.
+            return {fmt::format("BEATCLOCK_{}", board),
+                    zArguments.m_finished && zArguments.m_time > 0 ? std::optional(zArguments.m_time) : std::nullopt};
+        case eChallengeType::Survival: return {fmt::format("SURVIVAL_{}", board), zArguments.m_score};
+        default: return {fmt::format("COLLECTION_{}", board), zArguments.m_score};
     }
 }
 
@@ -183,7 +186,7 @@ std::string RewardRace(Player& zPlayer, const RewardArguments& zArguments) {
     progress.totalDistance += miles;
     zPlayer.AddTaskProgress(eDailyTask::DriveMiles, miles);
     const int cash = std::min(zArguments.m_score / SCORE_PER_CASH, MAX_RACE_CASH);
-    std::optional<std::pair<std::string, int>> board;
+    BoardEntry board;
     if (zArguments.m_type == "Endless") {
         const game::IntArray stages = zArguments.m_stagesPlayed.value_or(game::IntArray{});
         for (const int stage : stages) InRange(stage, 0, ENDLESS_STAGES - 1, "a stage played");
@@ -199,28 +202,25 @@ std::string RewardRace(Player& zPlayer, const RewardArguments& zArguments) {
         payout.Pay(eRewards::gold, std::min(static_cast<int>(stages.size()) - 1, MAX_RACE_GOLD));
         PayParts(zPlayer, payout, zArguments.m_distanceInFeet);
         if (zArguments.m_distanceInFeet >= FEET_FOR_SHARD) payout.Pay(eRewards::crateShard, 1);
-        board = std::pair(std::string("ENDLESS"), zArguments.m_score);
+        board = {"ENDLESS", zArguments.m_score};
     } else if (zArguments.m_type == "Classic") {
         ++progress.classicPlays;
         zPlayer.AddTaskProgress(eDailyTask::Classic, 1.0f);
         payout.Pay(eRewards::cash, cash);
         PayParts(zPlayer, payout, zArguments.m_distanceInFeet);
         if (zArguments.m_score >= CLASSIC_CRATE_SCORE) payout.Pay(eRewards::crate0, 1);
-        board = std::pair(std::string("CLASSIC"), zArguments.m_score);
+        board = {"CLASSIC", zArguments.m_score};
     } else {
         zPlayer.AddTaskProgress(eDailyTask::Challenge, 1.0f);
         board = RewardChallenge(zPlayer, zArguments, payout);
         PayParts(zPlayer, payout, zArguments.m_distanceInFeet);
     }
 
+    Database& database = zPlayer.Call().database;
+    if (board.second) SubmitScore(database, board.first, zPlayer.Call().profileId, *board.second, zPlayer.Now());
     game::RewardRaceCallbackData reply;
-    if (board) {
-        SubmitScore(zPlayer.Call().database, board->first, zPlayer.Call().profileId, board->second, zPlayer.Now());
-        reply.leaderboard = ReadBoard(zPlayer.Call().database, board->first, zPlayer.Call().profileId);
-    }
-    const auto leaderboard = reply.leaderboard;
     static_cast<game::RefreshAllCallbackData&>(reply) = zPlayer.Refresh();
-    reply.leaderboard = leaderboard;
+    reply.leaderboard = ReadBoard(database, board.first, zPlayer.Call().profileId);
     reply.rewards = std::move(payout.Rewards());
     return platform::ToJson(reply);
 }
