@@ -210,7 +210,7 @@ platform::DateTime InventoryData::GetNextFreeCrateDate(eCrate zKind) const {
         ConsoleOut::LogError("Failing to get next free crate time for crate type {}", zKind);
         return platform::EARLIEST_DATE;
     }
-    return Utils::GetLocalDateTimeNow() + GetTimeToNextCrate(zKind);
+    return platform::Clock::LocalNow() + GetTimeToNextCrate(zKind);
 }
 
 bool InventoryData::IsFreeCrateReady(eCrate zKind) const {

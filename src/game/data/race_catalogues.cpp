@@ -45,7 +45,7 @@ void ChallengesGameData::Load() { SetFromData(ReadShippedCatalogue<ChallengeRewa
 void ChallengesGameData::SetFromData(const ChallengeRewardsDeserialisedJsonData& zData) {
     m_data = zData;
     m_challenges =
-        ChallengeGameData::GetListOfChallenges(m_data, Utils::GetLocalDateTimeNow(), platform::Random::Shared());
+        ChallengeGameData::GetListOfChallenges(m_data, platform::Clock::LocalNow(), platform::Random::Shared());
 }
 
 std::shared_ptr<ChallengeGameData> ChallengesGameData::GetChallenge(std::string_view zUID) const {
@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<ChallengeGameData>> ChallengesGameData::GetChallenge
 }
 
 std::vector<std::shared_ptr<ChallengeGameData>> ChallengesGameData::GetLimitedTimeChallenges() const {
-    const platform::DateTime now = Utils::GetLocalDateTimeNow();
+    const platform::DateTime now = platform::Clock::LocalNow();
     std::vector<std::shared_ptr<ChallengeGameData>> found;
     for (const auto& challenge : m_challenges) {
         if (challenge->IsActiveLimitedTimeEvent(now)) found.push_back(challenge);

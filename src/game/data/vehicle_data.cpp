@@ -57,7 +57,7 @@ platform::TimeSpan VehicleData::GetUpgradeTimeRemaining(eCarUpgrade zType) const
 }
 
 platform::DateTime VehicleData::GetUpgradeEndDate(eCarUpgrade zType) const {
-    return Utils::GetLocalDateTimeNow() + GetUpgradeTimeRemaining(zType);
+    return platform::Clock::LocalNow() + GetUpgradeTimeRemaining(zType);
 }
 
 bool VehicleData::CheckForFinishedUpgrades() { return m_state.CheckForFinishedUpgrades(Now()); }
