@@ -114,7 +114,8 @@ void AssetState::UnloadAsset(const std::shared_ptr<AssetBase>& zAsset) {
 
 void AssetController::LoadAtlases(const AtlasList& zAtlases) {
     for (eAtlases atlas : zAtlases) {
-        if (!s_atlasRegistry || !s_atlasRegistry->LoadAtlas(atlas)) ConsoleOut::LogError("Couldn't load atlas {}", atlas);
+        if (!s_atlasRegistry || !s_atlasRegistry->LoadAtlas(atlas))
+            ConsoleOut::LogError("Couldn't load atlas {}", atlas);
     }
 }
 
@@ -151,25 +152,25 @@ namespace {
 using enum eAtlases;
 const AtlasList s_empty{};
 const std::array<AtlasList, MODE_COUNT> s_atlasesByMode{{
-    {},                                                                      // Boot
-    {LayoutAtlas},                                                           // Login
-    {IconAtlas, LayoutAtlas, CrateAtlas},                                    // Home
-    {IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas},                        // Endless
-    {IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas},                        // EndlessPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // EndlessResults
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // Garage
-    {IconAtlas, LayoutAtlas},                                                // Classic
-    {IconAtlas, LayoutAtlas},                                                // ClassicPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // ClassicResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                    // ChallengeSelect
-    {IconAtlas, LayoutAtlas},                                                // ChallengePlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // ChallengeResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                    // Challenge
-    {IconAtlas, LayoutAtlas},                                                // Settings
-    {IconAtlas, StoreAtlas, LayoutAtlas},                                    // Store
-    {},                                                                      // Loading
-    {IconAtlas, LayoutAtlas},                                                // OnBoardingPlay
-    {LayoutAtlas, IconAtlas},                                                // Test
+    {},                                                                    // Boot
+    {LayoutAtlas},                                                         // Login
+    {IconAtlas, LayoutAtlas, CrateAtlas},                                  // Home
+    {IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas},                      // Endless
+    {IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas},                      // EndlessPlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // EndlessResults
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // Garage
+    {IconAtlas, LayoutAtlas},                                              // Classic
+    {IconAtlas, LayoutAtlas},                                              // ClassicPlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ClassicResults
+    {IconAtlas, LayoutAtlas, StageAtlas},                                  // ChallengeSelect
+    {IconAtlas, LayoutAtlas},                                              // ChallengePlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ChallengeResults
+    {IconAtlas, LayoutAtlas, StageAtlas},                                  // Challenge
+    {IconAtlas, LayoutAtlas},                                              // Settings
+    {IconAtlas, StoreAtlas, LayoutAtlas},                                  // Store
+    {},                                                                    // Loading
+    {IconAtlas, LayoutAtlas},                                              // OnBoardingPlay
+    {LayoutAtlas, IconAtlas},                                              // Test
 }};
 
 }  // namespace
