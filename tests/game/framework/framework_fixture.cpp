@@ -26,7 +26,7 @@ Screen& AddScreen(const std::string& zName, Args&&... zArgs) {
 
 FrameworkTest::FrameworkTest() {
     s_backPressed = false;
-    BackKey::SetReader([] { return std::exchange(s_backPressed, false) || false; });
+    BackKey::SetReader([] { return s_backPressed; });  // true for the whole frame of a press, as the device reports it
     UiSounds::SetSink(&sounds);
     AssetController::SetAtlasRegistry(&atlases);
     platform::Scene& scene = platform::Scene::Instance();
@@ -67,6 +67,22 @@ FrameworkTest::FrameworkTest() {
     OverlayStateFactory::Register(eOverlayType::Leaderboards, [] {
         return OverlayStatePtr(std::make_shared<TestOverlayState>(eOverlayType::Leaderboards));
     });
+    root->AlertManager().RegisterTemplate(eAlertType::simple, [](platform::Node& zNode) {
+        zNode.AddChild("Canvas");
+        zNode.Add<SimpleAlert>();
+    });
+    root->AlertManager().RegisterTemplate(eAlertType::dual_choice, [](platform::Node& zNode) {
+        zNode.AddChild("Canvas");
+        zNode.Add<DualChoiceAlert>();
+    });
+    root->AlertManager().RegisterTemplate(eAlertType::network_spinner, [](platform::Node& zNode) {
+        zNode.AddChild("Canvas");
+        zNode.Add<NetworkSpinnerAlert>();
+    });
+    root->AlertManager().RegisterTemplate(eAlertType::network_retry_offline, [](platform::Node& zNode) {
+        zNode.AddChild("Canvas");
+        zNode.Add<NetworkRetryOfflineAlert>();
+    });
     AlertsStateFactory::Register(eAlertType::test, &AlertsStateFactory::Create<TestAlertState>);
     root->AlertManager().RegisterTemplate(eAlertType::test, [](platform::Node& zNode) {
         zNode.AddChild("Canvas");
@@ -103,6 +119,8 @@ void FrameworkTest::Settle(int zLimit) {
 
 void FrameworkTest::Go(eMode zMode, eNavStackAction zAction, int zTag) {
     EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(zMode, zTag), zAction));
+    EXPECT_TRUE(Game().Transitions().IsTransitioning())
+        << "the request for " << platform::EnumName(zMode) << " was refused";
     Settle();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/anim/timeline.h"
 #include "game/framework/back_key.h"
 #include "game/framework/layers/alerts.h"

@@ -55,19 +55,11 @@ void StagesEventProcessor::HandleEvent(StagePhaseChangeEvent& zEvent) {
     GameController::Instance->Stages().ChangeStagePhase(zEvent.NewPhase);
 }
 
-StagesManager::StagesManager() {
-    s_current = this;
-    // The scene keeps its listeners as long as it lives, which may be longer than one run of the game.
-    static platform::Scene* s_listenedScene = nullptr;
-    if (s_listenedScene == &platform::Scene::Instance()) return;
-    s_listenedScene = &platform::Scene::Instance();
-    s_listenedScene->AddLoadListener([](const std::string& zSceneName) {
-        if (s_current) s_current->OnSceneLoaded(zSceneName);
+StagesManager::StagesManager() : m_alive(std::make_shared<char>()) {
+    // The scene keeps its listeners as long as it lives, which may be longer than this manager.
+    platform::Scene::Instance().AddLoadListener([this, alive = std::weak_ptr<char>(m_alive)](const std::string& zName) {
+        if (!alive.expired()) OnSceneLoaded(zName);
     });
-}
-
-StagesManager::~StagesManager() {
-    if (s_current == this) s_current = nullptr;
 }
 
 void StagesManager::Update(const StagesState& zState) {
