@@ -7,6 +7,7 @@
 #include "platform/core/json.h"
 #include "platform/core/json_record.h"
 #include "platform/core/run_scope.h"
+#include "platform/device/device.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/node.h"
 
@@ -69,10 +70,12 @@ void BuildAssets(platform::Node& zNode, const std::string& zAtlasPath) {
     const auto texture = packed ? packed->texture : nullptr;
     assets.m_texturePaths.push_back(sheet->texture);
     for (const AtlasSheet::Entry& entry : sheet->sprites) {
-        auto sprite = std::make_shared<Sprite>();
+        auto sprite = std::make_shared<platform::ui::Sprite>();
+        const platform::Vec4 rect = ToVec4(entry.rect);
         sprite->texture = texture;
-        sprite->rect = ToVec4(entry.rect);
+        sprite->pixels = platform::ui::Rect::FromPositionSize({rect.x, rect.y}, {rect.z, rect.w});
         sprite->border = ToVec4(entry.border);
+        sprite->name = entry.name;
         assets.m_atlasAssets.push_back({entry.name, std::move(sprite)});
     }
 }
@@ -139,7 +142,9 @@ void UIAtlas::RegisterResources() {
         return atlas;
     });
     Resources::AddFileType<AtlasTexture>(".png", [](const platform::Path& zFile) {
-        return std::make_shared<AtlasTexture>(AtlasTexture{s_readTexture ? s_readTexture(zFile) : nullptr});
+        // Without a device there is nothing to upload to; the sprites still know their places.
+        if (!platform::Device::IsOpen()) return std::make_shared<AtlasTexture>();
+        return std::make_shared<AtlasTexture>(AtlasTexture{platform::Texture::FromFile(zFile)});
     });
     for (int i = 1; i < platform::ToInt(eAtlases::number); ++i) {
         const std::string path = std::string(BasePath) + platform::EnumName(static_cast<eAtlases>(i));
@@ -153,6 +158,13 @@ UIAtlas* UIAtlas::GetAtlas(std::string_view zName) {
     auto& atlases = platform::RunScoped<Registry>().atlases;
     if (const auto found = atlases.find(zName); found != atlases.end()) return found->second.get();
     return InitAtlas(zName);
+}
+
+UIAtlas* UIAtlas::FindRegistered(std::string_view zName) {
+    const Registry* registry = platform::FindRunScoped<Registry>();
+    if (!registry) return nullptr;
+    const auto found = registry->atlases.find(zName);
+    return found == registry->atlases.end() ? nullptr : found->second.get();
 }
 
 UIAtlas* UIAtlas::InitAtlas(std::string_view zName) {

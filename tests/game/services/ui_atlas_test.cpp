@@ -37,7 +37,7 @@ struct AtlasTest : testing::Test {
             ++instances;
             auto& assets = zNode.Add<UIAtlasAssets>();
             for (const std::string& entry : zEntries)
-                assets.m_atlasAssets.push_back({entry, std::make_shared<Sprite>()});
+                assets.m_atlasAssets.push_back({entry, std::make_shared<platform::ui::Sprite>()});
         });
     }
 
