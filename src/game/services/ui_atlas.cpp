@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/framework/core/console_out.h"
+#include "game/framework/stages/stages.h"
 #include "platform/core/json.h"
 #include "platform/core/json_record.h"
 #include "platform/core/run_scope.h"
@@ -36,6 +37,21 @@ struct AtlasSheet {
 // The packed texture of an atlas, as a resource, so that it is read once and released by path.
 struct AtlasTexture {
     std::shared_ptr<platform::Texture> texture;
+};
+
+// What the framework's asset controller asks of the atlases when the modes change.
+class AtlasRegistry final : public Tessarine::IAtlasRegistry {
+public:
+    bool LoadAtlas(Tessarine::eAtlases zAtlas) override {
+        UIAtlas* atlas = UIAtlas::GetAtlas(platform::EnumName(zAtlas));
+        if (atlas) atlas->LoadAtlas();
+        return atlas != nullptr;
+    }
+    bool UnloadAtlas(Tessarine::eAtlases zAtlas) override {
+        UIAtlas* atlas = UIAtlas::GetAtlas(platform::EnumName(zAtlas));
+        if (atlas) atlas->UnloadAtlas();
+        return atlas != nullptr;
+    }
 };
 
 struct Registry {
@@ -146,6 +162,8 @@ void UIAtlas::RegisterResources() {
         if (!platform::Device::IsOpen()) return std::make_shared<AtlasTexture>();
         return std::make_shared<AtlasTexture>(AtlasTexture{platform::Texture::FromFile(zFile)});
     });
+    static AtlasRegistry s_registry;
+    Tessarine::AssetController::SetAtlasRegistry(&s_registry);
     for (int i = 1; i < platform::ToInt(eAtlases::number); ++i) {
         const std::string path = std::string(BasePath) + platform::EnumName(static_cast<eAtlases>(i));
         Resources::AddTemplate(path + std::string(ASSETS_SUFFIX),

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/framework/stages/atlas_events.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/maths.h"
 #include "platform/render/texture.h"
@@ -57,8 +58,8 @@ public:
 
 class UIAtlas {
 public:
-    NAMED_ENUM(eAtlases, none = 0, BoostAtlas, CrateAtlas, CustomizationAtlas, IconAtlas, LayoutAtlas, StageAtlas,
-               StoreAtlas, number);
+    // The framework's list of atlases: a value's name is its atlas's name.
+    using eAtlases = Tessarine::eAtlases;
 
     static constexpr std::string_view BasePath = "Atlas/";
 
@@ -68,8 +69,9 @@ public:
     SpritesNotifier OnAtlasUnload;
     bool displayedThisMessage = false;
 
-    // Registers the readers of the atlas files that the content build makes: "Atlas/<name>" as a UIAtlas and
-    // "Atlas/<name>Assets" as its sprite-list template. Once per run, before the first atlas is asked for.
+    // Registers the readers of the atlas files that the content build makes ("Atlas/<name>" as a UIAtlas and
+    // "Atlas/<name>Assets" as its sprite-list template) and hands the framework's asset controller this registry.
+    // Once per run, at start-up, before the first atlas is asked for.
     static void RegisterResources();
 
     // Registry. Null for an empty name; a name without a data asset is logged and gives null.
