@@ -181,7 +181,9 @@ void Animator::Advance(float zSeconds) {
         if (normalized < state->exitTime) break;
         const AnimatorState* next = m_controller->Find(state->next);
         if (!next) break;
-        // What was played past the exit carries over into the next state.
+        // The state ends on its exit frame, and what was played past it carries over into the next state.
+        m_time = state->exitTime * length;
+        Apply();
         const float carried = length > 0.0f ? (normalized - state->exitTime) * length : 0.0f;
         const float nextLength = next->clip ? next->clip->length : 0.0f;
         Enter(*next, nextLength > 0.0f ? carried / nextLength : 0.0f);
