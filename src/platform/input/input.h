@@ -11,8 +11,8 @@ namespace platform {
 enum class eTouchPhase { began, moved, stationary, ended, cancelled };
 
 struct Touch {
-    int fingerId = 0;  // the mouse is finger 0
-    Vec2 position;     // pixels, origin bottom left
+    int fingerId = 0;    // the mouse is finger 0
+    Vec2 position;       // pixels, origin bottom left
     Vec2 deltaPosition;  // movement since the last frame, also in the frame of the release
     eTouchPhase phase = eTouchPhase::began;
 };
