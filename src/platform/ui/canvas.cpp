@@ -191,7 +191,8 @@ void Canvas::BuildDrawList(DrawList2D& zList) {
             levels.pop_back();
             if (!masks.empty() && masks.back().node == &zNode) {
                 const OpenMask& open = masks.back();
-                writer.Write(open.mesh, open.matrix, open.clip, open.depth, false, true);
+                // A closing batch names the level below the one it closes.
+                writer.Write(open.mesh, open.matrix, open.clip, open.depth - 1, false, true);
                 masks.pop_back();
             }
         });

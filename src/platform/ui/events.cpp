@@ -64,6 +64,7 @@ void EventSystem::Process(const UiInput& zInput) {
     ++m_processCount;
     Canvas::UpdateAllLayouts();
     for (const Touch& touch : zInput.touches) {
+        m_lastPointer = touch.position;
         auto found = std::find_if(m_pointers.begin(), m_pointers.end(),
                                   [&](const Pointer& zPointer) { return zPointer.event.fingerId == touch.fingerId; });
         if (found == m_pointers.end()) {
@@ -93,7 +94,7 @@ void EventSystem::Process(const UiInput& zInput) {
     }
     if (zInput.scrollDelta != 0.0f) {
         Vec2 where = zInput.mousePosition;
-        if (where.x < 0.0f && !zInput.touches.empty()) where = zInput.touches.front().position;
+        if (where.x < 0.0f) where = m_lastPointer.value_or(UiScreen::Pixels() * 0.5f);
         Scroll(where, zInput.scrollDelta);
     }
 }

@@ -85,7 +85,7 @@ private:
 struct UiInput {
     std::vector<Touch> touches;
     float scrollDelta = 0.0f;   // notches; positive moves content up
-    Vec2 mousePosition{-1.0f};  // where the wheel points, in pixels from the bottom left
+    Vec2 mousePosition{-1.0f};  // where the wheel points, in pixels from the bottom left; negative: the last pointer
     std::string typedText;      // UTF-8
     bool backspace = false;
     bool enter = false;
@@ -141,6 +141,7 @@ private:
     Ref<Node> m_focused;
     int m_dragThreshold = static_cast<int>(BASE_DRAG_THRESHOLD);
     int64_t m_processCount = 0;
+    std::optional<Vec2> m_lastPointer;  // where the wheel acts when the device does not say
 };
 
 // The nearest component at or above zNode that is running and derives from H.

@@ -36,7 +36,7 @@ TEST_F(DrawTest, GroupsMasksAndClipsShapeTheBatches) {
     EXPECT_EQ(list.batches[2].maskDepth, 1);
     EXPECT_FALSE(list.batches[2].writesMask);
     EXPECT_TRUE(list.batches[3].clearsMask);
-    EXPECT_EQ(list.batches[3].maskDepth, 1);
+    EXPECT_EQ(list.batches[3].maskDepth, 0);
     // The clip box and its child: the child is scissored to the box in pixels, the box itself is not.
     EXPECT_EQ(list.batches[4].clip, Vec4(0.0f));
     const Vec4 clip = list.batches[5].clip;
