@@ -46,7 +46,9 @@ float SquaredDistance(platform::Vec2 zA, platform::Vec2 zB) {
 
 }  // namespace
 
-SceneryPlacer::SceneryPlacer() : SceneryPlacer(std::make_unique<SimulationRoad>()) {}
+std::unique_ptr<IRoadReader> SimulationRoadReader() { return std::make_unique<SimulationRoad>(); }
+
+SceneryPlacer::SceneryPlacer() : SceneryPlacer(SimulationRoadReader()) {}
 
 SceneryPlacer::SceneryPlacer(std::unique_ptr<IRoadReader> zRoad) : m_road(std::move(zRoad)) {}
 

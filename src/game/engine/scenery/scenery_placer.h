@@ -22,6 +22,9 @@ public:
     virtual void CentreAt(float zMetres, platform::Vec3& oPosition, platform::Vec3& oTangent) const = 0;
 };
 
+// The simulation's road.
+std::unique_ptr<IRoadReader> SimulationRoadReader();
+
 class SceneryPlacer final : public platform::Component {
 public:
     struct SplinePoint {
