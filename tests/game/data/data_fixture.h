@@ -7,6 +7,7 @@
 #include "game/data/game_data.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/utils.h"
+#include "game/services/localization.h"
 #include "platform/core/json.h"
 #include "platform/core/run_scope.h"
 #include "support/test_support.h"
@@ -27,6 +28,7 @@ protected:
         platform::Clock::Simulate(START);
         Utils::StoreServerTimeDifference(ServerNow());
         GameData::Instance().LoadData();
+        Localization::GetInstance();  // fills the string entries
     }
     ~DataFixture() override {
         platform::EndRun();
