@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<AudioClip> FromFile(const Path& zFile);
     // "sounds/ui/go_back" is resources/sounds/ui/go_back.wav of the content, shared like any other resource.
     static std::shared_ptr<AudioClip> Load(const std::string& zPath);
+    // The paths of the clips directly in a folder of the content, in name order.
+    static std::vector<std::string> List(const std::string& zFolder);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <fmt/format.h>
@@ -38,6 +39,7 @@ struct DeviceState {
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
     bool isQuitting = false;
+    double logicMilliseconds = 0.0;
     std::vector<std::function<void()>> inputListeners;
 };
 
@@ -141,6 +143,23 @@ void Present() {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> ParsePictureSize(std::string_view zText) {
+    constexpr int LARGEST = 8192;  // pixels on a side; more than any display, and within every device's limits
+    int width = 0, height = 0;
+    char extra = 0;
+    const std::string text(zText);
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &extra) != 2) return std::nullopt;
+    if (width < 1 || height < 1 || width > LARGEST || height > LARGEST) return std::nullopt;
+    return std::pair{width, height};
+}
+
+Path Device::UserDataFolder() {
+    char* folder = SDL_GetPrefPath("Korvane", "korvane");
+    Path path = folder ? Path(folder) : std::filesystem::temp_directory_path() / "korvane";
+    SDL_free(folder);
+    return path;
+}
+
 bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     s_device = {};
     s_device.options = zOptions;
@@ -150,6 +169,13 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         oError = fmt::format("Cannot open a display: {}", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a game window there is an error, unless asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!zOptions.isHeadless && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        oError = "Cannot open a display: there is none to show a window on";
+        SDL_Quit();
         return false;
     }
 
@@ -216,7 +242,16 @@ void Device::AddInputListener(std::function<void()> zListener) {
     s_device.inputListeners.push_back(std::move(zListener));
 }
 
+double Device::LastLogicMilliseconds() { return s_device.logicMilliseconds; }
+
+void Device::FinishDrawing() {
+    if (IsOpen()) glFinish();
+}
+
 void Device::RunFrame(float zSeconds, bool zDraw) {
+    using Steady = std::chrono::steady_clock;
+    const auto start = Steady::now();
+    auto drawing = Steady::duration::zero();
     SDL_Event event;
     while (IsOpen() && SDL_PollEvent(&event)) HandleEvent(event);
 
@@ -224,7 +259,7 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     Input::Feed::BeginFrame();
     Scene& scene = Scene::Instance();
     if (Input::HasFocus() != hadFocus) scene.NotifyFocus(Input::HasFocus());
-    if (IsHeadless()) Clock::Advance(FromSeconds(zSeconds));
+    if (IsHeadless()) platform::Clock::Advance(FromSeconds(zSeconds));
 
     const int steps = Time::BeginFrame(zSeconds);
     scene.BeginFrame();
@@ -232,18 +267,23 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     for (int step = 0; step < steps; ++step) scene.Run(ePhase::fixedStep);
     scene.Run(ePhase::update);
     scene.Run(ePhase::lateUpdate);
-    if (zDraw && IsOpen()) Renderer::DrawFrame();
+    if (zDraw && IsOpen()) {
+        const auto drawStart = Steady::now();
+        Renderer::DrawFrame();
+        drawing = Steady::now() - drawStart;
+    }
     scene.Run(ePhase::guiPass);
     scene.EndFrame();
+    s_device.logicMilliseconds = std::chrono::duration<double, std::milli>(Steady::now() - start - drawing).count();
     if (zDraw && IsOpen()) Present();
 }
 
 void Device::Run() {
-    using Clock = std::chrono::steady_clock;
+    using Steady = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(FRAME_SECONDS);
-    auto last = Clock::now();
+    auto last = Steady::now();
     while (!s_device.isQuitting) {
-        const auto start = Clock::now();
+        const auto start = Steady::now();
         const float seconds = IsHeadless() ? FRAME_SECONDS : std::chrono::duration<float>(start - last).count();
         last = start;
         RunFrame(seconds, !IsHeadless());

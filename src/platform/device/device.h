@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,14 @@ struct DeviceOptions {
     std::string title = "Korvane";
 };
 
+// "540x960" as a picture size; nothing for a malformed or out-of-range one.
+std::optional<std::pair<int, int>> ParsePictureSize(std::string_view zText);
+
 class Device {
 public:
+    // The user's standard folder for the game's files.
+    static Path UserDataFolder();
+
     // Opens the window and its context and fixes the screen's size. On failure, false and one line in oError.
     static bool Open(const DeviceOptions& zOptions, std::string& oError);
     static void Close();
@@ -32,6 +39,10 @@ public:
     static void Run();
     // One frame of zSeconds: input, fixed steps, update, late update, drawing (when asked), GUI pass.
     static void RunFrame(float zSeconds, bool zDraw);
+    // Milliseconds of the last frame spent outside drawing: input, steps, updates and the GUI pass.
+    static double LastLogicMilliseconds();
+    // Waits until the device has drawn everything asked of it; for measuring.
+    static void FinishDrawing();
     static void Quit();
     static bool IsQuitting();
 

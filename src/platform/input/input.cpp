@@ -76,6 +76,7 @@ void ReadPointer(InputState& zState) {
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return State().touches; }
+Vec2 Input::PointerPosition() { return State().position; }
 float Input::ScrollDelta() { return State().frameScroll; }
 bool Input::BackPressed() { return State().frameBack; }
 const std::string& Input::TypedText() { return State().frameText; }

@@ -84,6 +84,14 @@ void ApplyMaterialState(const Material& zMaterial) {
     glDepthMask(zMaterial.WritesDepth() ? GL_TRUE : GL_FALSE);
 }
 
+// The light as shaders take it: the way it travels, and its colour times its intensity.
+struct Lighting {
+    Vec3 direction{0.0f, -1.0f, 0.0f};
+    Vec3 color{0.0f};
+};
+
+Lighting s_lighting;  // found once a frame
+
 void SetFrameUniforms(const ShaderProgram& zProgram, const DrawContext& zContext) {
     RendererState& state = State();
     glUniformMatrix4fv(zProgram.Location("u_view"), 1, GL_FALSE, glm::value_ptr(zContext.view));
@@ -91,13 +99,8 @@ void SetFrameUniforms(const ShaderProgram& zProgram, const DrawContext& zContext
     glUniform3fv(zProgram.Location("u_cameraPosition"), 1, &zContext.cameraPosition.x);
     glUniform1f(zProgram.Location("u_time"), static_cast<float>(Time::SinceStart()));
 
-    Vec3 direction{0.0f, -1.0f, 0.0f}, color{0.0f};
-    if (const DirectionalLight* light = DirectionalLight::Main()) {
-        direction = light->GetNode().Forward();
-        color = Vec3(light->LightColor()) * light->Intensity();
-    }
-    glUniform3fv(zProgram.Location("u_lightDirection"), 1, &direction.x);
-    glUniform3fv(zProgram.Location("u_lightColor"), 1, &color.x);
+    glUniform3fv(zProgram.Location("u_lightDirection"), 1, &s_lighting.direction.x);
+    glUniform3fv(zProgram.Location("u_lightColor"), 1, &s_lighting.color.x);
     glUniform3fv(zProgram.Location("u_ambient"), 1, &state.ambient.x);
     const Vec4 fog{static_cast<float>(state.fog.mode), state.fog.start, state.fog.end, state.fog.density};
     glUniform4fv(zProgram.Location("u_fog"), 1, &fog.x);
@@ -193,6 +196,10 @@ void Renderer::DrawFrame() {
             Material::Globals().SetTexture("u_mainTexture", state.white);
         }
         if (!Material::Globals().Has("u_color")) Material::Globals().SetColor("u_color", WHITE);
+    }
+    s_lighting = {};
+    if (const DirectionalLight* light = DirectionalLight::Main()) {
+        s_lighting = {light->GetNode().Forward(), Vec3(light->LightColor()) * light->Intensity()};
     }
     const std::vector<Camera*> cameras = Camera::AllInOrder();
     if (std::ranges::none_of(cameras, [](Camera* zCamera) { return !zCamera->Target(); })) ClearScreen(BLACK);

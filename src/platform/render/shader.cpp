@@ -83,9 +83,10 @@ std::string Shader::Expand(const std::string& zName) {
 std::unique_ptr<ShaderProgram> Shader::Compile(const std::string& zSource, const std::string& zWhat) {
     constexpr std::string_view HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     const GLuint vertex = CompileStage(GL_VERTEX_SHADER, fmt::format("{}#define VERTEX\n{}", HEADER, zSource), zWhat);
+    if (!vertex) return nullptr;  // the other stage most likely fails the same way, so one report will do
     const GLuint fragment =
         CompileStage(GL_FRAGMENT_SHADER, fmt::format("{}#define FRAGMENT\n{}", HEADER, zSource), zWhat);
-    if (!vertex || !fragment) {
+    if (!fragment) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         return nullptr;

@@ -1,7 +1,9 @@
 // Text: a font's glyphs rasterised into one shared atlas, and the element that lays out and draws UTF-8 strings.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,12 @@ public:
     float CapHeight() const { return m_capHeight; }
 
     GlyphAtlas& Atlas() { return *m_atlas; }
+
+    // How glyph pixels reach the graphics device: the device installs it; without it glyphs draw untextured.
+    // Called with the atlas's RGBA pixels and the texture made last time (null the first time).
+    using Uploader = std::function<std::shared_ptr<Texture>(int zWidth, int zHeight, std::span<const uint8_t> zRgba,
+                                                            const std::shared_ptr<Texture>& zExisting)>;
+    static void SetUploader(Uploader zUploader);
 
 private:
     Font() = default;

@@ -3,6 +3,7 @@
 #include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
+#include "platform/render/shader.h"
 #include "render_fixture.h"
 
 namespace platform::test_render {
@@ -181,6 +182,44 @@ TEST_F(RenderTest, ATrailFollowsItsNodeAndFadesBehindIt) {
     EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 100);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(trail.PointCount(), 1);  // only where it stands
+}
+
+TEST_F(RenderTest, MaterialsTakeKeywordsAndFallBackOnGlobalProperties) {
+    AddCamera();
+    AddSun(AXIS_FORWARD);
+    Renderer::AmbientLight() = BLACK;
+    Node& box = AddBox({0, 0, 3}, WHITE);
+    auto material = box.Get<MeshRenderer>()->GetMaterial();
+    Material::Globals().SetColor("u_color", Rgb(0x00FF00));  // a global that the material's own value hides
+    Frame();
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).g, 255);
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).r, 255);
+
+    auto tinted = Material::Create("lit");  // no colour of its own: the global's
+    tinted->EnableKeyword("UNLIT");
+    box.Get<MeshRenderer>()->SetMaterial(tinted);
+    Scene::Instance().Find("Sun")->SetRotation(LookRotation(-AXIS_FORWARD));  // unlit: the light does not matter
+    Frame();
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).g, 255);
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).r, 0);
+    EXPECT_FLOAT_EQ(material->GetColor("u_color").r, 1.0f);
+    EXPECT_EQ(material->GetFloat("u_missing", 7.0f), 7.0f);
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(RenderTest, ShaderFilesIncludeOthersOnceAndBadShadersAreReported) {
+    const std::string lit = Shader::Expand("lit.glsl");
+    EXPECT_THAT(lit, testing::HasSubstr("float FogAmount"));  // from common.glsl
+    EXPECT_THAT(lit, testing::Not(testing::HasSubstr("#include")));
+    EXPECT_NE(Shader::Get("lit", {"UNLIT"}), Shader::Get("lit"));
+    EXPECT_EQ(Shader::Get("lit", {"B", "A"}), Shader::Get("lit", {"A", "B"}));
+
+    EXPECT_EQ(Shader::Get("no-such-shader"), nullptr);
+    EXPECT_EQ(Shader::Compile("void main() { nonsense; }", "broken"), nullptr);
+    const auto lines = errors.Take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("no-such-shader.glsl"));
+    EXPECT_THAT(lines[1], testing::HasSubstr("broken"));
 }
 
 }  // namespace
