@@ -218,6 +218,50 @@ std::string GameDataHelper::GetStageDisplayName(eStage zStage) {
     }
 }
 
+namespace {
+
+struct StagePair {
+    eStage data;
+    ::eStage engine;
+    float metres;  // 15,000, 22,500, 30,000 and 45,000 feet
+};
+constexpr std::array<StagePair, 9> STAGE_PAIRS = {{
+    {eStage::City, eStage_City, 4572.0f},
+    {eStage::Casino, eStage_Casino, 6858.0f},
+    {eStage::Desert, eStage_Desert, 9144.0f},
+    {eStage::Harbour, eStage_Harbour, 13716.0f},
+    {eStage::Industrial, eStage_Industrial, 9144.0f},
+    {eStage::Rural, eStage_Rural, 13716.0f},
+    {eStage::Marina, eStage_Marina, 6858.0f},
+    {eStage::NeonHighway, eStage_NeonHighway, 13716.0f},
+    {eStage::Classic, eStage_Classic, 13716.0f},
+}};
+constexpr float SPLIT_LENGTH_METRES = 1000.0f;
+
+}  // namespace
+
+::eStage GameDataHelper::GetInGameStageFromDataStage(eStage zStage) {
+    for (const StagePair& pair : STAGE_PAIRS) {
+        if (pair.data == zStage) return pair.engine;
+    }
+    return eStage__NotSet;
+}
+
+eStage GameDataHelper::GetDataStageFromInGameStage(::eStage zStage) {
+    for (const StagePair& pair : STAGE_PAIRS) {
+        if (pair.engine == zStage) return pair.data;
+    }
+    return eStage::none;
+}
+
+float GameDataHelper::GetStageLengthMeters(::eStage zStage) {
+    if (zStage == eStage_Split) return SPLIT_LENGTH_METRES;
+    for (const StagePair& pair : STAGE_PAIRS) {
+        if (pair.engine == zStage) return pair.metres;
+    }
+    return 0.0f;
+}
+
 // Boosts and upgrades
 
 Sprite GameDataHelper::GetBoostSpriteNameForID(eBoost zBoost) {

@@ -7,6 +7,7 @@
 
 #include "game/data/records/catalogue_rules.h"
 #include "game/services/ui_atlas.h"
+#include "sim/entry_points.h"
 
 namespace Tessarine::Game {
 
@@ -59,6 +60,11 @@ public:
     // Stages
     static Sprite GetStageSpriteNameForID(eStage zStage);
     static std::string GetStageDisplayName(eStage zStage);
+    // The driving engine numbers the same stages differently: these convert by name.
+    static ::eStage GetInGameStageFromDataStage(eStage zStage);
+    static eStage GetDataStageFromInGameStage(::eStage zStage);
+    // Metres of road; the data stages' table lives with StageGameData, the engine's here since only it knows Split.
+    static float GetStageLengthMeters(::eStage zStage);
 
     // Boosts and upgrades
     static Sprite GetBoostSpriteNameForID(eBoost zBoost);

@@ -35,6 +35,12 @@ TEST_F(DataFixture, HelperTurnsIdsIntoTextsSpritesAndOrders) {
     EXPECT_EQ(Helper::GetRewardName(eRewards::starParts), "starparts");
     EXPECT_THAT(m_errors.Take(), testing::ElementsAre("UNEXPECTED STRING REQUEST: starParts"));
     EXPECT_EQ(Helper::GetRewardType("FASTTRAVELTOKEN"), eRewards::fastTravelToken);
+    EXPECT_EQ(Helper::GetInGameStageFromDataStage(StageGameData::eStage::Casino), eStage_Casino);
+    EXPECT_EQ(Helper::GetDataStageFromInGameStage(eStage_Split), StageGameData::eStage::none);
+    EXPECT_EQ(Helper::GetDataStageFromInGameStage(eStage_City), StageGameData::eStage::City);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Split), 1000.0f);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Rural), 13716.0f);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Finish), 0.0f);
 }
 
 TEST(HelperRarity, TokensByQuantityOthersByKind) {
