@@ -54,7 +54,16 @@ public:
     }
 };
 
+AtlasRegistry s_atlasRegistry;
+// Set before the game starts, so that no start-up step has to remember it.
+[[maybe_unused]] const bool s_isAtlasRegistrySet = [] {
+    Tessarine::AssetController::SetAtlasRegistry(&s_atlasRegistry);
+    return true;
+}();
+
 struct Registry {
+    // The readers go with the run, so the first atlas asked for in a run brings them back.
+    Registry() { UIAtlas::RegisterResources(); }
     // Keeps each atlas alive for the run; keyed by the atlas's own name.
     std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> atlases;
 };
@@ -162,8 +171,7 @@ void UIAtlas::RegisterResources() {
         if (!platform::Device::IsOpen()) return std::make_shared<AtlasTexture>();
         return std::make_shared<AtlasTexture>(AtlasTexture{platform::Texture::FromFile(zFile)});
     });
-    static AtlasRegistry s_registry;
-    Tessarine::AssetController::SetAtlasRegistry(&s_registry);
+    Tessarine::AssetController::SetAtlasRegistry(&s_atlasRegistry);
     for (int i = 1; i < platform::ToInt(eAtlases::number); ++i) {
         const std::string path = std::string(BasePath) + platform::EnumName(static_cast<eAtlases>(i));
         Resources::AddTemplate(path + std::string(ASSETS_SUFFIX),

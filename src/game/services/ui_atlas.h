@@ -71,7 +71,7 @@ public:
 
     // Registers the readers of the atlas files that the content build makes ("Atlas/<name>" as a UIAtlas and
     // "Atlas/<name>Assets" as its sprite-list template) and hands the framework's asset controller this registry.
-    // Once per run, at start-up, before the first atlas is asked for.
+    // The first atlas asked for in a run does it; calling it again is harmless.
     static void RegisterResources();
 
     // Registry. Null for an empty name; a name without a data asset is logged and gives null.

@@ -75,6 +75,10 @@ void UISprite::OnAtlasLoad() { SetSprite(UIAtlas::ValidateSpriteName(m_spriteNam
 
 void UISprite::OnAtlasUnload() { Image::SetSprite(nullptr); }
 
+void UISprite::Build(platform::ui::Mesh2D& zMesh, platform::Color zTint) {
+    if (GetSprite()) Image::Build(zMesh, zTint);
+}
+
 void UISprite::OnCreate() {
     Image::OnCreate();
     if (m_atlasName.empty()) return;

@@ -55,6 +55,9 @@ public:
     void OnAtlasUnload();
     void SetWithUISpriteData(const UISpriteData& zData) { zData.SetImage(*this); }
 
+    // Without a picture it draws nothing, where a plain image would draw a flat box.
+    void Build(platform::ui::Mesh2D& zMesh, platform::Color zTint) override;
+
     void OnCreate() override;
     void OnDestroy() override;
 

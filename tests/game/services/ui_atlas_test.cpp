@@ -22,7 +22,6 @@ using testing::ElementsAre;
 struct AtlasTest : testing::Test {
     AtlasTest() {
         platform::Scene::Instance();
-        UIAtlas::RegisterResources();
         AddAtlas("TestAtlas", {"icon_gold", "icon_cash"}, {"icon_gold", "icon_cash"});
     }
     ~AtlasTest() override { platform::EndRun(); }
