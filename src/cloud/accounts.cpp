@@ -131,7 +131,8 @@ std::string CreateProfile(Database& zDatabase, int64_t zNow) {
     return id;
 }
 
-std::string LogIn(Database& zDatabase, const std::string& zProfileId, bool zNewUser, const AccountClock& zClock) {
+std::string LogIn(Database& zDatabase, const std::string& zProfileId, bool zNewUser, const AccountClock& zClock,
+                  const std::string& zDevice) {
     Statement update = zDatabase.Prepare(
         "UPDATE profiles SET previous_login = last_login, last_login = ?, login_count = login_count + 1 WHERE id = ?");
     update.Bind(1, zClock.now).Bind(2, zProfileId);
@@ -139,10 +140,13 @@ std::string LogIn(Database& zDatabase, const std::string& zProfileId, bool zNewU
 
     AuthenticationData data;
     data.sessionId = NewId();
-    Statement session = zDatabase.Prepare("INSERT INTO sessions (id, profile_id, expires_at) VALUES (?, ?, ?)");
+    Statement session = zDatabase.Prepare(
+        "INSERT INTO sessions (id, profile_id, device, started_at, expires_at) VALUES (?, ?, ?, ?, ?)");
     session.Bind(1, data.sessionId)
         .Bind(2, zProfileId)
-        .Bind(3, zClock.now + zClock.sessionMinutes * MILLISECONDS_PER_MINUTE);
+        .Bind(3, zDevice)
+        .Bind(4, zClock.now)
+        .Bind(5, zClock.now + zClock.sessionMinutes * MILLISECONDS_PER_MINUTE);
     session.Run();
 
     Statement read = zDatabase.Prepare(
@@ -177,14 +181,14 @@ std::string AuthenticateExternal(Database& zDatabase, const wire::Request& zRequ
             throw ServiceFailure(STATUS_IDENTITY, wire::REASON_SWITCHING_PROFILES,
                                  "The identity belongs to another profile than this device's");
         }
-        return LogIn(zDatabase, identity->profileId, false, zClock);
+        return LogIn(zDatabase, identity->profileId, false, zClock, zRequest.deviceId);
     }
     if ((!deviceProfile.empty() && ProfileExists(zDatabase, deviceProfile)) || !zRequest.forceCreate.value_or(false)) {
         throw ServiceFailure(STATUS_IDENTITY, wire::REASON_MISSING_IDENTITY, "No profile has this identity");
     }
     const std::string profile = CreateProfile(zDatabase, zClock.now);
     AddIdentity(zDatabase, zType, externalId, profile, universal ? std::optional(password) : std::nullopt);
-    return LogIn(zDatabase, profile, true, zClock);
+    return LogIn(zDatabase, profile, true, zClock, zRequest.deviceId);
 }
 
 }  // namespace
@@ -205,11 +209,11 @@ std::string Authenticate(Database& zDatabase, const wire::Request& zRequest, con
         throw ServiceFailure(STATUS_IDENTITY, wire::REASON_MISSING_IDENTITY, "No anonymous identity was given");
     }
     if (const auto identity = FindIdentity(zDatabase, wire::IDENTITY_ANONYMOUS, anonymousId)) {
-        return LogIn(zDatabase, identity->profileId, false, zClock);
+        return LogIn(zDatabase, identity->profileId, false, zClock, zRequest.deviceId);
     }
     const std::string profile = CreateProfile(zDatabase, zClock.now);
     AddIdentity(zDatabase, wire::IDENTITY_ANONYMOUS, anonymousId, profile, std::nullopt);
-    return LogIn(zDatabase, profile, true, zClock);
+    return LogIn(zDatabase, profile, true, zClock, zRequest.deviceId);
 }
 
 std::string AttachIdentity(Database& zDatabase, const std::string& zProfileId, const wire::Request& zRequest) {

@@ -34,9 +34,12 @@ CREATE INDEX identities_by_profile ON identities(profile_id);
 CREATE TABLE sessions (
     id TEXT PRIMARY KEY,
     profile_id TEXT NOT NULL REFERENCES profiles(id),
+    device TEXT NOT NULL,
+    started_at INTEGER NOT NULL,
     expires_at INTEGER NOT NULL,
     logged_out INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX sessions_by_device ON sessions(device);
 CREATE TABLE messages (
     profile_id TEXT NOT NULL,
     message_id TEXT NOT NULL,
@@ -44,6 +47,7 @@ CREATE TABLE messages (
     at INTEGER NOT NULL,
     PRIMARY KEY (profile_id, message_id)
 );
+CREATE INDEX messages_by_age ON messages(profile_id, at);
 CREATE TABLE scores (
     board TEXT NOT NULL,
     profile_id TEXT NOT NULL REFERENCES profiles(id),

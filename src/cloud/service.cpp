@@ -148,15 +148,17 @@ std::string Service::Dispatch(const wire::Request& zRequest) {
 }
 
 std::string Service::RunScript(const wire::Request& zRequest) {
-    std::string_view name = zRequest.script.value_or("");
+    const std::string whole = zRequest.script.value_or("");
+    std::string_view name = whole;
     if (name.ends_with(VERSION_SUFFIX)) name.remove_suffix(VERSION_SUFFIX.size());
     const auto script = m_scripts.find(name);
     if (script == m_scripts.end()) {
         throw ServiceFailure(STATUS_BAD_REQUEST, wire::REASON_UNKNOWN_SCRIPT,
-                             fmt::format("No cloud script is called {}", zRequest.script.value_or("")));
+                             fmt::format("No cloud script is called {}", whole));
     }
     const std::string profile = SessionOwner(*m_database, zRequest.session);
-    ScriptCall call{*m_database, profile, Now(), m_dice, zRequest.arguments.value_or("")};
+    const std::string arguments = zRequest.arguments.value_or("");
+    ScriptCall call{*m_database, profile, zRequest, Now(), m_dice, arguments};
     // A script that refuses or meets bad arguments leaves everything it wrote undone.
     m_database->Execute("SAVEPOINT script");
     try {

@@ -36,6 +36,7 @@ struct ScriptRefusal : std::runtime_error {
 struct ScriptCall {
     Database& database;
     const std::string& profileId;
+    const platform::wire::Request& request;
     int64_t now;  // the service's clock, milliseconds since 1970
     platform::Random& dice;
     std::string_view arguments;

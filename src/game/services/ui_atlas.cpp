@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "game/framework/core/console_out.h"
+#include "game/framework/stages/stages.h"
 #include "platform/core/json.h"
 #include "platform/core/json_record.h"
 #include "platform/core/run_scope.h"
+#include "platform/device/device.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/node.h"
 
@@ -37,7 +39,31 @@ struct AtlasTexture {
     std::shared_ptr<platform::Texture> texture;
 };
 
+// What the framework's asset controller asks of the atlases when the modes change.
+class AtlasRegistry final : public Tessarine::IAtlasRegistry {
+public:
+    bool LoadAtlas(Tessarine::eAtlases zAtlas) override {
+        UIAtlas* atlas = UIAtlas::GetAtlas(platform::EnumName(zAtlas));
+        if (atlas) atlas->LoadAtlas();
+        return atlas != nullptr;
+    }
+    bool UnloadAtlas(Tessarine::eAtlases zAtlas) override {
+        UIAtlas* atlas = UIAtlas::GetAtlas(platform::EnumName(zAtlas));
+        if (atlas) atlas->UnloadAtlas();
+        return atlas != nullptr;
+    }
+};
+
+AtlasRegistry s_atlasRegistry;
+// Set before the game starts, so that no start-up step has to remember it.
+[[maybe_unused]] const bool s_isAtlasRegistrySet = [] {
+    Tessarine::AssetController::SetAtlasRegistry(&s_atlasRegistry);
+    return true;
+}();
+
 struct Registry {
+    // The readers go with the run, so the first atlas asked for in a run brings them back.
+    Registry() { UIAtlas::RegisterResources(); }
     // Keeps each atlas alive for the run; keyed by the atlas's own name.
     std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> atlases;
 };
@@ -69,10 +95,12 @@ void BuildAssets(platform::Node& zNode, const std::string& zAtlasPath) {
     const auto texture = packed ? packed->texture : nullptr;
     assets.m_texturePaths.push_back(sheet->texture);
     for (const AtlasSheet::Entry& entry : sheet->sprites) {
-        auto sprite = std::make_shared<Sprite>();
+        auto sprite = std::make_shared<platform::ui::Sprite>();
+        const platform::Vec4 rect = ToVec4(entry.rect);
         sprite->texture = texture;
-        sprite->rect = ToVec4(entry.rect);
+        sprite->pixels = platform::ui::Rect::FromPositionSize({rect.x, rect.y}, {rect.z, rect.w});
         sprite->border = ToVec4(entry.border);
+        sprite->name = entry.name;
         assets.m_atlasAssets.push_back({entry.name, std::move(sprite)});
     }
 }
@@ -139,8 +167,11 @@ void UIAtlas::RegisterResources() {
         return atlas;
     });
     Resources::AddFileType<AtlasTexture>(".png", [](const platform::Path& zFile) {
-        return std::make_shared<AtlasTexture>(AtlasTexture{s_readTexture ? s_readTexture(zFile) : nullptr});
+        // Without a device there is nothing to upload to; the sprites still know their places.
+        if (!platform::Device::IsOpen()) return std::make_shared<AtlasTexture>();
+        return std::make_shared<AtlasTexture>(AtlasTexture{platform::Texture::FromFile(zFile)});
     });
+    Tessarine::AssetController::SetAtlasRegistry(&s_atlasRegistry);
     for (int i = 1; i < platform::ToInt(eAtlases::number); ++i) {
         const std::string path = std::string(BasePath) + platform::EnumName(static_cast<eAtlases>(i));
         Resources::AddTemplate(path + std::string(ASSETS_SUFFIX),
@@ -153,6 +184,13 @@ UIAtlas* UIAtlas::GetAtlas(std::string_view zName) {
     auto& atlases = platform::RunScoped<Registry>().atlases;
     if (const auto found = atlases.find(zName); found != atlases.end()) return found->second.get();
     return InitAtlas(zName);
+}
+
+UIAtlas* UIAtlas::FindRegistered(std::string_view zName) {
+    const Registry* registry = platform::FindRunScoped<Registry>();
+    if (!registry) return nullptr;
+    const auto found = registry->atlases.find(zName);
+    return found == registry->atlases.end() ? nullptr : found->second.get();
 }
 
 UIAtlas* UIAtlas::InitAtlas(std::string_view zName) {

@@ -9,22 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game/framework/stages/atlas_events.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/maths.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/graphic.h"
 
 namespace Atlas {
 
-// One picture: a rectangle of an atlas texture, with the edges that a nine-slice frame keeps unstretched.
-struct Sprite {
-    std::shared_ptr<platform::Texture> texture;  // null only in tests that run without a graphics device
-    platform::Vec4 rect{0.0f};                   // pixels in the texture: x and y from the top left, width, height
-    platform::Vec4 border{0.0f};                 // pixels kept at the left, bottom, right and top edges
-    platform::Vec2 Size() const { return {rect.z, rect.w}; }
-};
-using SpriteRef = std::shared_ptr<const Sprite>;
+// One picture of an atlas; its texture is null when no graphics device is open, as in tests.
+using SpriteRef = std::shared_ptr<platform::ui::Sprite>;
 
 // Parameterless callbacks, each added under its owner's address so that the owner can leave again.
 class SpritesNotifier {
@@ -62,8 +58,8 @@ public:
 
 class UIAtlas {
 public:
-    NAMED_ENUM(eAtlases, none = 0, BoostAtlas, CrateAtlas, CustomizationAtlas, IconAtlas, LayoutAtlas, StageAtlas,
-               StoreAtlas, number);
+    // The framework's list of atlases: a value's name is its atlas's name.
+    using eAtlases = Tessarine::eAtlases;
 
     static constexpr std::string_view BasePath = "Atlas/";
 
@@ -73,16 +69,16 @@ public:
     SpritesNotifier OnAtlasUnload;
     bool displayedThisMessage = false;
 
-    // Registers the readers of the atlas files that the content build makes: "Atlas/<name>" as a UIAtlas and
-    // "Atlas/<name>Assets" as its sprite-list template. Once per run, before the first atlas is asked for.
+    // Registers the readers of the atlas files that the content build makes ("Atlas/<name>" as a UIAtlas and
+    // "Atlas/<name>Assets" as its sprite-list template) and hands the framework's asset controller this registry.
+    // The first atlas asked for in a run does it; calling it again is harmless.
     static void RegisterResources();
-    // Turns a packed texture file into a texture on the graphics device. The device sets it; while it is unset, as in
-    // tests without a device, sprites carry no texture.
-    static inline std::function<std::shared_ptr<platform::Texture>(const platform::Path&)> s_readTexture;
 
     // Registry. Null for an empty name; a name without a data asset is logged and gives null.
     static UIAtlas* GetAtlas(std::string_view zName);
     static UIAtlas* GetAtlasOnCreate(std::string_view zName) { return InitAtlas(zName); }
+    // The registered atlas, without loading one; null also once the run's registry has gone.
+    static UIAtlas* FindRegistered(std::string_view zName);
     static UIAtlas* InitAtlas(std::string_view zName);
     static void InitAtlases();
     static bool IsAtlasLoaded(std::string_view zName);

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr float MIN_PITCH = 0.05f;  // the device refuses 0
 constexpr float MAX_PITCH = 8.0f;
-constexpr size_t MAX_SHOT_VOICES = 24;  // per source; past it the oldest one-shot makes way
+constexpr size_t MAX_SHOT_VOICES = 40;  // per source; past it the oldest one-shot makes way
 constexpr const char* CLIP_EXTENSION = ".wav";
 
 struct DeviceState {
@@ -62,6 +63,14 @@ struct ClipFiles {
     bool isAdded = false;
 };
 
+// Resources forget their readers at the end of a run, so the reader is added again in each run.
+void AddClipReader() {
+    if (bool& isAdded = RunScoped<ClipFiles>().isAdded; !isAdded) {
+        Resources::AddFileType<AudioClip>(CLIP_EXTENSION, &AudioClip::FromFile);
+        isAdded = true;
+    }
+}
+
 bool IsCurrent(uint32_t zGeneration) { return State().context && zGeneration == State().generation; }
 
 ALint SourceState(uint32_t zSource) {
@@ -73,6 +82,11 @@ ALint SourceState(uint32_t zSource) {
 }  // namespace
 
 bool SoundDevice::IsOpen() { return EnsureOpen(); }
+
+void SoundDevice::UseSilentOutput() {
+    // The library reads its choice of output from the environment when it first starts.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
 
 void SoundDevice::Close() {
     DeviceState& state = State();
@@ -135,12 +149,13 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const Path& zFile) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& zPath) {
-    // Resources forget their readers at the end of a run, so the reader is added again in each run.
-    if (bool& isAdded = RunScoped<ClipFiles>().isAdded; !isAdded) {
-        Resources::AddFileType<AudioClip>(CLIP_EXTENSION, &FromFile);
-        isAdded = true;
-    }
+    AddClipReader();
     return Resources::Load<AudioClip>(zPath);
+}
+
+std::vector<std::string> AudioClip::List(const std::string& zFolder) {
+    AddClipReader();
+    return Resources::List<AudioClip>(zFolder);
 }
 
 bool AudioClip::IsUsable() const { return m_buffer && IsCurrent(m_generation); }

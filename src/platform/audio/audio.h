@@ -16,6 +16,9 @@ namespace platform {
 // The sound device opens on first use. Without one, everything here stays silent and harmless.
 struct SoundDevice {
     static bool IsOpen();
+    // For runs without a person listening (tests, the scripted player): before the first sound, chooses the device's
+    // silent output, which plays in real time and sends nothing anywhere.
+    static void UseSilentOutput();
     // Closes it; the next use opens it again. Clips and sources made before then go quiet.
     static void Close();
 
@@ -33,6 +36,8 @@ public:
     static std::shared_ptr<AudioClip> FromFile(const Path& zFile);
     // "sounds/ui/go_back" is resources/sounds/ui/go_back.wav of the content, shared like any other resource.
     static std::shared_ptr<AudioClip> Load(const std::string& zPath);
+    // The paths of the clips directly in a folder of the content, in name order.
+    static std::vector<std::string> List(const std::string& zFolder);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

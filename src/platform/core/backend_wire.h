@@ -46,6 +46,7 @@ struct Request {
     std::string gameVersion;
     std::string session;
     std::string messageId;  // the same for every send of one message, so that a resent one applies once
+    std::string deviceId;   // one run of the client on one device; a profile merge must come from the same one
     std::optional<std::string> anonymousId;
     std::optional<std::string> profileId;  // the profile this device last used
     std::optional<std::string> externalId;
@@ -55,8 +56,8 @@ struct Request {
     std::optional<std::string> arguments;  // the script's JSON text
     std::optional<int64_t> moveClockMilliseconds;
     std::optional<uint64_t> seed;
-    JSON_RECORD(op, appId, secret, gameVersion, session, messageId, anonymousId, profileId, externalId, password,
-                forceCreate, script, arguments, moveClockMilliseconds, seed)
+    JSON_RECORD(op, appId, secret, gameVersion, session, messageId, deviceId, anonymousId, profileId, externalId,
+                password, forceCreate, script, arguments, moveClockMilliseconds, seed)
 };
 
 // A failure's whole text; a success is {"status":200,"data":{...}}.
@@ -66,5 +67,16 @@ struct Failure {
     std::string status_message;
     JSON_RECORD(status, reason_code, status_message)
 };
+
+// The check values that the game mixes from the profile's log code, which only the service and the game know. They
+// only show that a request came from the game, so a plain multiplicative mix is enough.
+constexpr int32_t RaceCheckValue(int32_t zLogCode) {
+    return static_cast<int32_t>((static_cast<uint32_t>(zLogCode) * 2654435761u) ^ 0x5A17C0DEu);
+}
+constexpr int32_t OfferwallCheckSum(int32_t zTokensNow, int32_t zLogCode, int32_t zEarned, int32_t zSpent) {
+    uint32_t mix = static_cast<uint32_t>(zLogCode) * 2246822519u;
+    for (const int32_t part : {zTokensNow, zEarned, zSpent}) mix = (mix ^ static_cast<uint32_t>(part)) * 3266489917u;
+    return static_cast<int32_t>(mix >> 1);
+}
 
 }  // namespace platform::wire

@@ -95,6 +95,7 @@ void Mesh::Upload(bool zIsDynamic) {
                      colors.empty() ? WHITE : colors[i]};
         m_bounds.Encapsulate(positions[i]);
     }
+    if (!gl::HasContext()) return;  // a mesh built where nothing draws keeps its bounds
 
     if (!m_vertexArray) {
         glGenVertexArrays(1, &m_vertexArray);

@@ -178,6 +178,7 @@ void BackendClient::Send(std::shared_ptr<Message> zMessage) {
     request.secret = m_settings.appSecret;
     request.gameVersion = m_settings.gameVersion;
     request.session = m_sessionId;
+    request.deviceId = m_deviceNonce;
     if (!m_transport || !m_linkUp) {
         Schedule({}, [this, zMessage] { FailForNetwork(zMessage); });
         return;

@@ -85,7 +85,7 @@ private:
 struct UiInput {
     std::vector<Touch> touches;
     float scrollDelta = 0.0f;   // notches; positive moves content up
-    Vec2 mousePosition{-1.0f};  // where the wheel points, in pixels from the bottom left
+    Vec2 mousePosition{-1.0f};  // where the wheel points, in pixels from the bottom left; negative: the last pointer
     std::string typedText;      // UTF-8
     bool backspace = false;
     bool enter = false;
@@ -103,6 +103,8 @@ public:
     // Runs one frame: lays out the canvases, then delivers every pointer event of zInput. Before the scene's update.
     void Process(const UiInput& zInput);
     const UiInput& FrameInput() const { return m_input; }
+    // Counts calls to Process, so that readers of FrameInput take each frame's text once.
+    int64_t ProcessCount() const { return m_processCount; }
 
     // Pixels a pointer must travel before a press turns into a drag.
     int DragThreshold() const { return m_dragThreshold; }
@@ -138,6 +140,8 @@ private:
     std::vector<Pointer> m_pointers;  // one per finger id seen
     Ref<Node> m_focused;
     int m_dragThreshold = static_cast<int>(BASE_DRAG_THRESHOLD);
+    int64_t m_processCount = 0;
+    std::optional<Vec2> m_lastPointer;  // where the wheel acts when the device does not say
 };
 
 // The nearest component at or above zNode that is running and derives from H.

@@ -119,7 +119,14 @@ private:
 class RawImage final : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Texture> zTexture) { m_texture = std::move(zTexture); }
+    void SetTexture(std::shared_ptr<Texture> zTexture) {
+        m_texture = std::move(zTexture);
+        m_isDrawnUpsideDown = false;
+    }
+    void SetTexture(std::shared_ptr<RenderTexture> zTexture) {
+        m_texture = std::move(zTexture);
+        m_isDrawnUpsideDown = true;
+    }
     // The part of the texture shown, in uv from the top left.
     void SetUvRect(Rect zUv) { m_uvRect = zUv; }
 
@@ -128,6 +135,7 @@ public:
 private:
     std::shared_ptr<Texture> m_texture;
     Rect m_uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    bool m_isDrawnUpsideDown = false;  // cameras draw render textures with their bottom row first
 };
 
 }  // namespace platform::ui

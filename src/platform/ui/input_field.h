@@ -52,6 +52,7 @@ private:
     Listener m_onChanged;
     Listener m_onEndEdit;
     double m_focusTime = 0.0;
+    int64_t m_readInput = -1;  // the event system's frame whose text was taken
     bool m_wasFocused = false;
 };
 

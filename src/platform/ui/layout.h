@@ -59,7 +59,7 @@ public:
 protected:
     // The children that take part: active and not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;
-    float AlignmentAlong(int zAxis) const;  // 0 at the left or bottom, 1 at the right or top
+    float AlignmentAlong(int zAxis) const;  // 0 at the left or top, 1 at the right or bottom
     void Place(RectTransform& zChild, int zAxis, float zStart, float zSize) const;  // zStart from the left or top
 };
 

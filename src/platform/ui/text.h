@@ -1,9 +1,12 @@
 // Text: a font's glyphs rasterised into one shared atlas, and the element that lays out and draws UTF-8 strings.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/files.h"
 #include "platform/ui/graphic.h"
@@ -32,11 +35,18 @@ public:
 
     GlyphAtlas& Atlas() { return *m_atlas; }
 
+    // How glyph pixels reach the graphics device: the device installs it; without it glyphs draw untextured.
+    // Called with the atlas's RGBA pixels and the texture made last time (null the first time).
+    using Uploader = std::function<std::shared_ptr<Texture>(int zWidth, int zHeight, std::span<const uint8_t> zRgba,
+                                                            const std::shared_ptr<Texture>& zExisting)>;
+    static void SetUploader(Uploader zUploader);
+
 private:
     Font() = default;
     struct Face;
     std::unique_ptr<Face> m_face;
     std::unique_ptr<GlyphAtlas> m_atlas;
+    mutable std::unordered_map<char32_t, float> m_advances;  // at size 1, as asked for
     float m_ascent = 0.0f;
     float m_capHeight = 0.0f;
 };
@@ -93,6 +103,7 @@ private:
     struct Layout;
     Layout Arrange(float zSize, float zWidth) const;
     float FittedSize();
+    float SearchFit(Vec2 zBox) const;
 
     std::string m_text;
     std::shared_ptr<Font> m_font;
@@ -105,6 +116,17 @@ private:
     float m_lineSpacing = 1.0f;
     bool m_markup = false;
     eTextEffect m_effect = eTextEffect::none;
+    // The last best fit, and what it was worked out for; fitting lays the text out a dozen times.
+    struct FitKey {
+        std::string text;
+        Vec2 box{-1.0f};
+        glm::vec4 sizes{0.0f};  // font, minimum, maximum, line spacing
+        bool wraps = false;
+        bool markup = false;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey m_fitKey;
+    float m_fitSize = 0.0f;
     Color m_effectColor = Rgb(0x000000, 0.6f);
     Vec2 m_effectDistance{3.0f, -3.0f};
 };

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/framework/stages/stages.h"
 #include "game/services/atlas_sprites.h"
 #include "platform/core/run_scope.h"
 #include "platform/resources/resources.h"
@@ -21,7 +22,6 @@ using testing::ElementsAre;
 struct AtlasTest : testing::Test {
     AtlasTest() {
         platform::Scene::Instance();
-        UIAtlas::RegisterResources();
         AddAtlas("TestAtlas", {"icon_gold", "icon_cash"}, {"icon_gold", "icon_cash"});
     }
     ~AtlasTest() override { platform::EndRun(); }
@@ -37,7 +37,7 @@ struct AtlasTest : testing::Test {
             ++instances;
             auto& assets = zNode.Add<UIAtlasAssets>();
             for (const std::string& entry : zEntries)
-                assets.m_atlasAssets.push_back({entry, std::make_shared<Sprite>()});
+                assets.m_atlasAssets.push_back({entry, std::make_shared<platform::ui::Sprite>()});
         });
     }
 
@@ -180,6 +180,31 @@ TEST_F(AtlasTest, EveryShippedAtlasHoldsExactlyItsSpriteNames) {
     EXPECT_EQ(total, 251u);
 
     UIAtlas::InitAtlases();
+    EXPECT_TRUE(errors.Lines().empty());
+}
+
+// The framework's asset controller loads and releases atlases through the registry as the modes change.
+TEST_F(AtlasTest, ModeChangesLoadAndReleaseTheShippedAtlases) {
+    using Tessarine::AtlasHelper;
+    using Tessarine::eMode;
+    const auto loaded = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i < platform::ToInt(UIAtlas::eAtlases::number); ++i) {
+            const std::string name = platform::EnumName(static_cast<UIAtlas::eAtlases>(i));
+            if (UIAtlas::IsAtlasLoaded(name)) names.push_back(name);
+        }
+        return names;
+    };
+    Tessarine::AssetController controller;
+    controller.LoadAtlases(AtlasHelper::GetAtlasesForMode(eMode::Home));
+    EXPECT_THAT(loaded(), ElementsAre("CrateAtlas", "IconAtlas", "LayoutAtlas"));
+
+    controller.UnloadAtlases(AtlasHelper::GetAtlasesToUnload(eMode::Home, eMode::Garage));
+    controller.LoadAtlases(AtlasHelper::GetAtlasesForMode(eMode::Garage));
+    EXPECT_THAT(loaded(), ElementsAre("BoostAtlas", "CrateAtlas", "CustomizationAtlas", "IconAtlas", "LayoutAtlas"));
+
+    controller.UnloadAtlases(AtlasHelper::GetAtlasesToUnload(eMode::Garage, eMode::Loading));
+    EXPECT_THAT(loaded(), ElementsAre());
     EXPECT_TRUE(errors.Lines().empty());
 }
 

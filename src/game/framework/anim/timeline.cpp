@@ -7,23 +7,6 @@
 
 namespace Tessarine {
 
-float AnimationCurve::Evaluate(float zTime) const {
-    if (keys.empty()) return zTime;
-    if (zTime <= keys.front().time) return keys.front().value;
-    if (zTime >= keys.back().time) return keys.back().value;
-    size_t next = 1;
-    while (keys[next].time < zTime) ++next;
-    const Key& a = keys[next - 1];
-    const Key& b = keys[next];
-    const float span = b.time - a.time;
-    if (span <= 0.0f) return b.value;
-    const float t = (zTime - a.time) / span;
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent + (-2 * t3 + 3 * t2) * b.value +
-           (t3 - t2) * span * b.inTangent;
-}
-
 float LerpClamped(float zFrom, float zTo, float zFactor) {
     return zFrom + (zTo - zFrom) * std::clamp(zFactor, 0.0f, 1.0f);
 }
@@ -40,41 +23,6 @@ void UIAnimationEvent::UpdateEvent(float zProportion) {
 void UIAnimationEvent::Initialise() {
     IsComplete = false;
     UpdateEvent(0.0f);
-}
-
-void UIAnimationEventTransformScale::UpdateTransition(float zEval) {
-    platform::Node* target = TargetTransform();
-    if (!target) return;
-    const platform::Vec3 end = zEval > 1.0f ? toScale * zEval : toScale;
-    target->SetLocalScale({LerpClamped(fromScale.x, end.x, zEval), LerpClamped(fromScale.y, end.y, zEval), 0.0f});
-}
-
-void UIAnimationEventTransformRotate::UpdateTransition(float zEval) {
-    platform::Node* target = TargetTransform();
-    if (!target) return;
-    const platform::Vec3 degrees{LerpClamped(m_startRot.x, m_endRot.x, zEval),
-                                 LerpClamped(m_startRot.y, m_endRot.y, zEval),
-                                 LerpClamped(m_startRot.z, m_endRot.z, zEval)};
-    target->SetLocalRotation(platform::Quat(glm::radians(degrees)));
-}
-
-void UIAnimationEventTransformRotateRepeat::Initialise() {
-    m_repeatCount = std::max(1, m_repeatCount);
-    m_cycleEvalDuration = 1.0f / static_cast<float>(m_repeatCount);
-    UIAnimationEventTransformRotate::Initialise();
-}
-
-float UIAnimationEventTransformRotateRepeat::GetEval(float zProportion) {
-    return m_animationCurve.Evaluate(std::fmod(zProportion, m_cycleEvalDuration));
-}
-
-void UIAnimationEventObjectEnable::Initialise() {
-    UIAnimationEvent::Initialise();
-    if (platform::Node* target = TargetTransform()) target->SetActive(!turnOn);
-}
-
-void UIAnimationEventObjectEnable::UpdateTransition(float zEval) {
-    if (platform::Node* target = TargetTransform()) target->SetActive(zEval >= 1.0f ? turnOn : !turnOn);
 }
 
 UIAnimationEventControllerAsEvent& UIAnimationEventControllerAsEvent::Create(

@@ -5,28 +5,16 @@
 #include <vector>
 
 #include "game/framework/screen_types.h"
+#include "platform/anim/curve.h"
 #include "platform/core/maths.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/text.h"
 
 namespace Tessarine {
-
-// A keyframed curve over a proportion; between keys it eases with the keys' tangents (cubic Hermite).
-struct AnimationCurve {
-    struct Key {
-        float time;
-        float value;
-        float inTangent = 0.0f;
-        float outTangent = 0.0f;
-    };
-    std::vector<Key> keys;
-
-    static AnimationCurve Linear() { return {{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}}; }
-    static AnimationCurve EaseInOut() { return {{{0.0f, 0.0f}, {1.0f, 1.0f}}}; }
-    // Rises past 1 before it settles, for a pop.
-    static AnimationCurve Overshoot(float zPeak = 1.15f) { return {{{0.0f, 0.0f, 2.0f, 2.0f}, {0.7f, zPeak}, {1.0f, 1.0f}}}; }
-    float Evaluate(float zTime) const;
-};
 
 // Linear interpolation whose factor is clamped to 0..1.
 float LerpClamped(float zFrom, float zTo, float zFactor);
@@ -44,8 +32,47 @@ public:
 
 class UIAnimationEventCurved : public UIAnimationEvent {
 public:
-    AnimationCurve m_animationCurve = AnimationCurve::EaseInOut();
-    float GetEval(float zProportion) override { return m_animationCurve.Evaluate(zProportion); }
+    platform::anim::Curve m_animationCurve = platform::anim::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    float GetEval(float zProportion) override;
+};
+
+class UIAnimationEventCanvasGroup : public UIAnimationEventCurved {
+public:
+    platform::Ref<platform::ui::CanvasGroup> m_canvasGroup;
+    platform::ui::CanvasGroup* CanvasGroup() const { return m_canvasGroup.Get(); }
+};
+
+class UIAnimationEventCanvasGroupFade final : public UIAnimationEventCanvasGroup {
+public:
+    float fromAlpha = 0.0f;
+    float toAlpha = 1.0f;
+    void UpdateTransition(float zEval) override;
+};
+
+// Keeps the image's red, green and blue.
+class UIAnimationEventImageAlpha final : public UIAnimationEventCurved {
+public:
+    platform::Ref<platform::ui::Graphic> m_image;
+    float m_startAlpha = 0.0f;
+    float m_endAlpha = 1.0f;
+    void UpdateTransition(float zEval) override;
+};
+
+class UIAnimationEventStyledTextColour final : public UIAnimationEventCurved {
+public:
+    platform::Ref<platform::ui::Text> m_styledTextLabel;
+    platform::Color m_startColour{1.0f};
+    platform::Color m_endColour{1.0f};
+    void UpdateTransition(float zEval) override;
+};
+
+// Preferred width and height, in canvas units.
+class UIAnimationEventLayoutElementSize final : public UIAnimationEventCurved {
+public:
+    platform::Ref<platform::ui::LayoutElement> m_layoutElement;
+    platform::Vec2 m_startSize{0.0f};
+    platform::Vec2 m_endSize{0.0f};
+    void UpdateTransition(float zEval) override;
 };
 
 // Acts on a node's transform.
@@ -53,6 +80,24 @@ class UIAnimationEventTransform : public UIAnimationEventCurved {
 public:
     platform::Ref<platform::Node> m_targetObject;
     platform::Node* TargetTransform() const { return m_targetObject.Get(); }
+};
+
+// Anchored position, in canvas units.
+class UIAnimationEventTransformSlide final : public UIAnimationEventTransform {
+public:
+    platform::Vec2 fromPos{0.0f};
+    platform::Vec2 toPos{0.0f};
+    void UpdateTransition(float zEval) override;
+};
+
+// Towards wherever another node is now: the destination is taken again on every update, so it follows a mover.
+class UIAnimationEventTransformSlideToTarget final : public UIAnimationEventTransform {
+public:
+    platform::Vec2 fromPosition{0.0f};
+    platform::Ref<platform::Node> toTransform;
+    void SetToTransform(platform::Node* zTransform) { toTransform = zTransform; }
+    void Initialise() override;
+    void UpdateTransition(float zEval) override;
 };
 
 // Local scale; a curve that rises above 1 enlarges beyond the end scale in proportion, and z is always 0.

@@ -69,9 +69,7 @@ void GameManagerObject::InitGameContainers() {
     m_containerOverlays = GameManagerContainerHelper::CreateContainer("Overlays", true);
 }
 
-void GameManagerObject::OnUpdate() {
-    Frame(platform::Time::Delta(), platform::Time::UnscaledDelta());
-}
+void GameManagerObject::OnUpdate() { Frame(platform::Time::Delta(), platform::Time::UnscaledDelta()); }
 
 void GameManagerObject::Frame(float zDt, float zRdt) {
     UpdateManual(zDt, zRdt);

@@ -4,10 +4,10 @@
 
 #include "game/framework/core/console_out.h"
 #include "game/framework/events/game_events.h"
-#include "game/framework/navigation/navigation.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/navigation/navigation.h"
 #include "game/framework/stages/stages.h"
 #include "game/framework/state/controllers.h"
 
@@ -30,9 +30,7 @@ EventProcessor::~EventProcessor() {
     if (Instance == this) Instance = nullptr;
 }
 
-void EventProcessor::TriggerEvent(EventBase& zEvent) {
-    zEvent.PerformHandshake(*Instance);
-}
+void EventProcessor::TriggerEvent(EventBase& zEvent) { zEvent.PerformHandshake(*Instance); }
 
 void EventProcessor::TriggerUserInputEvent(std::shared_ptr<IUserInputEvent> zEvent) {
     zEvent->PerformHandshake(Instance->UserInputProcessor());
@@ -46,9 +44,7 @@ void UserInputEventProcessor::HandleEvent(UserInputClearEvent&) {
     GameController::Instance->UserInput().ClearUserInput();
 }
 
-void UserInputClearEvent::PerformHandshake(UserInputEventProcessor& zProcessor) {
-    zProcessor.HandleEvent(*this);
-}
+void UserInputClearEvent::PerformHandshake(UserInputEventProcessor& zProcessor) { zProcessor.HandleEvent(*this); }
 
 GameEventProcessor::GameEventProcessor() {
     AddChild<NavigationEventProcessor>();
@@ -60,9 +56,7 @@ GameEventProcessor::GameEventProcessor() {
     AddChild<StagesEventProcessor>();
 }
 
-void GameEventProcessor::HandleEvent(RestartGameEvent&) {
-    GameController::Instance->Restart();
-}
+void GameEventProcessor::HandleEvent(RestartGameEvent&) { GameController::Instance->Restart(); }
 
 void UserInputManager::Update() {
     // Held here: the handler may replace or clear the slot while its event runs.

@@ -21,7 +21,8 @@ AlertStatePtr AlertsStateFactory::CreateAlertState(const AlertParamsPtr& zParams
     const eAlertType type = zParams ? zParams->AlertType() : eAlertType::none;
     const auto index = static_cast<size_t>(type);
     AlertStatePtr state;
-    if (index < s_alertStateCreators.size() && s_alertStateCreators[index]) state = s_alertStateCreators[index](zParams);
+    if (index < s_alertStateCreators.size() && s_alertStateCreators[index])
+        state = s_alertStateCreators[index](zParams);
     if (!state) ConsoleOut::LogError("Couldn't create alert state for alert type {}", type);
     return state;
 }
@@ -30,9 +31,7 @@ void AlertsStateFactory::Register(eAlertType zType, Creator zCreator) {
     s_alertStateCreators.at(static_cast<size_t>(zType)) = zCreator;
 }
 
-void AlertsStateFactory::Clear() {
-    s_alertStateCreators.fill(nullptr);
-}
+void AlertsStateFactory::Clear() { s_alertStateCreators.fill(nullptr); }
 
 int AlertsState::GetTopSortOrder() const {
     int top = m_currentSortOrder;
@@ -177,8 +176,8 @@ void AlertsManager::Create(const AlertBaseState& zState) {
     const AlertTemplate* entry = GetAlertTemplate(zState.AlertType());
     AlertBase* view = nullptr;
     if (entry) {
-        platform::Node& copy = platform::Node::Instantiate(entry->build, fmt::format("Alert_{}", zState.UniqueID()),
-                                                           m_activeRoot.Get());
+        platform::Node& copy =
+            platform::Node::Instantiate(entry->build, fmt::format("Alert_{}", zState.UniqueID()), m_activeRoot.Get());
         view = copy.Get<AlertBase>();
         if (!view) copy.DestroyNow();
     }

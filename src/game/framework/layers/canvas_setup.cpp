@@ -3,16 +3,16 @@
 namespace Tessarine {
 
 void CanvasSetup::Bind(platform::Node& zCanvas, eLook zLook) {
-    zCanvas.GetOrAdd<CanvasSortOrder>().m_isDimmed = zLook == eLook::dimmed;
+    zCanvas.GetOrAdd<CanvasLayer>().m_isDimmed = zLook == eLook::dimmed;
 }
 
 void CanvasSetup::SetSortOrder(platform::Node& zCanvas, int zOrder) {
-    zCanvas.GetOrAdd<CanvasSortOrder>().m_sortOrder = zOrder;
+    zCanvas.GetOrAdd<CanvasLayer>().m_sortOrder = zOrder;
 }
 
 int CanvasSetup::SortOrder(const platform::Node& zCanvas) {
-    const auto* order = zCanvas.Get<CanvasSortOrder>();
-    return order ? order->m_sortOrder : 0;
+    const auto* layer = zCanvas.Get<CanvasLayer>();
+    return layer ? layer->m_sortOrder : 0;
 }
 
 }  // namespace Tessarine

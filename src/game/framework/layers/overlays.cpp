@@ -75,9 +75,7 @@ void OverlayStateFactory::Register(eOverlayType zType, Creator zCreator) {
     s_overlayStateCreators.at(static_cast<size_t>(zType)) = zCreator;
 }
 
-void OverlayStateFactory::Clear() {
-    s_overlayStateCreators.fill(nullptr);
-}
+void OverlayStateFactory::Clear() { s_overlayStateCreators.fill(nullptr); }
 
 bool OverlaysState::IsOverlayActive(eOverlayType zType) const {
     return std::find(m_activeOverlays.begin(), m_activeOverlays.end(), zType) != m_activeOverlays.end();

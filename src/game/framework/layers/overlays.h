@@ -138,7 +138,8 @@ struct ChangeOverlayPhaseEvent final : Event<ChangeOverlayPhaseEvent, OverlaysEv
 
 // The only way the top bar's numbers change: raised after every purchase, reward or reply that moves cash or gold.
 struct RefreshTopBarDisplayEvent final : Event<RefreshTopBarDisplayEvent, OverlaysEventBase> {
-    RefreshTopBarDisplayEvent(bool zRefreshCash, bool zRefreshGold) : RefreshCash(zRefreshCash), RefreshGold(zRefreshGold) {}
+    RefreshTopBarDisplayEvent(bool zRefreshCash, bool zRefreshGold)
+        : RefreshCash(zRefreshCash), RefreshGold(zRefreshGold) {}
     const bool RefreshCash;
     const bool RefreshGold;
 };

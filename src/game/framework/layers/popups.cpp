@@ -30,9 +30,7 @@ void PopupsStateFactory::Register(ePopupTypes zType, Creator zCreator) {
     s_popupStateCreators.at(static_cast<size_t>(zType)) = zCreator;
 }
 
-void PopupsStateFactory::Clear() {
-    s_popupStateCreators.fill(nullptr);
-}
+void PopupsStateFactory::Clear() { s_popupStateCreators.fill(nullptr); }
 
 PopupBaseState* PopupsState::GetActiveState(ePopupTypes zType) const {
     for (const auto& state : m_activePopups) {

@@ -16,7 +16,8 @@ namespace Tessarine {
 class PopupParams {
 public:
     PopupParams() = default;
-    PopupParams(ePopupTypes zType, bool zDismissOnOutsideTap) : PopupType(zType), DismissOnOutsideTap(zDismissOnOutsideTap) {}
+    PopupParams(ePopupTypes zType, bool zDismissOnOutsideTap)
+        : PopupType(zType), DismissOnOutsideTap(zDismissOnOutsideTap) {}
     virtual ~PopupParams() = default;
     ePopupTypes PopupType = ePopupTypes::none;
     bool DismissOnOutsideTap = false;  // whether the back key closes it
@@ -26,7 +27,8 @@ using PopupParamsPtr = std::shared_ptr<PopupParams>;
 class PopupBaseState : public StateBase {
 public:
     PopupBaseState() = default;
-    explicit PopupBaseState(const PopupParams* zParams) : m_dismissOnOutsideTap(zParams && zParams->DismissOnOutsideTap) {}
+    explicit PopupBaseState(const PopupParams* zParams)
+        : m_dismissOnOutsideTap(zParams && zParams->DismissOnOutsideTap) {}
 
     ePopupTypes PopupType() const { return getPopupType(); }
     ePopupPhase Phase() const { return m_popupPhase; }
@@ -49,7 +51,8 @@ template <ePopupTypes Type, class P = PopupParams>
 class PopupState : public PopupBaseState {
 public:
     using ParamsType = P;
-    explicit PopupState(std::shared_ptr<const P> zParams) : PopupBaseState(zParams.get()), m_params(std::move(zParams)) {}
+    explicit PopupState(std::shared_ptr<const P> zParams)
+        : PopupBaseState(zParams.get()), m_params(std::move(zParams)) {}
     const P* Params() const { return m_params.get(); }
 
 protected:

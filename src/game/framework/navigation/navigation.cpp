@@ -25,13 +25,9 @@ std::shared_ptr<ModeStateBase> ModeStateFactory::CreateModeState(const ModeParam
     return s_modeStateCreators[index](zParams);
 }
 
-void ModeStateFactory::Register(eMode zMode, Creator zCreator) {
-    s_modeStateCreators.at(ToInt(zMode)) = zCreator;
-}
+void ModeStateFactory::Register(eMode zMode, Creator zCreator) { s_modeStateCreators.at(ToInt(zMode)) = zCreator; }
 
-void ModeStateFactory::Clear() {
-    s_modeStateCreators.fill(nullptr);
-}
+void ModeStateFactory::Clear() { s_modeStateCreators.fill(nullptr); }
 
 ModeParamsPtr NavigationState::PopNavigationStack() {
     if (m_navigationStack.empty()) {
@@ -72,8 +68,9 @@ void NavigationController::RequestMode(ModeParamsPtr zParams, eNavStackAction zS
     NavigationState& state = State();
     const eMode requested = zParams ? zParams->ModeID() : eMode::NONE;
     if (state.m_transitionPhase != eModeTransProgressPhase::NONE) {
-        ConsoleOut::LogError("Trying to start transition to {} when there is another one from {} to {} already in progress",
-                             requested, state.m_currentModeID, state.m_wantedModeID);
+        ConsoleOut::LogError(
+            "Trying to start transition to {} when there is another one from {} to {} already in progress", requested,
+            state.m_currentModeID, state.m_wantedModeID);
         return;
     }
     if (!zParams) {

@@ -29,6 +29,11 @@ private:
 };
 using ModeParamsPtr = std::shared_ptr<ModeParams>;
 
+// The developer test screen.
+struct TestModeParams final : ModeParams {
+    TestModeParams() : ModeParams(eMode::Test) {}
+};
+
 class ModeStateBase : public StateBase {
 public:
     explicit ModeStateBase(ModeParamsPtr zParams) : m_modeParams(std::move(zParams)) {}

@@ -17,6 +17,7 @@ void ModeBase::CreateManual() {
         CanvasSetup::Bind(*canvas, CanvasSetup::eLook::plain);
         CanvasSetup::SetSortOrder(*canvas, MODE_SORT_ORDER);
         m_rootPanel = canvas->Find("Panel");
+        if (platform::Node* panel = m_rootPanel.Get()) m_rootPanelFader = &panel->GetOrAdd<platform::ui::CanvasGroup>();
         canvas->SetActive(true);
         m_transitions.clear();
         for (UIAnimationController* timeline : canvas->GetAllInChildren<UIAnimationController>()) {
@@ -29,6 +30,15 @@ void ModeBase::CreateManual() {
 void ModeBase::PostCreate() {
     SetFaderAlpha(0.0f);
     SetCanvasActive(false);
+}
+
+float ModeBase::FaderAlpha() const {
+    const platform::ui::CanvasGroup* fader = m_rootPanelFader.Get();
+    return fader ? fader->Alpha() : 0.0f;
+}
+
+void ModeBase::SetFaderAlpha(float zAlpha) {
+    if (platform::ui::CanvasGroup* fader = m_rootPanelFader.Get()) fader->SetAlpha(zAlpha);
 }
 
 int ModeBase::SortOrder() const {

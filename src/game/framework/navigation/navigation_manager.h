@@ -8,6 +8,7 @@
 #include "game/framework/app/manual_behaviour.h"
 #include "game/framework/navigation/navigation.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 
 namespace Tessarine {
 
@@ -25,8 +26,8 @@ public:
     platform::Node* RootTransform() const { return m_rootCanvas.Get(); }
     platform::Node* RootPanel() const { return m_rootPanel.Get(); }
     int SortOrder() const;
-    // The screen's master alpha, which the interface kit applies to the panel.
-    float FaderAlpha() const { return m_faderAlpha; }
+    // The screen's master alpha: the canvas group of its panel.
+    float FaderAlpha() const;
 
     void CreateManual() override;
     void UpdateManual(float zRealDT, float zDT) override;
@@ -44,7 +45,7 @@ public:
     UIAnimationController* RunningTimeline() const { return m_currentTransition.Get(); }
 
 protected:
-    void SetFaderAlpha(float zAlpha) { m_faderAlpha = zAlpha; }
+    void SetFaderAlpha(float zAlpha);
     void SetCanvasActive(bool zActive);
 
 private:
@@ -53,7 +54,7 @@ private:
 
     platform::Ref<platform::Node> m_rootCanvas;
     platform::Ref<platform::Node> m_rootPanel;
-    float m_faderAlpha = 1.0f;
+    platform::Ref<platform::ui::CanvasGroup> m_rootPanelFader;
     std::vector<platform::Ref<UIAnimationController>> m_transitions;
     platform::Ref<UIAnimationController> m_currentTransition;
 };

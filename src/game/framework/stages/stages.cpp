@@ -55,19 +55,11 @@ void StagesEventProcessor::HandleEvent(StagePhaseChangeEvent& zEvent) {
     GameController::Instance->Stages().ChangeStagePhase(zEvent.NewPhase);
 }
 
-StagesManager::StagesManager() {
-    s_current = this;
-    // The scene keeps its listeners as long as it lives, which may be longer than one run of the game.
-    static platform::Scene* s_listenedScene = nullptr;
-    if (s_listenedScene == &platform::Scene::Instance()) return;
-    s_listenedScene = &platform::Scene::Instance();
-    s_listenedScene->AddLoadListener([](const std::string& zSceneName) {
-        if (s_current) s_current->OnSceneLoaded(zSceneName);
+StagesManager::StagesManager() : m_alive(std::make_shared<char>()) {
+    // The scene keeps its listeners as long as it lives, which may be longer than this manager.
+    platform::Scene::Instance().AddLoadListener([this, alive = std::weak_ptr<char>(m_alive)](const std::string& zName) {
+        if (!alive.expired()) OnSceneLoaded(zName);
     });
-}
-
-StagesManager::~StagesManager() {
-    if (s_current == this) s_current = nullptr;
 }
 
 void StagesManager::Update(const StagesState& zState) {
@@ -114,7 +106,8 @@ void AssetState::UnloadAsset(const std::shared_ptr<AssetBase>& zAsset) {
 
 void AssetController::LoadAtlases(const AtlasList& zAtlases) {
     for (eAtlases atlas : zAtlases) {
-        if (!s_atlasRegistry || !s_atlasRegistry->LoadAtlas(atlas)) ConsoleOut::LogError("Couldn't load atlas {}", atlas);
+        if (!s_atlasRegistry || !s_atlasRegistry->LoadAtlas(atlas))
+            ConsoleOut::LogError("Couldn't load atlas {}", atlas);
     }
 }
 
@@ -151,25 +144,25 @@ namespace {
 using enum eAtlases;
 const AtlasList s_empty{};
 const std::array<AtlasList, MODE_COUNT> s_atlasesByMode{{
-    {},                                                                      // Boot
-    {LayoutAtlas},                                                           // Login
-    {IconAtlas, LayoutAtlas, CrateAtlas},                                    // Home
-    {IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas},                        // Endless
-    {IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas},                        // EndlessPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // EndlessResults
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // Garage
-    {IconAtlas, LayoutAtlas},                                                // Classic
-    {IconAtlas, LayoutAtlas},                                                // ClassicPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // ClassicResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                    // ChallengeSelect
-    {IconAtlas, LayoutAtlas},                                                // ChallengePlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},    // ChallengeResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                    // Challenge
-    {IconAtlas, LayoutAtlas},                                                // Settings
-    {IconAtlas, StoreAtlas, LayoutAtlas},                                    // Store
-    {},                                                                      // Loading
-    {IconAtlas, LayoutAtlas},                                                // OnBoardingPlay
-    {LayoutAtlas, IconAtlas},                                                // Test
+    {},                                                                    // Boot
+    {LayoutAtlas},                                                         // Login
+    {IconAtlas, LayoutAtlas, CrateAtlas},                                  // Home
+    {IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas},                      // Endless
+    {IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas},                      // EndlessPlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // EndlessResults
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // Garage
+    {IconAtlas, LayoutAtlas},                                              // Classic
+    {IconAtlas, LayoutAtlas},                                              // ClassicPlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ClassicResults
+    {IconAtlas, LayoutAtlas, StageAtlas},                                  // ChallengeSelect
+    {IconAtlas, LayoutAtlas},                                              // ChallengePlay
+    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ChallengeResults
+    {IconAtlas, LayoutAtlas, StageAtlas},                                  // Challenge
+    {IconAtlas, LayoutAtlas},                                              // Settings
+    {IconAtlas, StoreAtlas, LayoutAtlas},                                  // Store
+    {},                                                                    // Loading
+    {IconAtlas, LayoutAtlas},                                              // OnBoardingPlay
+    {LayoutAtlas, IconAtlas},                                              // Test
 }};
 
 }  // namespace

@@ -69,7 +69,6 @@ struct StagePhaseChangeEvent final : Event<StagePhaseChangeEvent, StagesEventBas
 class StagesManager {
 public:
     StagesManager();
-    ~StagesManager();
     StagesManager(const StagesManager&) = delete;
     StagesManager& operator=(const StagesManager&) = delete;
     void StartManual() { Update(StateManager::Common().Stages()); }
@@ -78,7 +77,7 @@ public:
     void OnSceneLoaded(const std::string& zSceneName);
 
 private:
-    static inline StagesManager* s_current = nullptr;
+    std::shared_ptr<char> m_alive;  // the scene's listener outlives the manager and asks this first
 };
 
 class AssetState;

@@ -21,7 +21,9 @@ class UserInputController {
 public:
     UserInputState& State() const { return StateManager::Common().Inputs(); }
     // Replaces whatever the slot held: the last one raised before the next frame update wins.
-    void RegisterUserInput(std::shared_ptr<IUserInputEvent> zEvent) { State().m_frameUserInputEvent = std::move(zEvent); }
+    void RegisterUserInput(std::shared_ptr<IUserInputEvent> zEvent) {
+        State().m_frameUserInputEvent = std::move(zEvent);
+    }
     void ClearUserInput() { State().m_frameUserInputEvent.reset(); }
     void Restart() { ClearUserInput(); }
 };

@@ -13,9 +13,7 @@
 
 namespace Tessarine {
 
-bool ModesStateHolder::IsCurrentMode(eMode zMode) const {
-    return m_currentState && m_currentState->ModeID() == zMode;
-}
+bool ModesStateHolder::IsCurrentMode(eMode zMode) const { return m_currentState && m_currentState->ModeID() == zMode; }
 
 GameStateBase::GameStateBase()
     : m_modes(std::make_unique<ModesStateHolder>()),
@@ -82,7 +80,8 @@ void GameController::RestartCommonControllers() {
 }
 
 void MonitorsManager::DeregisterMonitor(const MonitorBase& zMonitor) {
-    std::erase_if(m_monitors, [&zMonitor](const std::unique_ptr<MonitorBase>& zEntry) { return zEntry.get() == &zMonitor; });
+    std::erase_if(m_monitors,
+                  [&zMonitor](const std::unique_ptr<MonitorBase>& zEntry) { return zEntry.get() == &zMonitor; });
 }
 
 void MonitorsManager::Update() {

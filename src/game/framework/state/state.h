@@ -17,7 +17,6 @@ class AlertsState;
 class OverlaysState;
 class GameStateBase;
 
-
 struct StateBase {
     virtual ~StateBase() = default;
 };
