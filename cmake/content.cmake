@@ -21,3 +21,12 @@ foreach(file IN LISTS shipped)
 endforeach()
 list(TRANSFORM shipped PREPEND ${CONTENT_OUTPUT}/)
 korvane_content(copied ${shipped})
+
+# The interface's typeface comes from the system's fonts (Debian's fonts-roboto-unhinted) and ships with the content.
+find_file(KORVANE_FONT RobotoCondensed-BoldItalic.ttf REQUIRED
+          PATHS /usr/share/fonts/truetype/roboto /usr/share/fonts PATH_SUFFIXES unhinted roboto/unhinted truetype/roboto/unhinted
+          DOC "The interface's font")
+set(font_output ${CONTENT_OUTPUT}/fonts/RobotoCondensed-BoldItalic.ttf)
+add_custom_command(OUTPUT ${font_output} DEPENDS ${KORVANE_FONT} COMMENT "Copying the interface's font"
+                   COMMAND install -D -m 644 ${KORVANE_FONT} ${font_output})
+korvane_content(font ${font_output})

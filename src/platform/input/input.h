@@ -22,6 +22,8 @@ public:
     // The touches of this frame, the ended ones included, in finger order.
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
+    // Where the pointer is, pressed or not, in pixels from the bottom left; where the wheel turns.
+    static Vec2 PointerPosition();
     // The mouse wheel's turn in this frame, in notches; positive moves content up.
     static float ScrollDelta();
     // True in one frame for each press of the back key (Escape).

@@ -26,10 +26,12 @@ struct Batch2D {
     bool isGlyphs = false;  // the texture's red channel is coverage, for text
     // A scissor rectangle in target pixels (x, y from the bottom left, width, height); zero width means none.
     Vec4 clip{0.0f};
-    // Stencil masking: a batch with maskDepth N draws only where N masks are open.
+    // Stencil masking: a batch with maskDepth N draws only where N masks are open. A mask's own shape is a batch with
+    // the depth it sits in (N) that writesMask to open level N + 1 there, and later the same shape with clearsMask to
+    // close it again; neither draws colour.
     int maskDepth = 0;
-    bool writesMask = false;  // this batch opens one more mask level instead of drawing colour
-    bool clearsMask = false;  // this batch closes the innermost mask level instead of drawing colour
+    bool writesMask = false;
+    bool clearsMask = false;
 };
 
 struct DrawList2D {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/run_scope.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,40 @@ struct Shelf {
     std::map<std::string, Asset> loaded;                               // by path
 };
 
-struct Shelves : std::map<std::type_index, Shelf> {};
+struct StandardReader {
+    std::type_index type;
+    std::string extension;
+    std::function<Asset(const Path&)> read;
+};
+
+std::vector<StandardReader>& StandardReaders() {
+    static std::vector<StandardReader> s_readers;
+    return s_readers;
+}
+
+// Each run starts with the platform's own file types.
+struct Shelves : std::map<std::type_index, Shelf> {
+    Shelves() {
+        for (const StandardReader& reader : StandardReaders())
+            (*this)[reader.type].readers[reader.extension] = reader.read;
+    }
+};
+
+std::shared_ptr<BytesAsset> ReadBytes(const Path& zFile) {
+    const auto text = Files::Read(zFile);
+    return text ? std::make_shared<BytesAsset>(BytesAsset{{text->begin(), text->end()}}) : nullptr;
+}
+
+const bool s_hasStandardTypes = [] {
+    Resources::AddStandardFileType<BytesAsset>(".bytes", ReadBytes);
+    // Pictures that materials use repeat, and keep their mipmaps for the distance.
+    for (const char* extension : {".png", ".svg"}) {
+        Resources::AddStandardFileType<Texture>(extension, [](const Path& zFile) {
+            return Texture::FromFile(zFile, 0, 0, eTextureFilter::mipmapped, eTextureWrap::repeat);
+        });
+    }
+    return true;
+}();
 
 Path FileOf(const std::string& zPath) { return Files::ContentFolder() / "resources" / zPath; }
 
@@ -56,6 +90,11 @@ void Resources::AddMaker(std::type_index zType, std::string zPath, std::function
 
 void Resources::AddReader(std::type_index zType, std::string zExtension, std::function<Asset(const Path&)> zRead) {
     RunScoped<Shelves>()[zType].readers[std::move(zExtension)] = std::move(zRead);
+}
+
+void Resources::AddStandardReader(std::type_index zType, std::string zExtension,
+                                  std::function<Asset(const Path&)> zRead) {
+    StandardReaders().push_back({zType, std::move(zExtension), std::move(zRead)});
 }
 
 Resources::Asset Resources::LoadAny(std::type_index zType, const std::string& zPath) {

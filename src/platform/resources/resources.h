@@ -24,6 +24,11 @@ private:
     int64_t m_frame = Time::FrameCount();
 };
 
+// A file's bytes as they are, at "resources/<path>.bytes".
+struct BytesAsset {
+    std::vector<uint8_t> bytes;
+};
+
 class Resources {
 public:
     // zMake runs at the first load, and again after an unload.
@@ -37,6 +42,12 @@ public:
     template <class T>
     static void AddFileType(std::string zExtension, std::function<std::shared_ptr<T>(const Path&)> zRead) {
         AddReader(typeid(T), std::move(zExtension), std::move(zRead));
+    }
+
+    // The same, for every run from its start: the file types of the platform itself. Call it before the first run.
+    template <class T>
+    static void AddStandardFileType(std::string zExtension, std::function<std::shared_ptr<T>(const Path&)> zRead) {
+        AddStandardReader(typeid(T), std::move(zExtension), std::move(zRead));
     }
 
     // Null when there is no such asset. Loaded assets are kept, and shared between callers, until they are unloaded.
@@ -78,6 +89,8 @@ private:
 
     static void AddMaker(std::type_index zType, std::string zPath, std::function<Asset()> zMake);
     static void AddReader(std::type_index zType, std::string zExtension, std::function<Asset(const Path&)> zRead);
+    static void AddStandardReader(std::type_index zType, std::string zExtension,
+                                  std::function<Asset(const Path&)> zRead);
     static Asset LoadAny(std::type_index zType, const std::string& zPath);
     static std::vector<std::string> ListAny(std::type_index zType, const std::string& zFolder);
 };

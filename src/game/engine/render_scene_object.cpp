@@ -1,0 +1,61 @@
+#include "game/engine/render_scene_object.h"
+
+#include "game/engine/controller.h"
+#include "platform/scene/scene.h"
+
+namespace Tessarine::Game::KVEngine {
+
+KvRenderEventFunc RenderSceneObject2::GetRenderEventFunc() { return NATIVE(INTERNAL_GetRenderEventFunc)(); }
+
+void RenderSceneObject2::SetPixelWidthAndHeight(int zPixelWidth, int zPixelHeight) {
+    NATIVE(INTERNAL_STATIC_Host_RenderSceneObject_SetPixelWidthAndHeight)(zPixelWidth, zPixelHeight);
+}
+
+}  // namespace Tessarine::Game::KVEngine
+
+namespace Tessarine::Host::Components {
+
+using Game::KVEngine::Controller;
+using Game::KVEngine::RenderSceneObject2;
+
+void URenderSceneObject2::OnCreate() {
+    platform::Camera* camera = m_PlayCamera;
+    if (!camera) return;
+    const int eventId = static_cast<int>(reinterpret_cast<uintptr_t>(this) & 0x7FFFFFFF);
+    camera->SetBeforeOpaqueHook([eventId](const platform::Camera&) {
+        if (Controller::Root()) RenderSceneObject2::GetRenderEventFunc()(eventId);
+    });
+}
+
+void URenderSceneObject2::DoRender(platform::Camera& zCamera, bool /*zRenderIntoTexture*/) {
+    const auto& root = Controller::Root();
+    if (!root) return;
+
+    if (const auto nativeCamera = Engine::Components::Camera::GetMain()) {
+        zCamera.SetFieldOfView(nativeCamera->FovDegs());
+        nativeCamera->TmpSetDefaultProj();
+        // The device's clip matrix, as the camera draws (into a texture or not), with the z terms of its third
+        // column negated, then transposed: the library multiplies row vectors.
+        platform::Mat4 clip = zCamera.ProjectionMatrix();
+        clip[2][2] = -clip[2][2];
+        clip[2][3] = -clip[2][3];
+        nativeCamera->SetProjMatrix(Core::Matrix4x4::From(glm::transpose(clip)));
+    }
+
+    platform::Node* lightNode = platform::Scene::Instance().Find("DirectionalLight");
+    const platform::DirectionalLight* light = lightNode ? lightNode->Get<platform::DirectionalLight>() : nullptr;
+    if (light) {
+        if (const auto nativeNode = root->GetChild("DirectionalLight")) {
+            if (const auto nativeLight = nativeNode->GetComponent<Engine::Components::Light>()) {
+                const platform::Color colour = light->LightColor();
+                nativeLight->SetColor({colour.r, colour.g, colour.b, colour.a});
+                nativeLight->SetIntensity(light->Intensity());
+            }
+            nativeNode->WritableTransform().WorldPositionW(Core::Vector3::From(lightNode->Position()));
+            nativeNode->WritableTransform().WorldRotationW(Core::Quaternion::From(lightNode->Rotation()));
+        }
+    }
+    RenderSceneObject2::SetPixelWidthAndHeight(zCamera.PixelWidth(), zCamera.PixelHeight());
+}
+
+}  // namespace Tessarine::Host::Components

@@ -1,0 +1,177 @@
+// The game's standard alerts: simple, dual choice, the three network alerts and the stand-in advert.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/framework/layers/alerts.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/text.h"
+
+namespace Tessarine {
+
+using AlertCallback = std::function<void()>;  // may be empty
+
+struct SimpleAlertParams final : AlertParams {
+    SimpleAlertParams(std::string zTitle, std::string zMessage, std::string zButton, AlertCallback zCallback)
+        : Title(std::move(zTitle)),
+          Message(std::move(zMessage)),
+          ButtonString(std::move(zButton)),
+          Callback(std::move(zCallback)) {}
+    eAlertType AlertType() const override { return eAlertType::simple; }
+    const std::string Title;
+    const std::string Message;
+    const std::string ButtonString;
+    const AlertCallback Callback;
+};
+
+struct DualChoiceAlertParams final : AlertParams {
+    DualChoiceAlertParams(std::string zTitle, std::string zMessage, std::string zLeft, std::string zRight,
+                          AlertCallback zLeftCallback, AlertCallback zRightCallback)
+        : TitleString(std::move(zTitle)),
+          MessageString(std::move(zMessage)),
+          LeftButtonString(std::move(zLeft)),
+          RightButtonString(std::move(zRight)),
+          LeftButtonCallback(std::move(zLeftCallback)),
+          RightButtonCallback(std::move(zRightCallback)) {}
+    eAlertType AlertType() const override { return eAlertType::dual_choice; }
+    const std::string TitleString;
+    const std::string MessageString;
+    const std::string LeftButtonString;
+    const std::string RightButtonString;
+    const AlertCallback LeftButtonCallback;
+    const AlertCallback RightButtonCallback;
+};
+
+// Waits on one backend request queue, by the queue's name.
+struct NetworkSpinnerAlertParams final : AlertParams {
+    explicit NetworkSpinnerAlertParams(std::string zQueueName) : WaitingQueueName(std::move(zQueueName)) {}
+    eAlertType AlertType() const override { return eAlertType::network_spinner; }
+    const std::string WaitingQueueName;
+};
+
+struct NetworkRetryOfflineAlertParams final : AlertParams {
+    eAlertType AlertType() const override { return eAlertType::network_retry_offline; }
+};
+
+struct NetworkRestartAlertParams final : AlertParams {
+    eAlertType AlertType() const override { return eAlertType::network_restart; }
+};
+
+class FakeWatchAdAlert;
+
+struct FakeWatchAdParams final : AlertParams {
+    NAMED_ENUM(eAdvertResult, none, success, failure);
+    using AdvertCallback = std::function<void(eAdvertResult)>;
+    explicit FakeWatchAdParams(AdvertCallback zCallback) : Callback(std::move(zCallback)) {}
+    eAlertType AlertType() const override { return eAlertType::fake_advert; }
+    const AdvertCallback Callback;
+};
+
+using SimpleAlertState = AlertState<eAlertType::simple, SimpleAlertParams>;
+using DualChoiceAlertState = AlertState<eAlertType::dual_choice, DualChoiceAlertParams>;
+using NetworkSpinnerAlertState = AlertState<eAlertType::network_spinner, NetworkSpinnerAlertParams>;
+using NetworkRetryOfflineAlertState = AlertState<eAlertType::network_retry_offline, NetworkRetryOfflineAlertParams>;
+using NetworkRestartAlertState = AlertState<eAlertType::network_restart, NetworkRestartAlertParams>;
+using FakeWatchAdState = AlertState<eAlertType::fake_advert, FakeWatchAdParams>;
+
+// What the spinner asks of the backend: whether the named queue still holds a request. Unset, none does.
+struct NetworkQueues {
+    using Probe = bool (*)(const std::string& zQueueName);
+    static void SetProbe(Probe zProbe) { s_probe = zProbe; }
+    static bool IsQueueWaitingForResponse(const std::string& zQueueName) { return s_probe && s_probe(zQueueName); }
+
+private:
+    static inline Probe s_probe = nullptr;
+};
+
+// What the retry-or-offline alert asks of the backend once it has closed.
+struct NetworkRetryActions {
+    std::function<void()> retry;   // sends the cached messages again
+    std::function<void()> cancel;  // discards them and plays offline
+    static NetworkRetryActions& Instance();
+};
+
+// An alert view with its buttons: a button first closes the alert, and only then runs what it stands for.
+template <eAlertType Type, class State>
+class StandardAlert : public AlertBase {
+public:
+    eAlertType getAlertType() const override { return Type; }
+    void BeforeFirstFrame(const AlertBaseState&) override {}
+    void OnShow() override {}
+
+protected:
+    // The state of this alert, looked up afresh: it may be gone by the time a button reacts.
+    const State* GetState() const;
+    // The button lives on this alert's own copy, so the two go together.
+    template <class Self>
+    void BindButton(platform::ui::Button* zButton, void (Self::*zHandler)()) {
+        if (zButton) zButton->SetOnClick([self = static_cast<Self*>(this), zHandler] { (self->*zHandler)(); });
+    }
+};
+
+class SimpleAlert final : public StandardAlert<eAlertType::simple, SimpleAlertState> {
+public:
+    void BeforeFirstFrame(const AlertBaseState& zState) override;
+    void Bind(platform::ui::Text* zTitle, platform::ui::Text* zMessage, platform::ui::Text* zButtonLabel,
+              platform::ui::Button* zDismiss, platform::ui::Button* zDismissEdge);
+    void OnDismissPressed();
+
+    platform::Ref<platform::ui::Text> m_titleLabel;
+    platform::Ref<platform::ui::Text> m_messageLabel;
+    platform::Ref<platform::ui::Text> m_buttonLabel;
+};
+
+class DualChoiceAlert final : public StandardAlert<eAlertType::dual_choice, DualChoiceAlertState> {
+public:
+    void OnShow() override;
+    void Bind(platform::ui::Text* zTitle, platform::ui::Text* zMessage, platform::ui::Text* zLeftLabel,
+              platform::ui::Text* zRightLabel, platform::ui::Button* zLeft, platform::ui::Button* zRight);
+    void OnLeftPressed();
+    void OnRightPressed();
+
+    platform::Ref<platform::ui::Text> m_title;
+    platform::Ref<platform::ui::Text> m_message;
+    platform::Ref<platform::ui::Text> m_leftButton;
+    platform::Ref<platform::ui::Text> m_rightButton;
+};
+
+// Closes itself once its queue is idle; it takes no back key and never dims itself.
+class NetworkSpinnerAlert final : public StandardAlert<eAlertType::network_spinner, NetworkSpinnerAlertState> {
+public:
+    void UpdateAlert(const AlertBaseState& zState) override;
+};
+
+// Only its buttons close it: the back key would leave the request neither retried nor cancelled.
+class NetworkRetryOfflineAlert final
+    : public StandardAlert<eAlertType::network_retry_offline, NetworkRetryOfflineAlertState> {
+public:
+    void UpdateAlert(const AlertBaseState& zState) override;
+    void Bind(platform::ui::Button* zRetry, platform::ui::Button* zCancel);
+    void OnRetryPressed();
+    void OnCancelPressed();
+};
+
+class NetworkRestartAlert final : public StandardAlert<eAlertType::network_restart, NetworkRestartAlertState> {
+public:
+    void Bind(platform::ui::Button* zRestart);
+    // The restart itself closes every alert, this one included.
+    static void OnRestartPressed();
+};
+
+class FakeWatchAdAlert final : public StandardAlert<eAlertType::fake_advert, FakeWatchAdState> {
+public:
+    using eAdvertResult = FakeWatchAdParams::eAdvertResult;
+    using AdvertCallback = FakeWatchAdParams::AdvertCallback;
+    void Bind(platform::ui::Button* zFailure, platform::ui::Button* zSuccess);
+    void OnSuccessPressed() { Report(eAdvertResult::success); }
+    void OnFailurePressed() { Report(eAdvertResult::failure); }
+
+private:
+    void Report(eAdvertResult zResult);
+};
+
+// Puts the six standard kinds into the alert state factory.
+void RegisterStandardAlertStates();
+
+}  // namespace Tessarine

@@ -1,0 +1,156 @@
+#include "game/framework/title/korvane_app_root.h"
+
+#include <cmath>
+
+#include "game/framework/alerts/standard_alerts.h"
+#include "game/framework/layers/alerts.h"
+#include "game/framework/layers/overlays.h"
+#include "game/framework/layers/popups.h"
+#include "game/framework/navigation/navigation_manager.h"
+#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/framework/overlays/top_bar.h"
+#include "game/framework/stages/stages.h"
+#include "game/framework/startup/startup_modes.h"
+#include "game/framework/title/korvane_controller.h"
+#include "game/framework/title/korvane_events.h"
+#include "game/framework/title/title_hooks.h"
+#include "game/services/localization.h"
+#include "platform/render/screen.h"
+
+namespace Tessarine {
+
+namespace {
+// The area over the on-screen boost button, in pixels from the bottom left.
+constexpr float EXCLUDE_AREA_LEFT = 0.05f;  // share of the screen width
+constexpr int EXCLUDE_AREA_BOTTOM = 20;
+constexpr int EXCLUDE_AREA_SIZE = 200;
+
+// The screens of this step; each later step adds its own lines.
+void RegisterScreenStates() {
+    ModeStateFactory::Clear();
+    PopupsStateFactory::Clear();
+    AlertsStateFactory::Clear();
+    OverlayStateFactory::Clear();
+    ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
+    ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    RegisterStandardAlertStates();
+    OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
+    OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
+    OverlayStateFactory::Register(eOverlayType::Leaderboards, &OverlayStateFactory::Create<LeaderboardsOverlayState>);
+}
+}  // namespace
+
+KorvaneGameManagerObject::KorvaneGameManagerObject() = default;
+KorvaneGameManagerObject::~KorvaneGameManagerObject() = default;
+
+KorvaneGameManagerObject::ExcludeArea KorvaneGameManagerObject::InputExcludeAreaFor(int zScreenWidth) {
+    return {static_cast<int>(std::floor(EXCLUDE_AREA_LEFT * static_cast<float>(zScreenWidth))), EXCLUDE_AREA_BOTTOM,
+            EXCLUDE_AREA_SIZE, EXCLUDE_AREA_SIZE};
+}
+
+void KorvaneGameManagerObject::GetVersionning() {
+    m_versionNumber = VERSION;
+    m_buildNumber = TitleHooks::Call(&TitleHooks::buildNumber);
+}
+
+void KorvaneGameManagerObject::InitGameEventProcessor() {
+    m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
+    GameEventProcessor& game = m_eventProcessor->GameProcessor();
+    game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
+    overlays.AddChild<PauseOverlayEventProcessor>();
+    overlays.AddChild<LeaderboardsOverlayEventProcessor>();
+}
+
+void KorvaneGameManagerObject::InitGameController() {
+    m_gameController = std::make_unique<KorvaneGameController>();
+    m_gameController->Initialise();
+}
+
+void KorvaneGameManagerObject::InitPlugins() {
+    GameManagerObject::InitPlugins();
+    TitleHooks::Call(&TitleHooks::initPlugins);
+    TitleHooks::Call(&TitleHooks::initRenderPlugin);
+}
+
+void KorvaneGameManagerObject::LoadGameData() {
+    GameManagerObject::LoadGameData();
+    TitleHooks::Call(&TitleHooks::loadGameData);
+}
+
+void KorvaneGameManagerObject::InitManagers() {
+    TitleHooks::Call(&TitleHooks::initAttribution);
+    AlertBase::ResetUniqueIDs();
+    RegisterScreenStates();
+    m_stateManager = std::make_unique<KorvaneStateManager>();
+    KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
+        std::make_unique<CommonTopBarOverlayStatePermanent>());
+    m_navigation = std::make_unique<NavigationManager>(&ContainerTheGame());
+    m_userInput = std::make_unique<UserInputManager>();
+    m_popups = std::make_unique<PopupsManager>(ContainerPopups());
+    m_alerts = std::make_unique<AlertsManager>(ContainerTemplates(), ContainerActiveAlert());
+    m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
+    m_monitors = std::make_unique<MonitorsManager>();
+    m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
+    m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    m_stages = std::make_unique<StagesManager>();
+    TitleHooks::Call(&TitleHooks::createBackend);
+    Localization::GetInstance();
+    m_navigation->CreateManual();
+}
+
+void KorvaneGameManagerObject::StartGame() {
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<BootModeParams>()));
+    EventProcessor::TriggerEvent(StageRequestEvent(StagesState::eStages::boot, false));
+    m_navigation->UpdateManual(0.0f, 0.0f);
+    TitleHooks::Call(&TitleHooks::initEngine);
+    const ExcludeArea area = InputExcludeAreaFor(platform::Screen::Width());
+    TitleHooks::Call(&TitleHooks::setInputExcludeArea, area.x, area.y, area.width, area.height);
+    TitleHooks::Call(&TitleHooks::createEngineRoot);
+    TitleHooks::Call(&TitleHooks::createTestScene);
+}
+
+void KorvaneGameManagerObject::StartManual() {
+    GameManagerObject::StartManual();
+    m_navigation->StartManual();
+    m_popups->StartManual();
+    m_alerts->StartManual();
+    m_overlays->StartManual();
+    m_stages->StartManual();
+}
+
+void KorvaneGameManagerObject::FixedStepManual() {
+    GameManagerObject::FixedStepManual();
+    m_navigation->FixedStepManual();
+    TitleHooks::Call(&TitleHooks::fixedStepEngine);
+}
+
+void KorvaneGameManagerObject::UpdateManual(float zDt, float zRdt) {
+    GameManagerObject::UpdateManual(zDt, zRdt);
+    m_userInput->Update();
+    m_overlays->UpdateManual(zRdt, zDt);
+    m_popups->UpdateManual(zRdt, zDt);
+    m_alerts->UpdateManual(zRdt, zDt);
+    m_navigation->UpdateManual(zRdt, zDt);
+    TitleHooks::Call(&TitleHooks::updateBackendQueues);
+    m_monitors->Update();
+    m_stages->UpdateManual();
+    TitleHooks::Call(&TitleHooks::updateEngine);
+}
+
+void KorvaneGameManagerObject::PostUpdateManual() {
+    GameManagerObject::PostUpdateManual();
+    m_navigation->PostUpdateManual();
+    TitleHooks::Call(&TitleHooks::postUpdateEngine);
+}
+
+void KorvaneGameManagerObject::GuiPassManual() {
+    GameManagerObject::GuiPassManual();
+    // The engine may run the pass several times a frame; the screen's final pass runs once per frame update.
+    if (UpdateCount() == m_LastUpdateCountGuiPass) return;
+    m_LastUpdateCountGuiPass = UpdateCount();
+    m_navigation->FinalRender();
+}
+
+}  // namespace Tessarine

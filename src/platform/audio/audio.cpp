@@ -1,0 +1,312 @@
+#include "platform/audio/audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+#include "platform/core/run_scope.h"
+#include "platform/resources/resources.h"
+
+namespace platform {
+namespace {
+
+constexpr float MIN_PITCH = 0.05f;  // the device refuses 0
+constexpr float MAX_PITCH = 8.0f;
+constexpr size_t MAX_SHOT_VOICES = 40;  // per source; past it the oldest one-shot makes way
+constexpr const char* CLIP_EXTENSION = ".wav";
+
+struct DeviceState {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool hasTried = false;
+    uint32_t generation = 0;  // counts openings, so that names from an earlier device are never reused
+    float listenerGain = 1.0f;
+};
+
+DeviceState& State() {
+    static DeviceState s_state;
+    return s_state;
+}
+
+// Opens the device at the first call after start or Close. False, and silence, when there is none.
+bool EnsureOpen() {
+    DeviceState& state = State();
+    if (state.context) return true;
+    if (state.hasTried) return false;
+    state.hasTried = true;
+    static const bool s_closesAtExit = std::atexit(&SoundDevice::Close) == 0;
+    (void)s_closesAtExit;
+    state.device = alcOpenDevice(nullptr);
+    if (state.device) {
+        state.context = alcCreateContext(state.device, nullptr);
+        if (state.context && alcMakeContextCurrent(state.context)) {
+            ++state.generation;
+            alListenerf(AL_GAIN, state.listenerGain);
+            return true;
+        }
+        if (state.context) alcDestroyContext(state.context);
+        alcCloseDevice(state.device);
+        state.context = nullptr;
+        state.device = nullptr;
+    }
+    Log::Info("No sound device: the game runs silently");
+    return false;
+}
+
+struct ClipFiles {
+    bool isAdded = false;
+};
+
+// Resources forget their readers at the end of a run, so the reader is added again in each run.
+void AddClipReader() {
+    if (bool& isAdded = RunScoped<ClipFiles>().isAdded; !isAdded) {
+        Resources::AddFileType<AudioClip>(CLIP_EXTENSION, &AudioClip::FromFile);
+        isAdded = true;
+    }
+}
+
+bool IsCurrent(uint32_t zGeneration) { return State().context && zGeneration == State().generation; }
+
+ALint SourceState(uint32_t zSource) {
+    ALint state = AL_INITIAL;
+    if (zSource) alGetSourcei(zSource, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+bool SoundDevice::IsOpen() { return EnsureOpen(); }
+
+void SoundDevice::UseSilentOutput() {
+    // The library reads its choice of output from the environment when it first starts.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+void SoundDevice::Close() {
+    DeviceState& state = State();
+    if (state.context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state.context);
+        alcCloseDevice(state.device);
+    }
+    state.context = nullptr;
+    state.device = nullptr;
+    state.hasTried = false;
+}
+
+void SoundDevice::SetListenerGain(float zGain) {
+    State().listenerGain = std::max(zGain, 0.0f);
+    if (State().context) alListenerf(AL_GAIN, State().listenerGain);
+}
+
+float SoundDevice::ListenerGain() { return State().listenerGain; }
+
+// --- Clips
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::span<const int16_t> zSamples, int zChannels, int zSampleRate) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->m_channels = zChannels;
+    clip->m_sampleRate = zSampleRate;
+    clip->m_seconds = zSampleRate > 0 ? static_cast<float>(zSamples.size() / zChannels) / zSampleRate : 0.0f;
+    if (!EnsureOpen() || zSamples.empty()) return clip;
+
+    alGetError();
+    alGenBuffers(1, &clip->m_buffer);
+    alBufferData(clip->m_buffer, zChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, zSamples.data(),
+                 static_cast<ALsizei>(zSamples.size_bytes()), zSampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Error(fmt::format("The sound device refused a clip of {} samples", zSamples.size()));
+        alDeleteBuffers(1, &clip->m_buffer);
+        clip->m_buffer = 0;
+    }
+    clip->m_generation = State().generation;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const WavSamples& zSound) {
+    return FromSamples(zSound.samples, zSound.channels, zSound.sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const Path& zFile) {
+    const std::optional<std::string> bytes = Files::Read(zFile);
+    if (!bytes) {
+        Log::Error(fmt::format("Cannot read the sound {}", zFile.string()));
+        return nullptr;
+    }
+    std::string reason;
+    const std::optional<WavSamples> sound = ParseWav(*bytes, reason);
+    if (!sound) {
+        Log::Error(fmt::format("Cannot use the sound {}: {}", zFile.string(), reason));
+        return nullptr;
+    }
+    return FromWav(*sound);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& zPath) {
+    AddClipReader();
+    return Resources::Load<AudioClip>(zPath);
+}
+
+std::vector<std::string> AudioClip::List(const std::string& zFolder) {
+    AddClipReader();
+    return Resources::List<AudioClip>(zFolder);
+}
+
+bool AudioClip::IsUsable() const { return m_buffer && IsCurrent(m_generation); }
+
+AudioClip::~AudioClip() {
+    if (m_buffer && IsCurrent(m_generation)) alDeleteBuffers(1, &m_buffer);
+}
+
+// --- Sources
+
+AudioSource::~AudioSource() {
+    if (!IsCurrent(m_generation)) return;
+    if (m_main.source) alDeleteSources(1, &m_main.source);
+    for (Voice& shot : m_shots) {
+        if (shot.source) alDeleteSources(1, &shot.source);
+    }
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> zClip) {
+    if (m_main.clip != zClip) Stop();
+    m_clip = std::move(zClip);
+}
+
+void AudioSource::SetLoop(bool zLoop) {
+    m_isLoop = zLoop;
+    if (m_main.source && IsCurrent(m_generation)) alSourcei(m_main.source, AL_LOOPING, zLoop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioSource::SetVolume(float zVolume) {
+    m_volume = std::max(zVolume, 0.0f);
+    if (!IsCurrent(m_generation)) return;
+    Apply(m_main);
+    for (const Voice& shot : m_shots) Apply(shot);
+}
+
+void AudioSource::SetPitch(float zPitch) {
+    m_pitch = zPitch;
+    if (!IsCurrent(m_generation)) return;
+    Apply(m_main);
+    for (const Voice& shot : m_shots) Apply(shot);
+}
+
+void AudioSource::Play() {
+    if (!m_clip || !m_clip->IsUsable() || !Prepare(m_main)) return;
+    alSourceStop(m_main.source);
+    m_main.clip = m_clip;
+    alSourcei(m_main.source, AL_BUFFER, static_cast<ALint>(m_clip->Handle()));
+    alSourcei(m_main.source, AL_LOOPING, m_isLoop ? AL_TRUE : AL_FALSE);
+    Apply(m_main);
+    alSourcePlay(m_main.source);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& zClip, float zVolumeScale) {
+    if (!zClip || !zClip->IsUsable()) return;
+    ForgetStaleVoices();
+    Voice* voice = &FreeShotVoice();
+    if (!Prepare(*voice)) return;
+    voice->clip = zClip;
+    voice->order = ++m_shotCount;
+    voice->volumeScale = std::max(zVolumeScale, 0.0f);
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(zClip->Handle()));
+    Apply(*voice);
+    alSourcePlay(voice->source);
+}
+
+void AudioSource::Stop() {
+    if (!IsCurrent(m_generation)) return;
+    if (m_main.source) alSourceStop(m_main.source);
+    for (Voice& shot : m_shots) {
+        alSourceStop(shot.source);
+        shot.clip.reset();
+    }
+}
+
+void AudioSource::Pause() {
+    if (!IsCurrent(m_generation)) return;
+    if (SourceState(m_main.source) == AL_PLAYING) alSourcePause(m_main.source);
+    for (const Voice& shot : m_shots) {
+        if (SourceState(shot.source) == AL_PLAYING) alSourcePause(shot.source);
+    }
+}
+
+void AudioSource::Resume() {
+    if (!IsCurrent(m_generation)) return;
+    // The device would restart a stopped voice from its start, so only paused ones are played.
+    if (SourceState(m_main.source) == AL_PAUSED) alSourcePlay(m_main.source);
+    for (const Voice& shot : m_shots) {
+        if (SourceState(shot.source) == AL_PAUSED) alSourcePlay(shot.source);
+    }
+}
+
+bool AudioSource::IsPlaying() const { return IsCurrent(m_generation) && SourceState(m_main.source) == AL_PLAYING; }
+
+bool AudioSource::IsPaused() const { return IsCurrent(m_generation) && SourceState(m_main.source) == AL_PAUSED; }
+
+float AudioSource::PlaybackSeconds() const {
+    if (!IsCurrent(m_generation) || !m_main.source) return 0.0f;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(m_main.source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+int AudioSource::SoundingVoices() const {
+    if (!IsCurrent(m_generation)) return 0;
+    int count = SourceState(m_main.source) == AL_PLAYING ? 1 : 0;
+    for (const Voice& shot : m_shots) count += SourceState(shot.source) == AL_PLAYING ? 1 : 0;
+    return count;
+}
+
+// The names of a closed device's sources mean nothing to the next one.
+void AudioSource::ForgetStaleVoices() {
+    if (m_generation == State().generation) return;
+    m_main.source = 0;
+    for (Voice& shot : m_shots) shot.source = 0;
+    m_generation = State().generation;
+}
+
+// Gives the voice a device source.
+bool AudioSource::Prepare(Voice& oVoice) {
+    if (!EnsureOpen()) return false;
+    ForgetStaleVoices();
+    if (oVoice.source) return true;
+    alGetError();
+    alGenSources(1, &oVoice.source);
+    if (alGetError() != AL_NO_ERROR) {
+        oVoice.source = 0;
+        return false;
+    }
+    // Not placed in the world: every sound is heard as recorded.
+    alSourcei(oVoice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(oVoice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(oVoice.source, AL_ROLLOFF_FACTOR, 0.0f);
+    return true;
+}
+
+void AudioSource::Apply(const Voice& zVoice) const {
+    if (!zVoice.source) return;
+    alSourcef(zVoice.source, AL_GAIN, m_volume * zVoice.volumeScale);
+    alSourcef(zVoice.source, AL_PITCH, std::clamp(m_pitch, MIN_PITCH, MAX_PITCH));
+}
+
+AudioSource::Voice& AudioSource::FreeShotVoice() {
+    for (Voice& shot : m_shots) {
+        const ALint state = SourceState(shot.source);
+        if (state == AL_STOPPED || state == AL_INITIAL) return shot;
+    }
+    if (m_shots.size() < MAX_SHOT_VOICES) return m_shots.emplace_back();
+    // Every voice is busy: the one started longest ago gives way.
+    Voice& oldest = *std::ranges::min_element(m_shots, {}, &Voice::order);
+    alSourceStop(oldest.source);
+    return oldest;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "framework_fixture.h"
+#include "game/framework/title/korvane_events.h"
+#include "game/framework/ui_kit/formats.h"
+#include "game/framework/ui_kit/interactivity.h"
+
+namespace Tessarine::test {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::milliseconds;
+using std::chrono::minutes;
+using std::chrono::seconds;
+using eLayer = InteractivityConfig::eInteractivityLayer;
+
+TEST(Formats, TimesDistancesAndPrices) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {GameUtils::FormatInGameLongTime(seconds(45)), "00:00:45"},
+        {GameUtils::FormatInGameLongTime(hours(1) + minutes(2) + seconds(3)), "01:02:03"},
+        {GameUtils::FormatInGameLongTime(hours(23) + minutes(59) + seconds(59)), "23:59:59"},
+        {GameUtils::FormatInGameLongTime(hours(24)), "24:00:00"},
+        {GameUtils::FormatInGameLongTime(hours(26) + minutes(3) + seconds(4)), "26:03:04"},
+        {GameUtils::FormatInGameLongTime(hours(100)), "100:00:00"},
+        {GameUtils::FormatInGameLongTime(-seconds(5)), "00:00:00"},
+        {GameUtils::FormatInGameCountdown(milliseconds(65'250)), "01:05.250"},
+        {GameUtils::FormatInGameCountdown(seconds(3)), "00:03.000"},
+        {GameUtils::FormatInGameCountdown(hours(1) + minutes(2)), "02:00.000"},
+        {GameUtils::FormatInGameDistance(12'345), "12,345ft"},
+        {GameUtils::FormatInGameDistance(0), "0ft"},
+        {GameUtils::ConvertToPriceString(1234.5), "\u00A41,234.50"},
+        {GameUtils::FormatAppStorePrice("1\u00A0234:99 kr"), "1 234,99 kr"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+    ::test::ErrorLog errors;
+    EXPECT_EQ(GameUtils::FormatAppStorePrice(std::nullopt), "???");
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre("FormatAppStorePrice: null string!"));
+}
+
+class GatingTest : public FrameworkTest {
+protected:
+    GatingTest() { Settle(); }
+    static bool Allowed(eLayer zLayer, int zOrder, eAlertType zAlert = eAlertType::none) {
+        return InteractivityHelper::IsUserInputAllowed(InteractivityConfig::Of(zLayer, zOrder, zAlert));
+    }
+    void OpenPopup(ePopupTypes zType) {
+        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<PopupParams>(zType, true)));
+    }
+};
+
+TEST_F(GatingTest, NothingReactsDuringATransition) {
+    EXPECT_TRUE(Allowed(eLayer::none, 100));
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Home)));
+    for (int i = 0; i < 3; ++i, Frame()) EXPECT_FALSE(Allowed(eLayer::none, 100)) << "frame " << i;
+}
+
+TEST_F(GatingTest, OnlyTheTopPopupReactsAndTheScreenWaits) {
+    OpenPopup(ePopupTypes::buyCrate);
+    OpenPopup(ePopupTypes::dailyTasks);
+    EXPECT_FALSE(Allowed(eLayer::none, 100));
+    EXPECT_FALSE(Allowed(eLayer::popup, 1001));
+    EXPECT_TRUE(Allowed(eLayer::popup, 1002));
+}
+
+TEST_F(GatingTest, AnOpenAlertTakesTheInputFromPopupsAndScreens) {
+    OpenPopup(ePopupTypes::buyCrate);
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    EXPECT_FALSE(Allowed(eLayer::popup, 1001));
+    EXPECT_FALSE(Allowed(eLayer::alert, 2001));
+    EXPECT_TRUE(Allowed(eLayer::alert, 2002));
+}
+
+TEST_F(GatingTest, WhileWaitingForTheNetworkOnlyTheTopNetworkAlertReacts) {
+    OpenPopup(ePopupTypes::buyCrate);
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<NetworkRetryOfflineAlertParams>()));
+    EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(true));
+    EXPECT_TRUE(Allowed(eLayer::alert, 2002, eAlertType::network_retry_offline));
+    EXPECT_FALSE(Allowed(eLayer::alert, 2002, eAlertType::simple));
+    EXPECT_FALSE(Allowed(eLayer::alert, 2001, eAlertType::network_retry_offline));
+    EXPECT_FALSE(Allowed(eLayer::popup, 1001));
+}
+
+TEST_F(GatingTest, AControlFindsItsLayerFromItsParents) {
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    Frame();
+    AlertBase& view = *root->AlertManager().ActiveViews()[0];
+    platform::Node& button = view.Canvas()->AddChild("Button");
+    const InteractivityConfig config(button);
+    EXPECT_TRUE(config.IsInAlert());
+    EXPECT_EQ(config.CanvasSortOrder, 2001);
+    EXPECT_TRUE(InteractivityHelper::IsUserInputAllowed(config));
+}
+
+}  // namespace
+}  // namespace Tessarine::test

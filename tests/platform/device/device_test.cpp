@@ -1,0 +1,105 @@
+#include "platform/device/device.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/device/letterbox.h"
+#include "platform/input/input.h"
+#include "platform/render/render_fixture.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+namespace {
+
+TEST(LetterboxTest, ThePictureFitsCentredAndThePointerMapsBackIntoIt) {
+    struct Case {
+        int windowWidth, windowHeight;
+        Letterbox box;
+        Vec2 window;   // a pointer position, from the top left of the window
+        Vec2 picture;  // where it lands, from the bottom left of a 540 x 960 picture
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}, {0, 0}, {0, 960}},              // the same size
+        {1920, 1080, {656, 0, 608, 1080}, {960, 540}, {270, 480}},   // wide: bars left and right
+        {1920, 1080, {656, 0, 608, 1080}, {656, 1080}, {0, 0}},      // the picture's bottom left corner
+        {1080, 3840, {0, 960, 1080, 1920}, {540, 960}, {270, 960}},  // tall: bars above and below
+        {270, 480, {0, 0, 270, 480}, {135, 120}, {270, 720}},        // smaller: scaled down
+    };
+    for (const Case& test : cases) {
+        const Letterbox box = Letterbox::Fit(540, 960, test.windowWidth, test.windowHeight);
+        EXPECT_EQ(std::tie(box.x, box.y, box.width, box.height),
+                  std::tie(test.box.x, test.box.y, test.box.width, test.box.height))
+            << test.windowWidth << "x" << test.windowHeight;
+        const Vec2 mapped = box.ToPicture(test.window, 540, 960);
+        EXPECT_NEAR(mapped.x, test.picture.x, 0.5f);
+        EXPECT_NEAR(mapped.y, test.picture.y, 0.5f);
+    }
+    // A pointer on a bar lands outside the picture, where no control can be hit.
+    EXPECT_LT(Letterbox::Fit(540, 960, 1920, 1080).ToPicture({100, 500}, 540, 960).x, 0.0f);
+}
+
+TEST(DeviceTest, PictureSizesAndLinksAreCheckedBeforeUse) {
+    EXPECT_EQ(ParsePictureSize("540x960"), std::pair(540, 960));
+    for (const char* bad : {"", "540", "540x", "x960", "0x960", "540x960x2", "-5x10", "540 x 960", "99999x10"}) {
+        EXPECT_EQ(ParsePictureSize(bad), std::nullopt) << bad;
+    }
+    for (const char* good : {"https://example.org/help", "HTTP://example.org", "mailto:support@example.org"}) {
+        EXPECT_TRUE(Device::IsOpenableLink(good)) << good;
+    }
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://example.org",
+                            "https://example.org/\n; rm -rf ~", "/usr/bin/xterm", "https:example"}) {
+        EXPECT_FALSE(Device::IsOpenableLink(bad)) << bad;
+    }
+    test::ErrorLog errors;
+    EXPECT_FALSE(Device::OpenLink("file:///etc/passwd"));
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("Refused")));
+}
+
+// Counts what the loop calls, frame by frame.
+struct LoopProbe : Component {
+    void OnFixedStep() override { ++steps; }
+    void OnUpdate() override {
+        ++updates;
+        if (!order.empty() && order.back() == 'G') order += '|';
+        order += 'U';
+    }
+    void OnLateUpdate() override { order += 'L'; }
+    void OnGuiPass() override { order += 'G'; }
+    void OnFocusChanged(bool zHasFocus) override { focus.push_back(zHasFocus); }
+    int steps = 0;
+    int updates = 0;
+    std::string order;
+    std::vector<bool> focus;
+};
+
+using LoopTest = test_render::RenderTest;
+
+TEST_F(LoopTest, FramesRunFixedStepsOfScaledTimeThenThePhasesInOrder) {
+    auto& probe = Node::Create("Probe").Add<LoopProbe>();
+    Device::RunFrame(1.0f / 60.0f, false);
+    Device::RunFrame(1.0f / 30.0f, false);  // a slow frame pays for two steps
+    EXPECT_EQ(probe.steps, 3);
+    Device::RunFrame(1.0f, false);  // a stall counts only as long as the longest frame
+    // Six steps at most; the share of a step that rounding leaves over is paid in a later frame.
+    EXPECT_NEAR(probe.steps, 3 + Time::LONGEST_FRAME * 60.0f, 1.0f);
+    Time::SetScale(0.0f);
+    const int before = probe.steps;
+    for (int i = 0; i < 5; ++i) Device::RunFrame(1.0f / 60.0f, false);
+    EXPECT_EQ(probe.steps, before);  // paused: no steps, but updates go on
+    EXPECT_EQ(probe.updates, 8);
+    EXPECT_EQ(probe.order.substr(0, 8), "ULG|ULG|");
+}
+
+TEST_F(LoopTest, FocusReachesTheSceneOnRealChangesOnly) {
+    auto& probe = Node::Create("Probe").Add<LoopProbe>();
+    Device::RunFrame(1.0f / 60.0f, false);
+    for (bool focus : {false, false, true, true, true, false}) {
+        Input::Feed::Focus(focus);
+        Device::RunFrame(1.0f / 60.0f, false);
+    }
+    EXPECT_THAT(probe.focus, testing::ElementsAre(false, true, false));
+    Input::Feed::Focus(true);
+}
+
+}  // namespace
+}  // namespace platform

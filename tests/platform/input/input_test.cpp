@@ -1,0 +1,94 @@
+#include "platform/input/input.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/run_scope.h"
+
+namespace platform {
+namespace {
+
+struct InputTest : testing::Test {
+    ~InputTest() override { EndRun(); }
+
+    // The one touch of a frame, which the mouse makes.
+    const Touch& Only() const {
+        EXPECT_EQ(Input::TouchCount(), 1);
+        return Input::Touches().front();
+    }
+};
+
+TEST_F(InputTest, TheMouseIsTouchZeroWithItsMovementInEveryFrameTheReleaseIncluded) {
+    Input::Feed::PointerMove({5, 5});  // hovering makes no touch
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    Input::Feed::PointerDown({10, 20});
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Only().phase, eTouchPhase::began);
+    EXPECT_EQ(Only().fingerId, 0);
+    EXPECT_EQ(Only().position, Vec2(10, 20));
+    EXPECT_EQ(Only().deltaPosition, Vec2(0, 0));
+
+    Input::Feed::PointerMove({12, 21});
+    Input::Feed::PointerMove({15, 25});
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Only().phase, eTouchPhase::moved);
+    EXPECT_EQ(Only().deltaPosition, Vec2(5, 5));  // the whole frame's movement
+
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Only().phase, eTouchPhase::stationary);
+
+    Input::Feed::PointerMove({18, 29});
+    Input::Feed::PointerUp();
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Only().phase, eTouchPhase::ended);
+    EXPECT_EQ(Only().deltaPosition, Vec2(3, 4));
+
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, AClickWithinOneFrameIsStillSeenPressedAndThenReleased) {
+    Input::Feed::PointerDown({30, 40});
+    Input::Feed::PointerUp();
+    Input::Feed::PointerDown({50, 60});  // a second click, all before the frame
+    Input::Feed::PointerUp();
+    std::vector<eTouchPhase> phases;
+    for (int frame = 0; frame < 5; ++frame) {
+        Input::Feed::BeginFrame();
+        if (Input::TouchCount() == 1) phases.push_back(Input::Touches()[0].phase);
+    }
+    EXPECT_THAT(phases,
+                testing::ElementsAre(eTouchPhase::began, eTouchPhase::ended, eTouchPhase::began, eTouchPhase::ended));
+}
+
+TEST_F(InputTest, EachBackPressIsReportedInOneFrame) {
+    Input::Feed::Back();
+    Input::Feed::Back();
+    std::vector<bool> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        Input::Feed::BeginFrame();
+        frames.push_back(Input::BackPressed());
+    }
+    EXPECT_THAT(frames, testing::ElementsAre(true, true, false, false));
+}
+
+TEST_F(InputTest, TextScrollAndEditingKeysLastOneFrame) {
+    Input::Feed::Text("Zoë");
+    Input::Feed::Text("!");
+    Input::Feed::Scroll(1.0f);
+    Input::Feed::Scroll(0.5f);
+    Input::Feed::Backspace();
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Input::TypedText(), "Zoë!");
+    EXPECT_EQ(Input::ScrollDelta(), 1.5f);
+    EXPECT_TRUE(Input::BackspacePressed());
+    EXPECT_FALSE(Input::ReturnPressed());
+    Input::Feed::BeginFrame();
+    EXPECT_EQ(Input::TypedText(), "");
+    EXPECT_EQ(Input::ScrollDelta(), 0.0f);
+    EXPECT_FALSE(Input::BackspacePressed());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "drive/runner.h"
+#include "drive/steps.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/render/render_fixture.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
+
+namespace drive {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ScriptTest, LinesBecomeStepsOfWordsWithQuotedTextKeptWhole) {
+    const Script script = ParseScript(
+        "// a comment\n"
+        "\n"
+        "   wait-for \"Play now\" 5\r\n"
+        "type \"say \\\"hi\\\" \\\\ bye\"\n"
+        "tap #StartButton\n",
+        "a.play");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].verb, "wait-for");
+    EXPECT_THAT(script.steps[0].words, ElementsAre("Play now", "5"));
+    EXPECT_THAT(script.steps[0].quoted, ElementsAre(true, false));
+    EXPECT_EQ(script.steps[0].line, 3);
+    EXPECT_EQ(script.steps[0].text, "wait-for \"Play now\" 5");
+    EXPECT_THAT(script.steps[1].words, ElementsAre("say \"hi\" \\ bye"));
+
+    EXPECT_EQ(ParseScript("wait 1\ntap \"Open\n").error, "line 2: a quote is not closed: tap \"Open");
+}
+
+TEST(ScriptTest, TargetsAreTextsNamesOrRegisteredKinds) {
+    struct Case {
+        std::string word;
+        bool quoted;
+        std::optional<Target::eKind> kind;
+        std::string prefix, value;
+    };
+    for (const Case& test :
+         {Case{"mode:Home", true, Target::eKind::text, "", "mode:Home"},
+          Case{"#Start", false, Target::eKind::name, "", "Start"},
+          Case{"mode:Home", false, Target::eKind::other, "mode", "Home"}, Case{"popup:", false, std::nullopt},
+          Case{"Start", false, std::nullopt}, Case{"#", false, std::nullopt}}) {
+        const auto target = ParseTarget(test.word, test.quoted);
+        ASSERT_EQ(target.has_value(), test.kind.has_value()) << test.word;
+        if (!target) continue;
+        EXPECT_EQ(target->kind, *test.kind) << test.word;
+        EXPECT_EQ(target->prefix, test.prefix);
+        EXPECT_EQ(target->value, test.value);
+    }
+}
+
+// A button that hears the pointer only through the frame's touches, as the interface kit does.
+struct TouchButton : Component {
+    void OnUpdate() override {
+        for (const Touch& touch : Input::Touches()) {
+            const bool inside = touch.position.x >= 20 && touch.position.x < 60 && touch.position.y >= 100 &&
+                                touch.position.y < 120;  // pixels from the bottom left
+            if (touch.phase == eTouchPhase::began) pressedInside = inside;
+            if (touch.phase == eTouchPhase::ended && pressedInside && inside) ++clicks;
+        }
+        if (Input::BackPressed()) ++backs;
+        typed += Input::TypedText();
+    }
+    bool pressedInside = false;
+    int clicks = 0;
+    int backs = 0;
+    std::string typed;
+};
+
+class RunnerTest : public test_render::RenderTest {
+public:
+    static void SetUpTestSuite() {
+        RenderTest::SetUpTestSuite();
+        RegisterPlatformSteps();
+    }
+
+    RunnerTest() {
+        button = &Node::Create("Start").Add<TouchButton>();
+        // At the top left of a 160-pixel-high picture, the button's y from 100 to 120 is 40 to 60 from the top.
+        SetInspector([this] {
+            Inspection seen;
+            if (button->GetNode().IsActiveInHierarchy()) {
+                seen.texts.push_back({"StartLabel", "Play now", {20, 40, 40, 20}});
+                seen.controls.push_back({"Start", "", {20, 40, 40, 20}});
+            }
+            return seen;
+        });
+    }
+    ~RunnerTest() override { SetInspector(nullptr); }
+
+    int Play(const std::string& zText) {
+        testing::internal::CaptureStdout();
+        const int result = runner.Play(ParseScript(zText, "test.play"));
+        output = testing::internal::GetCapturedStdout();
+        return result;
+    }
+
+    TouchButton* button = nullptr;
+    Runner runner;
+    std::string output;
+};
+
+TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
+    EXPECT_EQ(Play("wait-for \"Play\" 1\n"
+                   "tap \"Play now\"\n"
+                   "tap #Start\n"
+                   "tap 40 50\n"
+                   "tap 5 5\n"
+                   "press 30 45\nmove 35 46\nrelease\n"
+                   "key back\n"
+                   "type \"Zoë\"\n"),
+              0)
+        << output;
+    EXPECT_EQ(button->clicks, 4);  // not the tap outside
+    EXPECT_EQ(button->backs, 1);
+    EXPECT_EQ(button->typed, "Zoë");
+}
+
+TEST_F(RunnerTest, WaitsEndWhenTheTargetComesOrGoesAndFailWithADumpWhenItDoesNot) {
+    Scene::Instance().Post([this] { button->GetNode().SetActive(false); });
+    EXPECT_EQ(Play("wait-gone #Start 1\nwait 0.5\ndump\n"), 0) << output;
+    EXPECT_EQ(Play("wait-for \"Play\" 0.5\n"), 1);
+    EXPECT_THAT(output, HasSubstr("FAILED test.play:1: wait-for \"Play\" 0.5"));
+    EXPECT_THAT(output, HasSubstr("\"Play\" was not seen after 0.5 s"));
+
+    button->GetNode().SetActive(true);
+    EXPECT_EQ(Play("dump\n"), 0);
+    EXPECT_THAT(output, HasSubstr("text \"Play now\" #StartLabel (20, 40, 40 x 20)"));
+    EXPECT_THAT(output, HasSubstr("control #Start (20, 40, 40 x 20)"));
+}
+
+TEST_F(RunnerTest, AnErrorInTheLogFailsTheRunUnlessTheScriptAllowedIt) {
+    RegisterStep("complain", "complain \"TEXT\"", [](Runner&, const Step& zStep) -> StepResult {
+        Log::Error(zStep.words.at(0));
+        return std::nullopt;
+    });
+    EXPECT_EQ(Play("allow-error \"expected\"\ncomplain \"an expected failure\"\n"), 0) << output;
+    EXPECT_EQ(Play("complain \"the disk is on fire\"\nwait 1\n"), 1);
+    EXPECT_THAT(output, HasSubstr("error in the log: the disk is on fire"));
+    AllowAlways("known notice");
+    EXPECT_EQ(Play("complain \"a known notice at start\"\n"), 0);
+    errors.Take();
+}
+
+TEST_F(RunnerTest, LaterCodeAddsTargetKindsAndBadStepsSayHowTheyAreUsed) {
+    RegisterTargetKind("mode", [](const std::string& zValue) -> std::optional<Found> {
+        return zValue == "Home" ? std::optional<Found>(Found{ScreenRect{20, 40, 40, 20}}) : std::nullopt;
+    });
+    EXPECT_EQ(Play("wait-for mode:Home 0\ntap mode:Home\n"), 0) << output;
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_EQ(Play("wait-for mode:Garage 0.1\n"), 1);
+
+    for (const char* bad : {"wait\n", "wait soon\n", "tap 1\n", "key home\n", "focus maybe\n", "shot x.jpg\n"}) {
+        EXPECT_EQ(Play(bad), 1) << bad;
+        EXPECT_THAT(output, HasSubstr("usage: ")) << bad;
+    }
+    EXPECT_EQ(Play("fly away\n"), 1);
+    EXPECT_THAT(output, HasSubstr("there is no step \"fly\""));
+}
+
+TEST_F(RunnerTest, ScriptsRunScriptsBesideThemAndShotsWriteThePicture) {
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder.Path() / "inner.play", "tap #Start\n"));
+    ASSERT_TRUE(Files::Write(folder.Path() / "loop.play", "run loop.play\n"));
+    const Path shot = folder.Path() / "shot.png";
+    const Script outer = ParseScript("run inner.play\nshot " + shot.string() + "\n", folder.Path() / "outer.play");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runner.Play(outer), 0);
+    EXPECT_EQ(runner.Play(ParseScript("run loop.play\n", folder.Path() / "outer.play")), 1);
+    output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_THAT(output, HasSubstr("more than 16 deep"));
+    const auto picture = Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Height(), Screen::Height());
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,168 @@
+#include "drive/runner.h"
+
+#include <cstdio>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+
+namespace drive {
+namespace {
+
+struct Registered {
+    std::string usage;
+    StepFunction step;
+};
+
+struct Registry {
+    std::map<std::string, Registered> steps;
+    std::map<std::string, TargetFinder> targets;
+    std::vector<DumpSection> dumps;
+    std::vector<std::string> alwaysAllowed;
+    std::function<Inspection()> inspector;
+};
+
+Registry& Registered() {
+    static Registry s_registry;
+    return s_registry;
+}
+
+bool Contains(const std::vector<std::string>& zAllowances, const std::string& zLine) {
+    return std::ranges::any_of(zAllowances, [&](const std::string& zText) { return zLine.find(zText) != zLine.npos; });
+}
+
+std::string Describe(const ScreenRect& zRect) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", zRect.x, zRect.y, zRect.width, zRect.height);
+}
+
+}  // namespace
+
+void SetInspector(std::function<Inspection()> zInspector) { Registered().inspector = std::move(zInspector); }
+Inspection Inspect() { return Registered().inspector ? Registered().inspector() : Inspection{}; }
+
+void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep) {
+    Registered().steps[std::move(zVerb)] = {std::move(zUsage), std::move(zStep)};
+}
+void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder) {
+    Registered().targets[std::move(zPrefix)] = std::move(zFinder);
+}
+void RegisterDumpSection(DumpSection zSection) { Registered().dumps.push_back(std::move(zSection)); }
+void AllowAlways(std::string zText) { Registered().alwaysAllowed.push_back(std::move(zText)); }
+
+struct Runner::Listener {
+    platform::LogListener listener;
+};
+
+Runner::Runner()
+    : m_listener(new Listener{platform::LogListener([this](platform::eLogLevel zLevel, std::string_view zLine) {
+          if (zLevel == platform::eLogLevel::error) m_errors.emplace_back(zLine);
+      })}) {}
+
+Runner::~Runner() = default;
+
+std::optional<float> ParseSeconds(const std::string& zWord) {
+    char* end = nullptr;
+    const float seconds = std::strtof(zWord.c_str(), &end);
+    if (zWord.empty() || *end != '\0' || !(seconds >= 0.0f) || seconds > 1e6f) return std::nullopt;
+    return seconds;
+}
+
+int Runner::Play(const Script& zScript) {
+    if (!zScript.error.empty()) {
+        fmt::print(stderr, "korvane-drive: {}\n", zScript.error);
+        return 1;
+    }
+    for (const Step& step : zScript.steps) {
+        if (const StepResult failure = PlayStep(step)) {
+            fmt::print("FAILED {}:{}: {}\n  {}\n{}", step.file.string(), step.line, step.text, *failure, Dump());
+            std::fflush(stdout);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+StepResult Runner::PlayStep(const Step& zStep) {
+    const auto found = Registered().steps.find(zStep.verb);
+    if (found == Registered().steps.end()) return fmt::format("there is no step \"{}\"", zStep.verb);
+    StepResult result = found->second.step(*this, zStep);
+    if (result && result->empty()) result = fmt::format("usage: {}", found->second.usage);
+    if (!result) {
+        if (auto error = TakeUnallowedError()) result = fmt::format("error in the log: {}", *error);
+    }
+    return result;
+}
+
+void Runner::Frame(bool zDraw) { platform::Device::RunFrame(FRAME_SECONDS, zDraw || m_drawsEveryFrame); }
+
+bool Runner::FramesUntil(const std::function<bool()>& zCondition, float zSeconds) {
+    const int frames = static_cast<int>(std::ceil(zSeconds / FRAME_SECONDS));
+    for (int frame = 0; frame <= frames; ++frame) {
+        if (zCondition()) return true;
+        if (frame < frames) Frame();
+    }
+    return false;
+}
+
+std::optional<Found> Runner::Find(const Target& zTarget) const {
+    switch (zTarget.kind) {
+        case Target::eKind::text:
+            for (const SeenItem& item : Inspect().texts) {
+                if (item.text.find(zTarget.value) != std::string::npos) return Found{item.rect};
+            }
+            return std::nullopt;
+        case Target::eKind::name: {
+            const Inspection seen = Inspect();
+            for (const auto* list : {&seen.controls, &seen.texts}) {
+                for (const SeenItem& item : *list) {
+                    if (item.name == zTarget.value) return Found{item.rect};
+                }
+            }
+            // A node that the interface kit does not show is still there when it is active; it has nothing to tap.
+            const platform::Node* node = platform::Scene::Instance().Find(zTarget.value);
+            return node && node->IsActiveInHierarchy() ? std::optional<Found>(Found{}) : std::nullopt;
+        }
+        case Target::eKind::other: {
+            const auto finder = Registered().targets.find(zTarget.prefix);
+            return finder == Registered().targets.end() ? std::nullopt : finder->second(zTarget.value);
+        }
+    }
+    return std::nullopt;
+}
+
+platform::Vec2 Runner::ToBottomLeft(platform::Vec2 zTopLeft) {
+    return {zTopLeft.x, static_cast<float>(platform::Screen::Height()) - zTopLeft.y};
+}
+
+void Runner::Tap(platform::Vec2 zTopLeft) {
+    platform::Input::Feed::PointerDown(ToBottomLeft(zTopLeft));
+    Frame();
+    platform::Input::Feed::PointerUp();
+    Frame();
+}
+
+std::optional<std::string> Runner::TakeUnallowedError() {
+    std::optional<std::string> first;
+    for (const std::string& line : std::exchange(m_errors, {})) {
+        if (!first && !Contains(m_allowed, line) && !Contains(Registered().alwaysAllowed, line)) first = line;
+    }
+    return first;
+}
+
+std::string Runner::Dump() const {
+    std::string dump;
+    for (const DumpSection& section : Registered().dumps) section(dump);
+    const Inspection seen = Inspect();
+    for (const SeenItem& item : seen.texts) {
+        dump += fmt::format("text \"{}\" #{} {}\n", item.text, item.name, Describe(item.rect));
+    }
+    for (const SeenItem& item : seen.controls) dump += fmt::format("control #{} {}\n", item.name, Describe(item.rect));
+    return dump;
+}
+
+}  // namespace drive
