@@ -24,7 +24,7 @@ bool ReadFile(const platform::Path& zFile, T& oRecord, std::string& oProblem) {
 
 }  // namespace
 
-platform::Path Catalogues::GameDataFolder() { return platform::Files::ContentFolder() / "data"; }
+platform::Path Catalogues::GameDataFolder() { return platform::Files::ContentFolder() / "streaming"; }
 
 platform::Path Catalogues::LootFile() { return platform::Files::ContentFolder() / "cloud" / "LootTables.json"; }
 

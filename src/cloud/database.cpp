@@ -47,6 +47,7 @@ CREATE TABLE messages (
     at INTEGER NOT NULL,
     PRIMARY KEY (profile_id, message_id)
 );
+CREATE INDEX messages_by_age ON messages(profile_id, at);
 CREATE TABLE scores (
     board TEXT NOT NULL,
     profile_id TEXT NOT NULL REFERENCES profiles(id),

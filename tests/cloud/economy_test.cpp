@@ -192,3 +192,20 @@ TEST_F(EconomyTest, CratesHoldOnlyWhatMayBeGivenMergedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The service must read the catalogues that ship with the game, whatever their tuning.
+TEST(ShippedCatalogues, TheServiceReadsThem) {
+    if (!platform::Files::Exists(cloud::Catalogues::GameDataFolder() / "Upgrades.json")) {
+        GTEST_SKIP() << "the game's catalogues are not in this build yet";
+    }
+    std::string problem;
+    const auto catalogues =
+        cloud::Catalogues::Load(cloud::Catalogues::GameDataFolder(), cloud::Catalogues::LootFile(), problem);
+    ASSERT_TRUE(catalogues) << problem;
+    EXPECT_EQ(catalogues->upgrades.size(), 8u);
+    EXPECT_EQ(catalogues->dailyTasks.Dailies.size(), 8u);
+}
+
+}  // namespace

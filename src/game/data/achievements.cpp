@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/game_data.h"
+#include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
@@ -82,23 +83,6 @@ bool IsComplete(const AchievementDeserialisedJsonData& zData) {
     return false;
 }
 
-// The stage's name for "ReachStage"; the presentation helper will own this once it lands.
-std::string StageDisplayName(int zStage) {
-    using eStage = StageGameData::eStage;
-    switch (static_cast<eStage>(zStage)) {
-        case eStage::City: return std::string(Localization::Stage_Name_City.Str);
-        case eStage::Casino: return std::string(Localization::Stage_Name_Casino.Str);
-        case eStage::Desert: return std::string(Localization::Stage_Name_Desert.Str);
-        case eStage::Harbour: return std::string(Localization::Stage_Name_Harbour.Str);
-        case eStage::Industrial: return std::string(Localization::Stage_Name_Industrial.Str);
-        case eStage::Rural: return std::string(Localization::Stage_Name_Rural.Str);
-        case eStage::Marina: return std::string(Localization::Stage_Name_Marina.Str);
-        case eStage::NeonHighway: return std::string(Localization::Stage_Name_NeonHighway.Str);
-        case eStage::Classic: return std::string(Localization::Screen_ChallengeSelect_LimitedTimeEvent_Title.Str);
-        default: return "error_stage_name_" + platform::ToLower(platform::EnumName(static_cast<eStage>(zStage)));
-    }
-}
-
 }  // namespace
 
 void AchievementsAllGameData::Load() { SetFromData(ReadShippedCatalogue<AchievementsAllDeserialisedJsonData>(FILE)); }
@@ -153,8 +137,9 @@ std::string AchievementsAllGameData::GetAchievementName(std::string_view zID, in
         platform::Log::Error(fmt::format("UNKNOWN: achievement {}", typeName.value_or("")));
         return {};
     }
-    const std::string value =
-        type->name == "ReachStage" ? StageDisplayName(zRequired) : Extensions::ToNumberString(zRequired);
+    const std::string value = type->name == "ReachStage"
+                                  ? GameDataHelper::GetStageDisplayName(static_cast<StageGameData::eStage>(zRequired))
+                                  : Extensions::ToNumberString(zRequired);
     return platform::ReplaceAll(type->title->Str, "{0}", value);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/framework/core/console_out.h"
+#include "game/services/audio.h"
 #include "platform/render/borrowed_texture.h"
 #include "platform/render/material.h"
 #include "platform/scene/time.h"
@@ -204,6 +205,12 @@ void Controller::ResetNow(bool zRestoreHealth, bool zResetCamera) {
 }
 
 void Controller::ActivateBoost(BoostGameData::eBoost zBoost) {
+    switch (zBoost) {
+        case BoostGameData::eBoost::nitrous: Audio::ActivateNitro(); break;
+        case BoostGameData::eBoost::shield: Audio::ActivateShields(); break;
+        case BoostGameData::eBoost::repellent: Audio::ActivateRepellent(); break;
+        default: break;
+    }
     NATIVE(INTERNAL_Game_ActivateBoost)(static_cast<int32_t>(zBoost));
 }
 

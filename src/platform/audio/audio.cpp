@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,6 +82,11 @@ ALint SourceState(uint32_t zSource) {
 }  // namespace
 
 bool SoundDevice::IsOpen() { return EnsureOpen(); }
+
+void SoundDevice::UseSilentOutput() {
+    // The library reads its choice of output from the environment when it first starts.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
 
 void SoundDevice::Close() {
     DeviceState& state = State();

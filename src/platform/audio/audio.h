@@ -16,6 +16,9 @@ namespace platform {
 // The sound device opens on first use. Without one, everything here stays silent and harmless.
 struct SoundDevice {
     static bool IsOpen();
+    // For runs without a person listening (tests, the scripted player): before the first sound, chooses the device's
+    // silent output, which plays in real time and sends nothing anywhere.
+    static void UseSilentOutput();
     // Closes it; the next use opens it again. Clips and sources made before then go quiet.
     static void Close();
 

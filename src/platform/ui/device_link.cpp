@@ -24,6 +24,7 @@ UiInput UiInput::FromDevice() {
 
 void ConnectToDevice() {
     UiScreen::Set(Screen::Width(), Screen::Height(), Screen::Dpi());
+    EventSystem::Instance().SetDragThreshold(EventSystem::ThresholdForDpi(Screen::Dpi()));
     Font::SetUploader([](int zWidth, int zHeight, std::span<const uint8_t> zRgba,
                          const std::shared_ptr<Texture>& zExisting) -> std::shared_ptr<Texture> {
         if (zExisting && zExisting->Width() == zWidth && zExisting->Height() == zHeight) {

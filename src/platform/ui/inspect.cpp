@@ -81,15 +81,21 @@ UiSnapshot Inspect() {
             }
         }
 
-        if (listed.contains(&node)) continue;
-        const bool tappable = std::any_of(node.Components().begin(), node.Components().end(),
-                                          [](const auto& zComponent) { return IsTappable(*zComponent); });
-        if (!tappable) continue;
-        listed.insert(&node);
-        const Rect shown = ClipByMasks(node, rect.ScreenRect());
+        // The control that a tap here would work: the nearest at or above the graphic.
+        const Node* control = &node;
+        while (control && std::none_of(control->Components().begin(), control->Components().end(),
+                                       [](const auto& zComponent) { return IsTappable(*zComponent); })) {
+            control = control->Parent();
+        }
+        if (!control || !listed.insert(control).second) continue;
+        const RectTransform* controlRect = control->Get<RectTransform>();
+        if (!controlRect) continue;
+        const Rect shown = ClipByMasks(*control, controlRect->ScreenRect());
         if (shown.IsEmpty()) continue;
         const Graphic* top = events.Raycast(shown.Center());
-        if (top && IsAtOrBelow(&top->GetNode(), &node)) snapshot.controls.push_back({node.Name(), ToPixelRect(shown)});
+        if (top && IsAtOrBelow(&top->GetNode(), control)) {
+            snapshot.controls.push_back({control->Name(), ToPixelRect(shown)});
+        }
     }
     return snapshot;
 }

@@ -120,8 +120,11 @@ Rect RectTransform::ScreenRect() const {
 Canvas* RectTransform::GetCanvas() const { return GetNode().GetInParents<Canvas>(); }
 
 RectTransform* RectTransform::ParentRect() const {
-    const Node* parent = GetNode().Parent();
-    return parent ? parent->Get<RectTransform>() : nullptr;
+    // A plain node between two elements is passed over, with its own transform.
+    for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
+        if (auto* rect = node->Get<RectTransform>()) return rect;
+    }
+    return nullptr;
 }
 
 RectTransform& RectOf(Node& zNode) { return zNode.GetOrAdd<RectTransform>(); }

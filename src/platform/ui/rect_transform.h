@@ -70,6 +70,7 @@ public:
 
     // The canvas that draws the element: the nearest one at or above it.
     Canvas* GetCanvas() const;
+    // The nearest element above; nodes without a RectTransform in between do not count.
     RectTransform* ParentRect() const;
 
 private:

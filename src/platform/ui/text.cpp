@@ -60,10 +60,11 @@ Font::~Font() = default;
 bool Font::HasGlyph(char32_t zCodePoint) const { return FT_Get_Char_Index(m_face->face, zCodePoint) != 0; }
 
 float Font::Advance(char32_t zCodePoint) const {
+    if (const auto known = m_advances.find(zCodePoint); known != m_advances.end()) return known->second;
     FT_Face face = m_face->face;
     FT_Fixed advance = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, zCodePoint), FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / static_cast<float>(face->height);
+    return m_advances[zCodePoint] = static_cast<float>(advance) / static_cast<float>(face->height);
 }
 
 float Font::Kerning(char32_t zLeft, char32_t zRight) const {
@@ -229,6 +230,15 @@ Text::Layout Text::Arrange(float zSize, float zWidth) const {
 float Text::FittedSize() {
     if (!m_bestFit) return m_fontSize;
     const Vec2 box = Transform().LocalRect().Size();
+    FitKey key{m_text, box, {m_fontSize, m_minSize, m_maxSize, m_lineSpacing}, m_wrap, m_markup};
+    if (key == m_fitKey) return m_fitSize;
+    m_fitKey = std::move(key);
+    m_fitSize = SearchFit(box);
+    return m_fitSize;
+}
+
+float Text::SearchFit(Vec2 zBox) const {
+    const Vec2 box = zBox;
     const auto fits = [&](float zSize) {
         const Layout layout = Arrange(zSize, box.x);
         return layout.height <= box.y + 0.01f && layout.width <= box.x + 0.01f;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/files.h"
 #include "platform/ui/graphic.h"
@@ -45,6 +46,7 @@ private:
     struct Face;
     std::unique_ptr<Face> m_face;
     std::unique_ptr<GlyphAtlas> m_atlas;
+    mutable std::unordered_map<char32_t, float> m_advances;  // at size 1, as asked for
     float m_ascent = 0.0f;
     float m_capHeight = 0.0f;
 };
@@ -101,6 +103,7 @@ private:
     struct Layout;
     Layout Arrange(float zSize, float zWidth) const;
     float FittedSize();
+    float SearchFit(Vec2 zBox) const;
 
     std::string m_text;
     std::shared_ptr<Font> m_font;
@@ -113,6 +116,17 @@ private:
     float m_lineSpacing = 1.0f;
     bool m_markup = false;
     eTextEffect m_effect = eTextEffect::none;
+    // The last best fit, and what it was worked out for; fitting lays the text out a dozen times.
+    struct FitKey {
+        std::string text;
+        Vec2 box{-1.0f};
+        glm::vec4 sizes{0.0f};  // font, minimum, maximum, line spacing
+        bool wraps = false;
+        bool markup = false;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey m_fitKey;
+    float m_fitSize = 0.0f;
     Color m_effectColor = Rgb(0x000000, 0.6f);
     Vec2 m_effectDistance{3.0f, -3.0f};
 };

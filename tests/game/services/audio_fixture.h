@@ -1,8 +1,6 @@
 // The game's audio components as the game builds them, on the sound device's silent output, with frames to step.
 #pragma once
 
-#include <stdlib.h>
-
 #include <gmock/gmock.h>
 
 #include "game/services/audio.h"
@@ -15,7 +13,7 @@
 namespace Tessarine::test {
 
 struct AudioServicesTest : testing::Test {
-    static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 1); }
+    static void SetUpTestSuite() { platform::SoundDevice::UseSilentOutput(); }
 
     AudioServicesTest() {
         BuildAudioServices(platform::Node::Create("Root"));

@@ -118,5 +118,29 @@ TEST_F(AnimatorTest, PlayingTheCurrentStateGoesOnAndPlayAtTimeJumps) {
     EXPECT_TRUE(animator->IsInState("Intro"));
 }
 
+TEST_F(AnimatorTest, SwapsSpritesAndReportsCustomValues) {
+    auto first = std::make_shared<ui::Sprite>();
+    auto second = std::make_shared<ui::Sprite>();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Blink", ClipBuilder("Blink", 1.0f, true)
+                                      .Sprites("Panel", {{0.5f, second}, {0.0f, first}})
+                                      .Custom("", "Glow", Curve::Linear(0, 0, 1, 2))
+                                      .Color("Panel", Curve::Constant(1), Curve::Constant(0), Curve::Constant(0),
+                                             Curve::Linear(0, 1, 1, 0))
+                                      .Build());
+    animator->SetController(controller);
+    std::vector<std::pair<std::string, float>> custom;
+    animator->onCustom = [&](const std::string& zName, float zValue) { custom.emplace_back(zName, zValue); };
+    Run(0.3f);
+    EXPECT_EQ(panel.Get<ui::Image>()->GetSprite(), first);
+    Run(0.3f);
+    EXPECT_EQ(panel.Get<ui::Image>()->GetSprite(), second);
+    ASSERT_EQ(custom.size(), 6u);
+    EXPECT_EQ(custom.back().first, "Glow");
+    EXPECT_NEAR(custom.back().second, 1.2f, 1e-4f);
+    EXPECT_NEAR(panel.Get<ui::Image>()->GetColor().a, 0.4f, 1e-4f);
+    EXPECT_NEAR(panel.Get<ui::Image>()->GetColor().g, 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace platform::anim

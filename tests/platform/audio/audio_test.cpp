@@ -1,7 +1,5 @@
 #include "platform/audio/audio.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -29,7 +27,7 @@ void Sleep(float zSeconds) { std::this_thread::sleep_for(std::chrono::duration<f
 
 // The device's null output mixes in real time without a sound card.
 struct AudioTest : testing::Test {
-    static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 1); }
+    static void SetUpTestSuite() { SoundDevice::UseSilentOutput(); }
     void SetUp() override { ASSERT_TRUE(SoundDevice::IsOpen()); }
     ~AudioTest() override { EndRun(); }
 

@@ -123,6 +123,68 @@ TEST_F(EventsTest, NormalizedPositionSetWhileRowsAreBuiltHolds) {
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
+TEST_F(EventsTest, AFlungListGlidesAndAnOverpulledOneSpringsBackWhilePaused) {
+    Time::SetScale(0.0f);
+    Node& view = Box(canvasNode, "View", {0, 0}, {600, 800});
+    Node& content = AddElement(view, "Content");
+    RectOf(content).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 3000});
+    content.Add<Image>();
+    auto& scroll = view.Add<ScrollRect>();
+    scroll.SetContent(&RectOf(content));
+    Frame();
+
+    // A quick flick up: the list goes on moving after the finger lifts, ever slower.
+    Press(PixelsAt({0, 0}));
+    for (int i = 1; i <= 4; ++i) MoveTo(PixelsAt({0, 0}) + Vec2(0, 30.0f * i));
+    Release();
+    const float released = RectOf(content).AnchoredPosition().y;
+    Frame();
+    const float firstStep = RectOf(content).AnchoredPosition().y - released;
+    for (int i = 0; i < 10; ++i) Frame();
+    const float before = RectOf(content).AnchoredPosition().y;
+    Frame();
+    EXPECT_GT(firstStep, 0.0f);
+    EXPECT_GT(before, released + firstStep);
+    EXPECT_LT(RectOf(content).AnchoredPosition().y - before, firstStep);
+
+    // Pulled down past its top, it gives less than the finger moves and springs back once let go.
+    scroll.StopMovement();
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    Frame();
+    Press(PixelsAt({0, 0}));
+    MoveTo(PixelsAt({0, 0}) - Vec2(0, 20));
+    MoveTo(PixelsAt({0, 0}) - Vec2(0, 120));
+    const float pulled = RectOf(content).AnchoredPosition().y;
+    EXPECT_LT(pulled, 0.0f);
+    EXPECT_GT(pulled, -100 / UiScreen::PixelsPerUnit());
+    Release();
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(RectOf(content).AnchoredPosition().y, 0.0f, 1.0f);
+    Time::SetScale(1.0f);
+}
+
+TEST_F(EventsTest, SlidersFollowThePointerAndTellOfRealChanges) {
+    Node& track = Box(canvasNode, "Track", {0, 0}, {1000, 100});
+    Node& fill = AddElement(track, "Fill");
+    RectOf(fill).SetAnchors({0, 0}, {0, 1}).SetSizeDelta({0, 0});
+    auto& slider = track.Add<Slider>();
+    slider.SetFillRect(&RectOf(fill));
+    slider.SetRange(0, 10, true);
+    std::vector<float> heard;
+    slider.SetOnValueChanged([&](float zValue) { heard.push_back(zValue); });
+    Frame();
+
+    Press(PixelsAt({-200, 0}));   // 30% along
+    MoveTo(PixelsAt({-190, 0}));  // still 3 once rounded
+    MoveTo(PixelsAt({300, 0}));
+    Release();
+    EXPECT_EQ(heard, (std::vector<float>{3, 8}));
+    EXPECT_FLOAT_EQ(RectOf(fill).Size().x, 800);
+    slider.SetValueWithoutNotify(20);
+    EXPECT_FLOAT_EQ(slider.Value(), 10);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(EventsTest, TogglesTellOfRealChangesAtOnceFromClicksAndCode) {
     auto& group = canvasNode.Add<ToggleGroup>();
     std::vector<Toggle*> toggles;

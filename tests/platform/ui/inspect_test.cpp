@@ -43,6 +43,16 @@ TEST_F(InspectTest, ListsOnlyWhatATapWouldReach) {
     EXPECT_NEAR(play.width, 400 * UiScreen::PixelsPerUnit(), 0.01f);
     EXPECT_LT(snapshot.texts[0].rect.width, play.width);
 
+    // A control without a picture of its own is found through the pictures below it.
+    Node& icon = AddElement(canvasNode, "IconButton");
+    RectOf(icon).SetSizeDelta({200, 200}).SetAnchoredPosition({300, 0});
+    icon.Add<EventTrigger>().onClick = [](PointerEvent&) {};
+    Node& picture = Box(icon, "Picture", {0, 0}, {200, 200});
+    (void)picture;
+    Frame();
+    EXPECT_EQ(Names(Inspect()), (std::vector<std::string>{"text:PLAY", "control:Play", "control:IconButton"}));
+    icon.SetActive(false);
+
     // A popup's full-screen dimmer on a higher canvas hides the screen below from taps and from view.
     Node& popup = Node::Create("Popup");
     popup.Add<RectTransform>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -15,7 +16,9 @@ struct ConsoleOut {
     // Never throws. The context names the scene object that the message is about.
     static void LogError(std::string_view zMessage, const platform::Node* zContext = nullptr);
 
+    // A fixed message with the offending values: ConsoleOut::LogError("No stage {}", zStage).
     template <class... Args>
+    requires(sizeof...(Args) > 0 && !(sizeof...(Args) == 1 && (std::is_convertible_v<Args, const platform::Node*> && ...)))
     static void LogError(fmt::format_string<Args...> zFormat, Args&&... zArgs) {
         LogError(std::string_view(fmt::format(zFormat, std::forward<Args>(zArgs)...)));
     }

@@ -7,6 +7,9 @@
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation_manager.h"
+#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/framework/overlays/top_bar.h"
 #include "game/framework/stages/stages.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/title/korvane_controller.h"
@@ -32,6 +35,9 @@ void RegisterScreenStates() {
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
     RegisterStandardAlertStates();
+    OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
+    OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
+    OverlayStateFactory::Register(eOverlayType::Leaderboards, &OverlayStateFactory::Create<LeaderboardsOverlayState>);
 }
 }  // namespace
 
@@ -50,7 +56,11 @@ void KorvaneGameManagerObject::GetVersionning() {
 
 void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
-    m_eventProcessor->GameProcessor().Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    GameEventProcessor& game = m_eventProcessor->GameProcessor();
+    game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
+    overlays.AddChild<PauseOverlayEventProcessor>();
+    overlays.AddChild<LeaderboardsOverlayEventProcessor>();
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -74,6 +84,8 @@ void KorvaneGameManagerObject::InitManagers() {
     AlertBase::ResetUniqueIDs();
     RegisterScreenStates();
     m_stateManager = std::make_unique<KorvaneStateManager>();
+    KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
+        std::make_unique<CommonTopBarOverlayStatePermanent>());
     m_navigation = std::make_unique<NavigationManager>(&ContainerTheGame());
     m_userInput = std::make_unique<UserInputManager>();
     m_popups = std::make_unique<PopupsManager>(ContainerPopups());

@@ -1,0 +1,91 @@
+#include "data_fixture.h"
+#include "game/data/game_data_helper.h"
+#include "game/data/onboarding_game_data.h"
+
+namespace Tessarine::Game::test {
+namespace {
+
+using Helper = GameDataHelper;
+using eRewards = RewardsGameData::eRewards;
+using eAtlases = Atlas::UIAtlas::eAtlases;
+
+std::pair<eAtlases, std::string> Of(const Atlas::UISpriteDetails& zSprite) {
+    return {zSprite.AtlasID, zSprite.SpriteName};
+}
+
+TEST_F(DataFixture, HelperTurnsIdsIntoTextsSpritesAndOrders) {
+    EXPECT_EQ(Helper::CycleVehicleDisplayIndex(7, Helper::NextDirection), 0);
+    EXPECT_EQ(Helper::CycleVehicleDisplayIndex(0, Helper::PreviousDirection), 7);
+    EXPECT_EQ(Helper::GetStageDisplayName(StageGameData::eStage::Classic), "LIMITED TIME EVENT");
+    EXPECT_EQ(Of(Helper::GetStageSpriteNameForID(StageGameData::eStage::none)),
+              std::make_pair(eAtlases::StageAtlas, std::string("error_stage_none")));
+    EXPECT_EQ(Of(Helper::GetStageSpriteNameForID(StageGameData::eStage::Marina)),
+              std::make_pair(eAtlases::StageAtlas, std::string("stage_7")));
+    EXPECT_EQ(Helper::GetStoreItemSpriteNameForID(StoreGameData::eStoreItem::BVETERAN), "store_bundle_2");
+    EXPECT_EQ(Helper::GetStoreItemSpriteNameForID(StoreGameData::eStoreItem::B999), "store_bundle_2");
+    EXPECT_EQ(Of(Helper::GetSpriteForCurrency(GameDataTypes::eCurrency::NitrousParts)).second, "icon_nitrous");
+    EXPECT_EQ(Of(Helper::GetRewardSprite(eRewards::nitrousParts)).second, "icon_allboosts");
+    EXPECT_EQ(Of(Helper::GetRewardSprite(eRewards::continueGame)),
+              std::make_pair(eAtlases::none, std::string("error_reward_continueGame")));
+    EXPECT_EQ(Of(Helper::GetRewardSprite(eRewards::blueprint3)).second, "icon_blueprint_car3");
+    EXPECT_EQ(Helper::GetVehicleIDfromRewardID(eRewards::blueprint8), VehicleTypes::eVehicle::Car8);
+    EXPECT_EQ(Helper::GetVehicleDisplayNameFromID(VehicleTypes::eVehicle::Car5), "MUSCLE CAR GT");
+    EXPECT_EQ(Helper::GetRewardName(eRewards::crate2), "EPIC CRATE");
+    EXPECT_TRUE(m_errors.Lines().empty());
+    EXPECT_EQ(Helper::GetRewardName(eRewards::starParts), "starparts");
+    EXPECT_THAT(m_errors.Take(), testing::ElementsAre("UNEXPECTED STRING REQUEST: starParts"));
+    EXPECT_EQ(Helper::GetRewardType("FASTTRAVELTOKEN"), eRewards::fastTravelToken);
+    EXPECT_EQ(Helper::GetInGameStageFromDataStage(StageGameData::eStage::Casino), eStage_Casino);
+    EXPECT_EQ(Helper::GetDataStageFromInGameStage(eStage_Split), StageGameData::eStage::none);
+    EXPECT_EQ(Helper::GetDataStageFromInGameStage(eStage_City), StageGameData::eStage::City);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Split), 1000.0f);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Rural), 13716.0f);
+    EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Finish), 0.0f);
+}
+
+TEST(HelperRarity, TokensByQuantityOthersByKind) {
+    using eItemRarity = GameDataTypes::eItemRarity;
+    struct Case {
+        eRewards reward;
+        int quantity;
+        eItemRarity rarity;
+    };
+    for (const Case& c :
+         {Case{eRewards::fastTravelToken, 4, eItemRarity::UltraRare},
+          Case{eRewards::fastTravelToken, 2, eItemRarity::Rare},
+          Case{eRewards::classicEntryToken, 1, eItemRarity::Common},
+          Case{eRewards::blueprint4, 99, eItemRarity::Common}, Case{eRewards::blueprint6, 1, eItemRarity::Rare},
+          Case{eRewards::customDecal, 1, eItemRarity::UltraRare}}) {
+        EXPECT_EQ(Helper::GetItemRarity(c.reward, c.quantity), c.rarity) << platform::EnumName(c.reward);
+    }
+    EXPECT_EQ(Helper::GetBackgroundForRarity(eItemRarity::Rare).SpriteName, "button_standard_small_rare");
+}
+
+TEST_F(DataFixture, InventoryQuantitiesReadThePlayerData) {
+    auto reply = StartingProfile();
+    reply->supplyCrates->owned = {0, 0, 3, 0, 0};
+    (*reply->vehicles)[2].Blueprints = 12;
+    reply->carParts->TiresParts = 6;
+    ApplyOnline(reply);
+    EXPECT_EQ(Helper::GetInventoryQuantity(eRewards::crate2), 3);
+    EXPECT_EQ(Helper::GetInventoryQuantity(eRewards::blueprint3), 12);
+    EXPECT_EQ(Helper::GetInventoryQuantity(eRewards::tiresParts), 6);
+    EXPECT_EQ(Helper::GetInventoryQuantity(eRewards::gold), 50);
+    EXPECT_EQ(Helper::GetInventoryQuantity(eRewards::customRims), 0);
+    EXPECT_THAT(m_errors.Take(), testing::Contains("Inventory quantity for reward type customRims is not supported"));
+}
+
+TEST_F(DataFixture, TutorialPhasesHaveGoalsAndTexts) {
+    using ePhase = OnBoardingGameData::eOnBoardingLevelPhases;
+    const auto drift = OnBoardingGameData::GetOnBoardingLevelPhaseData(ePhase::drift);
+    EXPECT_EQ(drift.Goal, 750);
+    EXPECT_THAT(drift.GoalStringFormat, testing::HasSubstr("{1}"));
+    const auto complete = OnBoardingGameData::GetOnBoardingLevelPhaseData(ePhase::complete);
+    EXPECT_EQ(complete.Goal, 0);
+    EXPECT_TRUE(complete.GoalStringFormat.empty());
+    EXPECT_FALSE(CratesGameData::CanHaveFreeCrate(CratesGameData::eCrate::epic));
+    EXPECT_TRUE(CratesGameData::CanHaveFreeCrate(CratesGameData::eCrate::special));
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test

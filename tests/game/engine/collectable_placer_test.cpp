@@ -1,0 +1,134 @@
+#include "game/engine/scenery/collectable_placer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/run_scope.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace Tessarine::Game::KVEngine {
+namespace {
+
+// A straight road along +z of sections 1,000 m long.
+struct Road final : IRoadReader {
+    sSplineInfo SplineInfo() const override {
+        sSplineInfo info{};
+        info.TailM = tail;
+        info.CurBuildingSectionIndex = building;
+        return info;
+    }
+    sSectionInfo Section(int zIndex) const override {
+        return {{zIndex % 2 ? eStage_Split : eStage_City, zIndex * 1000.0f, (zIndex + 1) * 1000.0f, 0, 0}};
+    }
+    void CentreAt(float zMetres, platform::Vec3& oPosition, platform::Vec3& oTangent) const override {
+        oPosition = {0.0f, 0.0f, zMetres};
+        oTangent = {0.0f, 0.0f, 1.0f};
+    }
+    float tail = 0.0f;
+    int building = 0;
+};
+
+void Frame() {
+    platform::Time::BeginFrame(1.0f / 60.0f);
+    platform::Scene::Instance().BeginFrame();
+    platform::Scene::Instance().Run(platform::ePhase::update);
+    platform::Scene::Instance().EndFrame();
+}
+
+struct CollectableTest : testing::Test {
+    CollectableTest() {
+        platform::Resources::AddTemplate("Placeholder/Collectable", [](platform::Node& zNode) {
+            zNode.AddChild("pickup_orb_cont").AddChild("pulse_anim");
+        });
+        auto owned = std::make_unique<Road>();
+        road = owned.get();
+        placer = &platform::Node::Create("Placer").Add<CollectablePlacer>(std::move(owned));
+    }
+    ~CollectableTest() override { platform::EndRun(); }
+
+    Road* road = nullptr;
+    CollectablePlacer* placer = nullptr;
+    platform::Node& car = platform::Node::Create("Car");
+    int collected = 0;
+};
+
+TEST_F(CollectableTest, PickUpsAreLaidOnlyOnTheFirstSection) {
+    placer->Init(&car, 3, 0, [&] { ++collected; });
+    ASSERT_FALSE(placer->Added().empty());
+    EXPECT_GE(placer->Added().front()->AddedAtMetres(), CollectablePlacer::STARTING_GAP);
+    for (float tail = 0.0f; tail < 1500.0f; tail += 20.0f) {
+        road->tail = tail;
+        Frame();
+        for (const CollectableObject* pickUp : placer->Added()) EXPECT_LE(pickUp->AddedAtMetres(), 1000.0f);
+    }
+    EXPECT_TRUE(placer->Added().empty());  // every one released behind the car
+}
+
+TEST_F(CollectableTest, TwoWithinReachAreCollectedInTwoFramesAndNoneOnceDisabled) {
+    placer->Init(&car, 3, 0, [&] { ++collected; });
+    // Two neighbouring lanes of one row lie 7 m apart: halfway between them both are within the 5 m reach.
+    const CollectableObject* first = nullptr;
+    const CollectableObject* second = nullptr;
+    for (const CollectableObject* a : placer->Added()) {
+        for (const CollectableObject* b : placer->Added()) {
+            const float apart = glm::distance(a->GetNode().Position(), b->GetNode().Position());
+            if (!first && a->AddedAtMetres() == b->AddedAtMetres() && std::abs(apart - 7.0f) < 0.01f)
+                first = a, second = b;
+        }
+    }
+    ASSERT_TRUE(first && second);
+    car.SetPosition((first->GetNode().Position() + second->GetNode().Position()) * 0.5f);
+    road->tail = first->AddedAtMetres();
+    Frame();
+    EXPECT_EQ(collected, 1);
+    Frame();
+    EXPECT_EQ(collected, 2);
+
+    CollectablePlacer::DisableCollectables();
+    car.SetPosition(placer->Added().front()->GetNode().Position());
+    road->tail = placer->Added().front()->AddedAtMetres();
+    Frame();
+    EXPECT_EQ(collected, 2);
+}
+
+TEST_F(CollectableTest, EveryDifficultyDrawsFromItsOwnRow) {
+    placer->Init(&car, 3, 7, [] {});
+    std::array<int, 4> byLanes{};
+    for (int group = 0; group < 2000; ++group) {
+        const auto lanes = placer->DrawLanes();
+        ++byLanes[std::count(lanes.begin(), lanes.end(), true)];
+    }
+    EXPECT_NEAR(byLanes[1] / 20.0, 50.0, 4.0);  // the last row: 50, 39, 11
+    EXPECT_NEAR(byLanes[3] / 20.0, 11.0, 3.0);
+}
+
+TEST_F(CollectableTest, TheGateMarksEverySecondSectionEndAndIsPassedOnce) {
+    platform::Resources::AddTemplate("VisualEffects/Grid_1", [](platform::Node&) {});
+    auto reader = std::make_unique<Road>();
+    Road* moving = reader.get();
+    auto& gates = platform::Node::Create("Gates").Add<CheckpointPlacer>(std::move(reader));
+    gates.Init();
+    Frame();
+    EXPECT_FALSE(gates.IsShown());  // section 0 ends 1,000 m ahead, past the 400 m window
+    moving->tail = 700.0f;
+    Frame();
+    ASSERT_TRUE(gates.IsShown());
+    EXPECT_EQ(gates.Gate()->Position().z, 1000.0f);
+    EXPECT_EQ(gates.Gate()->Position().y, CheckpointPlacer::GATE_HEIGHT);
+    moving->tail = 1001.0f;
+    Frame();
+    EXPECT_TRUE(gates.IsPassed());
+    moving->building = 1;
+    Frame();
+    EXPECT_FALSE(gates.IsShown());
+    moving->building = 2;
+    moving->tail = 2700.0f;
+    Frame();
+    ASSERT_TRUE(gates.IsShown());
+    EXPECT_EQ(gates.Gate()->Position().z, 3000.0f);  // the end of section 2
+    EXPECT_FALSE(gates.IsPassed());
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::KVEngine

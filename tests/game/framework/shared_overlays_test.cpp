@@ -1,0 +1,180 @@
+#include "framework_fixture.h"
+#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/framework/overlays/top_bar.h"
+#include "game/framework/race_link.h"
+#include "game/framework/title/korvane_events.h"
+
+namespace Tessarine::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PauseOverlayTest : public FrameworkTest {
+protected:
+    PauseOverlayTest() {
+        OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
+        RaceLink& race = RaceLink::Instance();
+        race.hasCurrentSession = [] { return true; };
+        race.currentPhase = [] { return RaceLink::eGamePhase::game; };
+        race.activeSessionType = [this] { return session; };
+        race.toggleSessionPause = [this] { sessionPaused = !sessionPaused; };
+        race.pauseEngine = [this](bool zPaused) { enginePaused = zPaused; };
+        race.endSessionAsQuit = [this] { ++quits; };
+        Settle();
+        Go(eMode::ClassicPlay);
+    }
+    ~PauseOverlayTest() override { RaceLink::Instance() = {}; }
+    const PauseOverlayState& Pause() { return *PauseController().State(); }
+
+    RaceLink::eSession session = RaceLink::eSession::Classic;
+    bool sessionPaused = false;
+    bool enginePaused = false;
+    int quits = 0;
+};
+
+TEST_F(PauseOverlayTest, TheToggleMovesMenuEngineAndSessionTogether) {
+    EXPECT_TRUE(Pause().InClassic());
+    EXPECT_FALSE(Pause().InOnBoarding());
+    EventProcessor::TriggerUserInputEvent(PauseOverlayTogglePauseEvent());
+    Frame();
+    EXPECT_TRUE(Pause().InMenu());
+    EXPECT_TRUE(enginePaused);
+    EXPECT_TRUE(sessionPaused);
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    EXPECT_FALSE(Pause().InMenu() || enginePaused || sessionPaused);
+}
+
+TEST_F(PauseOverlayTest, WithoutASessionTheMenuFlipsAndTheMissIsLogged) {
+    session = RaceLink::eSession::None;
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    EXPECT_TRUE(Pause().InMenu());
+    EXPECT_THAT(errors.Lines(), ElementsAre("Pause Session None Not Handled"));
+}
+
+TEST_F(PauseOverlayTest, QuitAsksFirstAndOnlyTheQuitButtonEndsTheRace) {
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    EventProcessor::TriggerEvent(PauseOverlayQuitEvent());
+    Frame();
+    auto* confirm = dynamic_cast<DualChoiceAlert*>(root->AlertManager().ActiveViews().at(0).Get());
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnLeftPressed();
+    Frame();
+    EXPECT_TRUE(Pause().InMenu());
+    EXPECT_EQ(quits, 0);
+
+    EventProcessor::TriggerEvent(PauseOverlayQuitEvent());
+    Frame();
+    dynamic_cast<DualChoiceAlert*>(root->AlertManager().ActiveViews().at(0).Get())->OnRightPressed();
+    EXPECT_FALSE(Pause().InMenu());
+    EXPECT_FALSE(enginePaused);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(TopBarCounter, RunsToItsTargetWithinASecondAndDownAtOnce) {
+    TopBarCounter counter;
+    counter.Reset(100);
+    EXPECT_TRUE(counter.Run(200, 0.25f));
+    EXPECT_EQ(counter.shown, 125);
+    EXPECT_FALSE(counter.Run(200, 0.25f));
+    EXPECT_EQ(counter.shown, 162);  // floor(125 + 75 * 0.5)
+    counter.Run(200, 0.5f);
+    EXPECT_EQ(counter.shown, 200);
+    EXPECT_FALSE(counter.Run(150, 0.25f));
+    EXPECT_EQ(counter.shown, 187);  // floor(200 - 50 * 0.25): a fall moves at once
+    // A second rise restarts the timer.
+    EXPECT_TRUE(counter.Run(400, 0.1f));
+    EXPECT_FLOAT_EQ(counter.timer, 0.1f);
+}
+
+class TopBarTest : public FrameworkTest {
+protected:
+    TopBarTest() {
+        TopBarLinks::Instance().quitApplication = [this] { ++quits; };
+        TopBarLinks::Instance().cashBalance = [this] { return cash; };
+        Settle();
+        Go(eMode::Home);
+        topBar.BeforeFirstRefresh();
+    }
+    ~TopBarTest() override { TopBarLinks::Instance() = {}; }
+
+    int quits = 0;
+    int64_t cash = 0;
+    CommonTopBarOverlay& topBar = platform::Node::Create("TopBar").Add<CommonTopBarOverlay>();
+};
+
+TEST_F(TopBarTest, OnePressOfTheBackKeyGoesBackOnce) {
+    Go(eMode::Garage, eNavStackAction::STACK);
+    Go(eMode::Settings, eNavStackAction::STACK);
+    PressBack();
+    topBar.RefreshView();
+    Frame();
+    topBar.RefreshView();  // the next frame of the same press reports nothing
+    Settle();
+    EXPECT_EQ(CurrentMode(), eMode::Garage);
+}
+
+TEST_F(TopBarTest, TheBackKeyWaitsWhileAReplyIsAwaitedAndQuitsFromAnEmptyHome) {
+    EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(true));
+    PressBack();
+    topBar.RefreshView();
+    EXPECT_EQ(quits, 0);
+    EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
+    topBar.RefreshView();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(TopBarTest, TheCountersFollowOnlyTheRefreshEventAndFreezeUnderAPopup) {
+    cash = 500;
+    topBar.RefreshView();
+    EXPECT_EQ(topBar.Cash().shown, 0);
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
+    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<PopupParams>(ePopupTypes::buyCrate, true)));
+    topBar.RefreshView();
+    EXPECT_EQ(topBar.Cash().shown, 0);
+    EventProcessor::TriggerEvent(ChangePopupPhaseEvent(ePopupTypes::buyCrate, ePopupPhase::DISMISSED));
+    Frame();
+    for (int i = 0; i < 70; ++i, Frame()) topBar.RefreshView();
+    EXPECT_EQ(topBar.Cash().shown, 500);
+    EXPECT_EQ(topBar.Gold().shown, 0);
+}
+
+TEST(LeaderboardRows, TextsOfRankNameAndScore) {
+    const LeaderboardEntryState long_name(false, 1204, "ABCDEFGHIJKLM", 98765, false, "");
+    EXPECT_EQ(long_name.Rank, "1,204");
+    EXPECT_EQ(long_name.Username, "ABCDEFGHIJKL");
+    EXPECT_EQ(long_name.Score, "98,765");
+    const LeaderboardEntryState unranked(
+        true, -1, "\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5", -1, false, "");
+    EXPECT_EQ(unranked.Rank, "--");
+    EXPECT_EQ(unranked.Username, "\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5\u00C5");
+    EXPECT_EQ(unranked.Score, "------");
+    EXPECT_EQ(LeaderboardEntryState(false, 1, "A", 65250, true, "").Score, "01:05.250");
+}
+
+TEST(LeaderboardRows, RowsBeyondTheListHideAndEveryOtherRowIsStriped) {
+    platform::Node& panel = platform::Node::Create("Panel");
+    auto& view = panel.Add<LeaderboardView>();
+    view.m_entriesContainer = &panel.AddChild("Rows");
+    for (int i = 0; i < 12; ++i) {
+        platform::Node& row = view.m_entriesContainer->AddChild("Row");
+        row.Add<LeaderboardEntryView>().m_background = &row.AddChild("Stripe");
+    }
+    std::vector<LeaderboardEntryState> rows;
+    for (int i = 0; i < 5; ++i) {
+        rows.emplace_back(false, i + 1, "P", 100, false, "");
+        rows.back().UdpateDisplayIndex(i);
+    }
+    view.RefreshView(&rows);
+    std::vector<bool> shown, striped;
+    for (const auto& row : view.GetLeaderboardEntries()) {
+        shown.push_back(row->GetNode().IsActive());
+        striped.push_back(row->m_background->IsActive());
+    }
+    EXPECT_THAT(shown, ElementsAre(true, true, true, true, true, false, false, false, false, false, false, false));
+    EXPECT_THAT(std::vector<bool>(striped.begin(), striped.begin() + 5), ElementsAre(true, false, true, false, true));
+    platform::EndRun();
+}
+
+}  // namespace
+}  // namespace Tessarine::test
