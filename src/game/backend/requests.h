@@ -207,6 +207,23 @@ struct InAppCallbackData {
 // The purchase data of a failed purchase travels as the completion's Info, in this form.
 inline constexpr int PURCHASE_ERROR_BACKEND = 100;
 
+// Local events: they change only the player data on this device, online or offline, and send nothing.
+struct InitLocalUserEvent final : Event<InitLocalUserEvent, MetaEngineEventBase> {};
+struct SelectVehicleMetaEvent final : Event<SelectVehicleMetaEvent, MetaEngineEventBase> {
+    explicit SelectVehicleMetaEvent(G::VehicleTypes::eVehicle zVehicle) : SelectVehicle(zVehicle) {}
+    const G::VehicleTypes::eVehicle SelectVehicle;
+};
+struct SelectCustomizationEvent final : Event<SelectCustomizationEvent, MetaEngineEventBase> {
+    SelectCustomizationEvent(G::VehicleTypes::eVehicle zVehicleID, G::GameDataTypes::eCustomisation zCustomType,
+                             int zCustomID)
+        : VehicleID(zVehicleID), CustomizationType(zCustomType), CustomizationID(zCustomID) {}
+    const G::VehicleTypes::eVehicle VehicleID;
+    const G::GameDataTypes::eCustomisation CustomizationType;
+    const int CustomizationID;
+};
+struct RequestAppRaterMetaEvent final : Event<RequestAppRaterMetaEvent, MetaEngineEventBase> {};
+struct CancelAppRaterMetaEvent final : Event<CancelAppRaterMetaEvent, MetaEngineEventBase> {};
+
 // Queues the request of each event; the backend processor finds these by the event's type.
 void QueueRequestFor(BuyUpgradeMetaEvent& zEvent);
 void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent);
@@ -229,5 +246,10 @@ void QueueRequestFor(CheatMetaEvent& zEvent);
 void QueueRequestFor(MergeMetaEvent& zEvent);
 void QueueRequestFor(OutOfDateMetaEvent& zEvent);
 void QueueRequestFor(InAppMetaEvent& zEvent);
+void QueueRequestFor(InitLocalUserEvent& zEvent);
+void QueueRequestFor(SelectVehicleMetaEvent& zEvent);
+void QueueRequestFor(SelectCustomizationEvent& zEvent);
+void QueueRequestFor(RequestAppRaterMetaEvent& zEvent);
+void QueueRequestFor(CancelAppRaterMetaEvent& zEvent);
 
 }  // namespace Tessarine

@@ -258,4 +258,22 @@ void QueueRequestFor(InAppMetaEvent& zEvent) {
     QueueOnDefault(std::make_shared<InAppMetaRequest>(zEvent.mID), zEvent.CallbackMethod);
 }
 
+// The local events change the player data within the raising call.
+
+void QueueRequestFor(InitLocalUserEvent&) {
+    User().Edit().SetLocalData();
+    User().Garage().Edit().UpdateCustomisationData();
+}
+
+void QueueRequestFor(SelectVehicleMetaEvent& zEvent) { User().Local().Edit().SelectedVehicle(zEvent.SelectVehicle); }
+
+void QueueRequestFor(SelectCustomizationEvent& zEvent) {
+    User().Local().Edit().SetCustomization(zEvent.VehicleID, zEvent.CustomizationType, zEvent.CustomizationID);
+    User().Garage().Edit().UpdateCustomisationData();
+}
+
+void QueueRequestFor(RequestAppRaterMetaEvent&) { User().RequestAppRater(); }
+
+void QueueRequestFor(CancelAppRaterMetaEvent&) { User().CancelAppRater(); }
+
 }  // namespace Tessarine

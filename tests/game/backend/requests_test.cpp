@@ -137,3 +137,21 @@ TEST_F(RequestsTest, ClaimsAndProfileRequestsApplyTheirReplies) {
 
 }  // namespace
 }  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(RequestsTest, LocalEventsChangeTheChoicesAtOnceAndSendNothing) {
+    platform::BackendClient::Instance().SetLinkUp(false);
+    EventProcessor::TriggerEvent(SelectVehicleMetaEvent(G::VehicleTypes::eVehicle::Car2));
+    EXPECT_EQ(User().GetCurrentVehicle(), G::VehicleTypes::eVehicle::Car2);
+    EventProcessor::TriggerEvent(
+        SelectCustomizationEvent(G::VehicleTypes::eVehicle::Car1, G::GameDataTypes::eCustomisation::Rim, 2));
+    EXPECT_EQ(User().Garage().GetVehicle(G::VehicleTypes::eVehicle::Car1)->Rim, 2);
+    EventProcessor::TriggerEvent(RequestAppRaterMetaEvent());
+    EXPECT_TRUE(User().IsAppRaterRequested);
+    EXPECT_FALSE(MetaEngineManager::CreateManager().State().IsQueueWaitingForResponse("Default"));
+}
+
+}  // namespace
+}  // namespace Tessarine::test
