@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":5})"},
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{"balance":99999999999}}})"},
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{"balance":3}},"vehicles":[]})"},
+                    DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{},"Cash":{},"TravelToken":{},)"
+                                                            R"("ClassicToken":{},"StarParts":{}},)"
+                                                            R"("vehicles":[{"ID":"Car1","StarUpgrades":7}]})"},
                     DamagedFile{UserData::PREFS_FILE, R"({"m_sfx":"loud","m_music":false})"},
                     DamagedFile{UserData::PREFS_FILE, R"({"m_music":false,"m_lastAppRaterDate":-5})"},
                     DamagedFile{UserData::OFFLINE_PROGRESS_FILE, R"({"mDistanceTravelled":-40})"},
