@@ -4,6 +4,7 @@
 
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
 
@@ -21,6 +22,10 @@ void StartTitle() {
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
     for (const char* stage : {"BootStage", "FrontEndStage", "PlayStage"}) scene.Register(stage, &EmptyStage);
+
+    platform::Node& services = platform::Node::Create("Services");
+    services.KeepAcrossSceneLoads();
+    Tessarine::BuildAudioServices(services);
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
