@@ -2,6 +2,7 @@
 // creates the app root, which takes it from there.
 #include "app/title.h"
 
+#include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
 #include "game/services/audio_setup.h"
@@ -30,6 +31,9 @@ void StartTitle() {
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildTopBar();
+    Tessarine::BuildPauseOverlay();
+    Tessarine::BuildLeaderboardsOverlay();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
