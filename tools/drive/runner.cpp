@@ -95,6 +95,12 @@ int Runner::Play(const Script& zScript) {
             return 1;
         }
     }
+    // What went wrong after the last step's own check, or before the first step of an empty script.
+    if (auto error = TakeUnallowedError()) {
+        fmt::print("FAILED {}: error in the log: {}\n{}", zScript.steps.empty() ? "start" : "end", *error, Dump());
+        std::fflush(stdout);
+        return 1;
+    }
     return 0;
 }
 
