@@ -112,10 +112,13 @@ TEST_F(RenderTest, TheHookBeforeOpaqueDrawsWithRawCallsAndSharesTheDepthBuffer) 
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_DEPTH_TEST);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glFrontFace(GL_CCW);
+        glUseProgram(0);
     });
     Frame();
     EXPECT_EQ(At(1, 1).b, 255);
     EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 200);
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());  // what the hook left behind was put back without complaint
 }
 
 TEST_F(RenderTest, ParticlesAreBornMoveAndDieInOneDrawASystem) {
