@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/framework/alerts/layout.h"
 #include "game/framework/alerts/standard_alerts.h"
+#include "game/framework/back_key.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
@@ -16,7 +18,9 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/services/localization.h"
+#include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/ui/events.h"
 
 namespace Tessarine {
 
@@ -90,6 +94,8 @@ void KorvaneGameManagerObject::InitManagers() {
     m_userInput = std::make_unique<UserInputManager>();
     m_popups = std::make_unique<PopupsManager>(ContainerPopups());
     m_alerts = std::make_unique<AlertsManager>(ContainerTemplates(), ContainerActiveAlert());
+    RegisterStandardAlertTemplates(*m_alerts);
+    if (!BackKey::HasReader()) BackKey::SetReader(&platform::Input::BackPressed);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
@@ -104,6 +110,7 @@ void KorvaneGameManagerObject::StartGame() {
     EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<BootModeParams>()));
     EventProcessor::TriggerEvent(StageRequestEvent(StagesState::eStages::boot, false));
     m_navigation->UpdateManual(0.0f, 0.0f);
+    platform::ui::EventSystem::Instance().SetDragThreshold(DragThresholdForDpi(platform::Screen::Dpi()));
     TitleHooks::Call(&TitleHooks::initEngine);
     const ExcludeArea area = InputExcludeAreaFor(platform::Screen::Width());
     TitleHooks::Call(&TitleHooks::setInputExcludeArea, area.x, area.y, area.width, area.height);

@@ -1,0 +1,146 @@
+#include "sim/draw_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/looks.h"
+
+namespace sim {
+
+using namespace tuning;
+
+namespace {
+
+constexpr float ROW_STEP = 5.0f;        // metres between cross-sections
+constexpr float BEHIND = 25.0f;         // metres drawn behind the camera's reference
+constexpr float GROUND_REACH = 450.0f;  // metres of ground to each side
+constexpr float DASH = 4.0f, DASH_PERIOD = 12.0f;
+constexpr float LINE_HALF = 0.14f;
+constexpr float MARK_RISE = 0.04f;  // markings sit just above the asphalt
+constexpr float LANE_LINES[3] = {-4.5f, 0.0f, 4.5f};
+constexpr float BARRIER_SHADE_IN = 0.9f, BARRIER_SHADE_OUT = 0.65f;
+
+struct Row {
+    RoadFrame frame;
+    float m;
+    Look look;
+};
+
+class Builder {
+public:
+    explicit Builder(SceneMesh& zMesh) : m_mesh(zMesh) {}
+
+    // A quad over two rows, between lateral offsets, at a height above each row's centre line.
+    void Strip(const Row& zA, const Row& zB, float zLeft, float zRight, float zRise, const glm::vec3& zColourA,
+               const glm::vec3& zColourB) {
+        uint32_t base = static_cast<uint32_t>(m_mesh.vertices.size());
+        auto at = [&](const Row& zRow, float zX) {
+            return zRow.frame.pos + zRow.frame.right * zX + glm::vec3(0.0f, zRise, 0.0f);
+        };
+        m_mesh.vertices.push_back({at(zA, zLeft), zColourA});
+        m_mesh.vertices.push_back({at(zA, zRight), zColourA});
+        m_mesh.vertices.push_back({at(zB, zLeft), zColourB});
+        m_mesh.vertices.push_back({at(zB, zRight), zColourB});
+        Quad(base);
+    }
+
+    // An upright face along the road at a lateral offset.
+    void Wall(const Row& zA, const Row& zB, float zX, float zHeight, const glm::vec3& zColour) {
+        uint32_t base = static_cast<uint32_t>(m_mesh.vertices.size());
+        glm::vec3 up(0.0f, zHeight, 0.0f);
+        glm::vec3 a = zA.frame.pos + zA.frame.right * zX, b = zB.frame.pos + zB.frame.right * zX;
+        m_mesh.vertices.push_back({a, zColour * 0.8f});
+        m_mesh.vertices.push_back({a + up, zColour});
+        m_mesh.vertices.push_back({b, zColour * 0.8f});
+        m_mesh.vertices.push_back({b + up, zColour});
+        Quad(base);
+    }
+
+private:
+    void Quad(uint32_t zBase) {
+        for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) m_mesh.indices.push_back(zBase + i);
+    }
+    SceneMesh& m_mesh;
+};
+
+// The centres of the drawn roads at a row: one, or the two of a fork.
+int Centres(const RoadFrame& zFrame, float oCentres[2]) {
+    if (zFrame.fork == Fork::None) {
+        oCentres[0] = 0.0f;
+        return 1;
+    }
+    oCentres[0] = std::min(zFrame.branchA, zFrame.branchB);
+    oCentres[1] = std::max(zFrame.branchA, zFrame.branchB);
+    return 2;
+}
+
+Look LookAt(const Road& zRoad, float zM) {
+    sEnvBlendState blend = zRoad.BlendAt(zM);
+    return BlendLooks(blend.from, blend.to, blend.blend);
+}
+
+}  // namespace
+
+void BuildSceneMesh(const Road& zRoad, float zFromM, SceneMesh& oMesh) {
+    oMesh.vertices.clear();
+    oMesh.indices.clear();
+    Builder build(oMesh);
+    float start = std::max(zRoad.OldestM(), std::floor((zFromM - BEHIND) / ROW_STEP) * ROW_STEP);
+    float end = std::min(zRoad.HeadM(), zFromM + DRAW_DISTANCE);
+    if (end <= start + ROW_STEP) return;
+
+    Row previous{zRoad.FrameAt(start), start, LookAt(zRoad, start)};
+    for (float m = start + ROW_STEP; m <= end; m += ROW_STEP) {
+        Row row{zRoad.FrameAt(m), m, LookAt(zRoad, m)};
+        const Look& look = row.look;
+        bool band = static_cast<int>(m / ROW_STEP) % 2 == 0;  // posts and kerbs rush by in alternate colours
+        float centresA[2], centresB[2];
+        int countA = Centres(previous.frame, centresA), countB = Centres(row.frame, centresB);
+        int count = std::min(countA, countB);
+        if (countA != countB) countA = countB = count = 1, centresA[0] = centresB[0] = 0.0f;
+
+        // Ground on the outer sides, and between the branches of a fork once they part.
+        float groundBand = (static_cast<int>(m / 40.0f) % 2) * look.groundWave;
+        glm::vec3 ground = glm::mix(look.ground, look.groundAlt, groundBand);
+        float leftEdge = centresB[0] - HALF_WIDTH, rightEdge = centresB[count - 1] + HALF_WIDTH;
+        build.Strip(previous, row, -GROUND_REACH, leftEdge, -0.05f, ground, ground);
+        build.Strip(previous, row, rightEdge, GROUND_REACH, -0.05f, ground, ground);
+        if (count == 2 && centresB[1] - centresB[0] > 2.0f * HALF_WIDTH)
+            build.Strip(previous, row, centresB[0] + HALF_WIDTH, centresB[1] - HALF_WIDTH, -0.05f, ground, ground);
+
+        for (int r = 0; r < count; ++r) {
+            float c = centresB[r];
+            build.Strip(previous, row, c - HALF_WIDTH, c - LANE_EDGE, 0.0f, look.verge, look.verge);
+            build.Strip(previous, row, c - LANE_EDGE, c + LANE_EDGE, 0.0f, look.road, look.road);
+            build.Strip(previous, row, c + LANE_EDGE, c + HALF_WIDTH, 0.0f, look.verge, look.verge);
+            glm::vec3 barrier = band ? look.barrier : look.barrierAlt;
+            build.Wall(previous, row, c - HALF_WIDTH, look.barrierHeight, barrier * BARRIER_SHADE_IN);
+            build.Wall(previous, row, c + HALF_WIDTH, look.barrierHeight, barrier * BARRIER_SHADE_OUT);
+            // Solid edge lines; dashed lane lines where this row's span meets a dash.
+            for (float side : {-1.0f, 1.0f}) {
+                float x = c + side * (LANE_EDGE - 0.3f);
+                build.Strip(previous, row, x - LINE_HALF, x + LINE_HALF, MARK_RISE, look.marking, look.marking);
+            }
+            if (std::fmod(m, DASH_PERIOD) < DASH + 0.01f) {
+                for (float line : LANE_LINES) {
+                    float x = c + line;
+                    build.Strip(previous, row, x - LINE_HALF, x + LINE_HALF, MARK_RISE, look.marking, look.marking);
+                }
+            }
+        }
+
+        // A chequered band where a finish section begins.
+        int section = zRoad.SectionAt(m);
+        sSectionInfo info = zRoad.Section(section);
+        if (info.Stage == eStage_Finish && info.StartM > previous.m && info.StartM <= m) {
+            for (int i = 0; i < 8; ++i) {
+                float x0 = -LANE_EDGE + i * (2.0f * LANE_EDGE / 8.0f), x1 = x0 + 2.0f * LANE_EDGE / 8.0f;
+                glm::vec3 colour = i % 2 ? glm::vec3(0.05f) : glm::vec3(0.95f);
+                build.Strip(previous, row, x0, x1, MARK_RISE, colour, glm::vec3(1.0f) - colour);
+            }
+        }
+        previous = row;
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,29 @@
+// The library's run-wide state: global roots, packages and the drive, made anew by INTERNAL_Game_First.
+#pragma once
+
+#include <memory>
+
+#include "sim/drive.h"
+#include "sim/resources.h"
+
+namespace sim {
+
+struct Library {
+    Library();
+    ~Library();
+
+    ObjList* m_roots = nullptr;  // global root nodes
+    Package* m_skies = nullptr;  // made with the scene
+    Drive m_drive;
+    Rng m_realRandom{20240611};  // stage seeds; seeded, so runs repeat
+    int m_pendingPixelWidth = 0, m_pendingPixelHeight = 0;
+};
+
+Library& Lib();
+void ResetLibrary();
+bool HasLibrary();
+
+// Drawing (in the drawing files): the road, ground and sky of the current drive through the main camera.
+void DrawScene(Library& zLibrary);
+
+}  // namespace sim

@@ -1,0 +1,222 @@
+#include "drive/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autopilot {
+
+namespace {
+
+constexpr float LANES[4] = {-6.75f, -2.25f, 2.25f, 6.75f};
+constexpr float STEER_LOCK = 0.15f;     // of the screen width: the simulation's full lock
+constexpr float ASSUMED_GRIP = 24.0f;   // m/s²: the stock tyres, the least any car has
+constexpr float SAFE_GRIP = 0.8f;       // share of it the autopilot asks for
+constexpr float CAR_CLEARANCE = 3.6f;   // metres between centres that pass side by side
+constexpr float LOOK = 170.0f;          // metres of road ahead it looks at
+constexpr float FORK_PREPARE = 350.0f;  // metres before a split it picks its side
+
+const KvChar16* U(const char16_t* zText) { return reinterpret_cast<const KvChar16*>(zText); }
+
+bool SameName(const KvChar16* zA, const char16_t* zB) {
+    if (!zA) return false;
+    for (; *zA && *zB; ++zA, ++zB)
+        if (*zA != static_cast<KvChar16>(*zB)) return false;
+    return *zA == 0 && *zB == 0;
+}
+
+float Wrap(float zAngle) { return std::remainder(zAngle, 6.283185307f); }
+
+struct Vec {
+    float x, y, z;
+};
+Vec Sub(const sVector3& zA, const sVector3& zB) { return {zA.x - zB.x, zA.y - zB.y, zA.z - zB.z}; }
+float DotFlat(const Vec& zA, const sVector3& zB) { return zA.x * zB.x + zA.z * zB.z; }
+sVector3 RightOf(const sVector3& zTangent) {
+    float length = std::sqrt(zTangent.x * zTangent.x + zTangent.z * zTangent.z);
+    return length > 1e-6f ? sVector3{zTangent.z / length, 0.0f, -zTangent.x / length} : sVector3{1, 0, 0};
+}
+float HeadingOf(const sVector3& zTangent) { return std::atan2(zTangent.x, zTangent.z); }
+
+}  // namespace
+
+bool SimApi::Bind(const std::function<void*(const char*)>& zLookup) {
+    bool complete = true;
+#define KV_AUTOPILOT_BIND(name)                              \
+    name = reinterpret_cast<decltype(name)>(zLookup(#name)); \
+    complete = complete && name != nullptr;
+    KV_AUTOPILOT_ENTRY_POINTS(KV_AUTOPILOT_BIND)
+#undef KV_AUTOPILOT_BIND
+    return complete;
+}
+
+bool Autopilot::FindCar() {
+    m_player = m_traffic = m_blockers = nullptr;
+    KvObj roots = m_api.INTERNAL_Engine_SceneObject_GetGlobalRootLst();
+    KvObj root = nullptr;
+    for (int i = 0, n = roots ? m_api.INTERNAL_Core_ObjList_Count(roots) : 0; i < n; ++i) {
+        KvObj candidate = m_api.INTERNAL_Core_ObjList_Get(roots, i);
+        if (SameName(m_api.INTERNAL_Engine_SceneObject_GetName(candidate), u"KVGame")) root = candidate;
+    }
+    if (!root) return false;
+    KvObj session = m_api.INTERNAL_Engine_SceneObject_GetChildByName(root, U(u"PlaySession"));
+    if (!session) return false;
+    KvObj players = m_api.INTERNAL_Engine_SceneObject_GetChildByName(session, U(u"Player"));
+    if (!players || m_api.INTERNAL_Engine_SceneObject_GetChildCount(players) == 0) return false;
+    m_player = m_api.INTERNAL_Engine_SceneObject_GetChildAt(players, 0);
+    m_traffic = m_api.INTERNAL_Engine_SceneObject_GetChildByName(session, U(u"TrafficController"));
+    m_blockers = m_api.INTERNAL_Engine_SceneObject_GetChildByName(session, U(u"StaticObjectController"));
+    return m_player != nullptr;
+}
+
+int Autopilot::CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM) {
+    sVector3 carPos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(
+        m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player));
+    sVector3 centre, tangent;
+    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(zCarM, &centre, &tangent);
+    int count = 0;
+    for (KvObj parent : {m_traffic, m_blockers}) {
+        if (!parent) continue;
+        for (int i = 0, n = m_api.INTERNAL_Engine_SceneObject_GetChildCount(parent); i < n && count < zMax; ++i) {
+            KvObj node = m_api.INTERNAL_Engine_SceneObject_GetChildAt(parent, i);
+            sVector3 pos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(
+                m_api.INTERNAL_Engine_SceneObject_GetTransform(node));
+            if (pos.y < carPos.y - 100.0f) continue;  // parked out of sight
+            float ahead = DotFlat(Sub(pos, carPos), tangent);
+            if (ahead < -10.0f || ahead > LOOK) continue;
+            sVector3 there, thereTangent;
+            m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(zCarM + ahead, &there, &thereTangent);
+            float x = DotFlat(Sub(pos, there), RightOf(thereTangent));
+            float halfWidth = 1.15f;
+            if (parent == m_blockers)
+                halfWidth = SameName(m_api.INTERNAL_Engine_SceneObject_GetName(node), u"Roadworks") ? 4.3f : 2.1f;
+            oObstacles[count++] = {ahead, x, halfWidth};
+        }
+    }
+    return count;
+}
+
+float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX, float zSpeed) {
+    // Each lane is worth the seconds until something stands in it, a little less the further it is.
+    float closing = std::max(zSpeed - 20.0f, 8.0f);
+    float best = m_targetX, bestScore = -1e9f;
+    for (float lane : LANES) {
+        if (m_wantSide != 0 && (lane < 0.0f) != (m_wantSide < 0)) continue;
+        float clearance = LOOK;
+        bool blockedOnTheWay = false;
+        for (int i = 0; i < zCount; ++i) {
+            const Obstacle& o = zObstacles[i];
+            float reach = o.halfWidth + 1.0f + 0.9f;
+            if (std::abs(o.x - lane) < reach && o.ahead > -3.0f)
+                clearance = std::min(clearance, std::max(o.ahead, 0.0f));
+            // Crossing towards the lane must not pass through something close beside the car.
+            float low = std::min(zCarX, lane) - reach, high = std::max(zCarX, lane) + reach;
+            bool inOwnLane = std::abs(o.x - zCarX) < reach * 0.8f;  // what it is leaving, not what is in the way
+            float near = 10.0f + zSpeed * 0.3f;
+            if (o.ahead > -3.0f && o.ahead < near && o.x > low && o.x < high && !inOwnLane) blockedOnTheWay = true;
+        }
+        float score =
+            std::min(clearance / closing, 6.0f) - std::abs(lane - zCarX) * 0.04f + (lane == m_targetX ? 0.4f : 0.0f);
+        if (blockedOnTheWay) score -= 100.0f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    m_danger = bestScore < 0.6f;
+    return best;
+}
+
+Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
+    Finger finger;
+    finger.x = zScreenWidth * 0.5f;
+    finger.y = zScreenHeight * 0.3f;
+    if (m_mode == Mode::Off || !FindCar() || m_api.INTERNAL_Game_HasCrashed()) {
+        m_held = false;
+        return finger;
+    }
+    float m = m_api.INTERNAL_Game_GetTotalDistMeters();
+    float speed = m_api.INTERNAL_Game_GetSpeed();
+    KvObj transform = m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player);
+    sVector3 carPos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(transform);
+    sQuaternion q = m_api.STATIC_Engine_Components_Transform_GetWorldRotation(transform);
+    // Forward is the rotated +z axis.
+    float forwardX = 2.0f * (q.x * q.z + q.w * q.y), forwardZ = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    float yaw = std::atan2(forwardX, forwardZ);
+
+    sVector3 centre, tangent;
+    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m, &centre, &tangent);
+    float carX = DotFlat(Sub(carPos, centre), RightOf(tangent));
+
+    // Forks: pick a side well before the split and keep to it until the road has chosen.
+    sSplineInfo info = m_api.INTERNAL_Game_GetSplineInfo();
+    sSectionInfo here = m_api.INTERNAL_Game_GetSectionInfo(info.PlayerSectionIndex);
+    sSectionInfo next = m_api.INTERNAL_Game_GetSectionInfo(info.PlayerSectionIndex + 1);
+    int splitIndex = -1;
+    if (here.Stage == eStage_Split && info.CurBuildingSectionIndex == info.PlayerSectionIndex)
+        splitIndex = info.PlayerSectionIndex;
+    else if (next.Stage == eStage_Split && next.StartM - m < FORK_PREPARE)
+        splitIndex = info.PlayerSectionIndex + 1;
+    if (splitIndex >= 0 && splitIndex != m_lastSplitSection) {
+        m_lastSplitSection = splitIndex;
+        m_wantSide = m_forkChoice != 0 ? m_forkChoice : (m_forksTaken % 2 == 0 ? -1 : 1);
+        ++m_forksTaken;
+    }
+    if (splitIndex < 0) m_wantSide = 0;
+
+    Obstacle obstacles[40];
+    int count = CollectObstacles(obstacles, 40, m);
+    if (m_mode == Mode::Crash) {
+        // Into the nearest car ahead, or the barrier.
+        float target = carX >= 0.0f ? 20.0f : -20.0f;
+        float nearest = 1e9f;
+        for (int i = 0; i < count; ++i)
+            if (obstacles[i].ahead > 0.0f && obstacles[i].ahead < nearest) {
+                nearest = obstacles[i].ahead;
+                target = obstacles[i].x;
+            }
+        m_targetX = target;
+    } else {
+        m_targetX = ChooseLane(obstacles, count, carX, speed);
+    }
+
+    // Pure pursuit of a point on the chosen lane ahead.
+    float lookAhead = std::clamp(8.0f + 0.35f * speed, 15.0f, 45.0f);
+    sVector3 aim, aimTangent;
+    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + lookAhead, &aim, &aimTangent);
+    sVector3 aimRight = RightOf(aimTangent);
+    sVector3 target{aim.x + aimRight.x * m_targetX, aim.y, aim.z + aimRight.z * m_targetX};
+    Vec toTarget = Sub(target, carPos);
+    float distance = std::max(1.0f, std::sqrt(toTarget.x * toTarget.x + toTarget.z * toTarget.z));
+    float alpha = Wrap(std::atan2(toTarget.x, toTarget.z) - yaw);
+    float curvature = 2.0f * std::sin(alpha) / distance;
+    float u = std::max(speed, 5.0f);
+    float yawLimit = std::min(1.6f, ASSUMED_GRIP / u);
+    float limit = m_mode == Mode::Crash ? 1.0f : 0.8f;
+    float steer = std::clamp(curvature * u / yawLimit, -limit, limit);
+
+    // Lift off before a bend too tight for this speed, but only while still running straight.
+    bool lift = false;
+    if (m_mode == Mode::Drive && !m_api.INTERNAL_Game_IsInIntro()) {
+        float worst = 0.0f;
+        for (float d = 40.0f; d <= 200.0f; d += 40.0f) {
+            sVector3 a, ta, b, tb;
+            m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + d, &a, &ta);
+            m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + d + 20.0f, &b, &tb);
+            worst = std::max(worst, std::abs(Wrap(HeadingOf(tb) - HeadingOf(ta))) / 20.0f);
+        }
+        float nowCurve = std::abs(Wrap(HeadingOf(aimTangent) - HeadingOf(tangent))) / lookAhead;
+        lift = speed * speed * worst > SAFE_GRIP * ASSUMED_GRIP && nowCurve < 0.0015f && std::abs(steer) < 0.2f;
+        lift = lift || (m_danger && std::abs(steer) < 0.3f);  // boxed in: lose speed rather than hit
+    }
+
+    if (m_api.INTERNAL_Game_UseInvertedControl()) steer = -steer;
+    bool held = !lift;
+    bool press = held && !m_held;
+    if (press) m_downX = finger.x;  // a new press starts from the middle; the slide steers from there
+    m_held = held;
+    finger.held = held;
+    finger.x = press ? m_downX : m_downX + steer * STEER_LOCK * zScreenWidth;
+    return finger;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,84 @@
+// A driver for the simulation that sees only what its entry points give and acts only through one finger.
+#pragma once
+
+#include <functional>
+
+#include "sim/entry_points.h"
+
+namespace autopilot {
+
+// The entry points the autopilot reads.
+#define KV_AUTOPILOT_ENTRY_POINTS(X)                       \
+    X(INTERNAL_Game_GetSplineInfo)                         \
+    X(INTERNAL_Game_GetSectionInfo)                        \
+    X(INTERNAL_Game_GetCenterSplineDataAtTimeM)            \
+    X(INTERNAL_Game_GetTotalDistMeters)                    \
+    X(INTERNAL_Game_GetSpeed)                              \
+    X(INTERNAL_Game_GetPlayerWhichSideOfRoad)              \
+    X(INTERNAL_Game_IsInIntro)                             \
+    X(INTERNAL_Game_HasCrashed)                            \
+    X(INTERNAL_Game_UseInvertedControl)                    \
+    X(INTERNAL_Engine_SceneObject_GetGlobalRootLst)        \
+    X(INTERNAL_Core_ObjList_Count)                         \
+    X(INTERNAL_Core_ObjList_Get)                           \
+    X(INTERNAL_Engine_SceneObject_GetName)                 \
+    X(INTERNAL_Engine_SceneObject_GetChildByName)          \
+    X(INTERNAL_Engine_SceneObject_GetChildCount)           \
+    X(INTERNAL_Engine_SceneObject_GetChildAt)              \
+    X(INTERNAL_Engine_SceneObject_GetTransform)            \
+    X(STATIC_Engine_Components_Transform_GetWorldPosition) \
+    X(STATIC_Engine_Components_Transform_GetWorldRotation)
+
+struct SimApi {
+#define KV_AUTOPILOT_FIELD(name) decltype(&::name) name = nullptr;
+    KV_AUTOPILOT_ENTRY_POINTS(KV_AUTOPILOT_FIELD)
+#undef KV_AUTOPILOT_FIELD
+
+    // Fills every entry point from a lookup by name (dlsym on the loaded library); false when one is missing.
+    bool Bind(const std::function<void*(const char*)>& zLookup);
+};
+
+enum class Mode { Off, Drive, Crash };
+
+// The one finger for a step: held or not, where, in pixels with the origin at the bottom left.
+struct Finger {
+    bool held = false;
+    float x = 0.0f, y = 0.0f;
+};
+
+class Autopilot {
+public:
+    explicit Autopilot(const SimApi& zApi) : m_api(zApi) {}
+
+    void SetMode(Mode zMode) { m_mode = zMode; }
+    Mode GetMode() const { return m_mode; }
+    // The branch to take at forks: -1 left, 1 right, 0 alternating from left.
+    void SetForkChoice(int zChoice) { m_forkChoice = zChoice; }
+
+    // Call once per physics step, before the simulation steps; hand the finger to the simulation as a touch.
+    Finger Step(int zScreenWidth, int zScreenHeight);
+
+    int ForksTaken() const { return m_forksTaken; }
+
+private:
+    struct Obstacle {
+        float ahead, x, halfWidth;  // metres along and across the road from the car
+    };
+    bool FindCar();
+    int CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM);
+    float ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX, float zSpeed);
+
+    SimApi m_api;
+    Mode m_mode = Mode::Off;
+    int m_forkChoice = 0;
+    int m_forksTaken = 0;
+    int m_lastSplitSection = -1;
+    int m_wantSide = -1;
+    float m_targetX = 2.25f;
+    bool m_held = false;
+    bool m_danger = false;  // every lane is close to blocked
+    float m_downX = 0.0f;
+    KvObj m_player = nullptr, m_traffic = nullptr, m_blockers = nullptr;
+};
+
+}  // namespace autopilot
