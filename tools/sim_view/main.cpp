@@ -59,8 +59,18 @@ int main(int argc, char** argv) {
     KvObj root = INTERNAL_Core_ObjList_Get(INTERNAL_Engine_SceneObject_GetGlobalRootLst(), 0);
     INTERNAL_Game_CreateScene(root);
     INTERNAL_STATIC_Host_RenderSceneObject_SetPixelWidthAndHeight(WIDTH, HEIGHT);
-    INTERNAL_Game_ClearStages(stage);
-    INTERNAL_Game_AddStage(true, 1, stage, true, INFINITY, true);
+    if (stage == eStage_Split) {
+        // A short City stage into a fork between Casino and Marina.
+        INTERNAL_Game_ClearStages(eStage_City);
+        for (bool left : {true, false}) {
+            INTERNAL_Game_AddStage(left, 1, eStage_City, true, 700.0f, false);
+            INTERNAL_Game_AddStage2(left, eSegmentType_Split);
+            INTERNAL_Game_AddStage(left, 2, left ? eStage_Casino : eStage_Marina, true, INFINITY, true);
+        }
+    } else {
+        INTERNAL_Game_ClearStages(stage);
+        INTERNAL_Game_AddStage(true, 1, stage, true, INFINITY, true);
+    }
     INTERNAL_Game_StartAutoTrans(frontend ? eDriveMode_Frontend : eDriveMode_Play);
     INTERNAL_Game_SetAllowDamage(false);
     autopilot::Autopilot pilot(DirectApi());
