@@ -15,8 +15,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-fPIC -fno-semantic-interposition -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports these three inside the standard library's own strings and optionals.
-    add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+    # GCC 12 reports these four inside the standard library's own strings and optionals.
+    add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow
+                        -Wno-stringop-overread)
 endif()
 
 if(KORVANE_SANITIZE)

@@ -1,47 +1,47 @@
-// Until the game's own root arrives, the title shows a lit, turning box, so that the window shows what it can draw.
+// The one place that knows every screen: it puts them all into the root scene, registers the stages, and
+// creates the app root, which takes it from there.
 #include "app/title.h"
 
-#include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
+#include "game/data/data_wiring.h"
+#include "game/engine/engine_wiring.h"
+#include "game/engine/stage_scenes.h"
+#include "game/framework/overlays/layout.h"
+#include "game/framework/startup/layout.h"
+#include "game/framework/title/korvane_app_root.h"
+#include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/time.h"
+#include "platform/ui/device_link.h"
 
 namespace app {
 namespace {
 
-constexpr float TURN_SPEED = 40.0f;  // degrees a second
-
-struct Turner final : platform::Component {
-    void OnUpdate() override {
-        m_angle += TURN_SPEED * platform::Time::Delta();
-        GetNode().SetLocalRotation(platform::EulerDegrees({20.0f, m_angle, 0.0f}));
-    }
-    float m_angle = 0.0f;
-};
-
-void BuildTitle(platform::Node& zRoot) {
-    using namespace platform;
-    Node& camera = Node::Create("Camera", &zRoot);
-    camera.SetLocalPosition({0, 0, -4});
-    camera.Add<Camera>().SetClearColor(Rgb(0x1A2238));
-    Node& sun = Node::Create("Sun", &zRoot);
-    sun.SetLocalRotation(LookRotation({0.4f, -0.6f, 0.7f}));
-    sun.Add<DirectionalLight>().SetColor(Rgb(0xFFE8C0));
-    Node& box = Node::Create("Box", &zRoot);
-    auto& renderer = box.Add<MeshRenderer>();
-    renderer.SetMesh(Mesh::Box(Vec3(1.2f)));
-    auto material = Material::Create("lit");
-    material->SetColor("u_color", Rgb(0xFF7A1A));
-    renderer.SetMaterial(material);
-    box.Add<Turner>();
-}
+// The boot stage is an empty world: the start-up screens stand over nothing.
+void EmptyStage(platform::Node&) {}
 
 }  // namespace
 
 void StartTitle() {
+    // The interface kit reads the device's input each frame and draws every canvas over the world.
+    platform::ui::ConnectToDevice();
+    platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
-    scene.Register("Title", BuildTitle);
-    scene.Load("Title");
+    scene.Register("BootStage", &EmptyStage);
+    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
+
+    platform::Node& services = platform::Node::Create("Services");
+    services.KeepAcrossSceneLoads();
+    Tessarine::BuildAudioServices(services);
+    Tessarine::Game::InstallDataHooks();
+    Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+
+    // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
+    Tessarine::BuildBootScreen();
+    Tessarine::BuildLoadingScreen();
+    Tessarine::BuildTopBar();
+    Tessarine::BuildPauseOverlay();
+    Tessarine::BuildLeaderboardsOverlay();
+    platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
 }  // namespace app

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int PADDING = 2;  // pixels between sprites, so that filtering never picks up a neighbour
+constexpr int PADDING = 4;  // pixels between sprites, so that filtering and the first mipmaps never mix neighbours
 constexpr int MAX_SIZE = 4096;
 
 struct Sprite {

@@ -40,6 +40,29 @@ void DailyLoyaltiesAllGameData::Load() {
     SetFromData(ReadShippedCatalogue<DailyLoyaltiesAllDeserialisedJsonData>(FILE));
 }
 
+void DailyLoyaltiesAllGameData::SetFromData(const DailyLoyaltiesAllDeserialisedJsonData& zData) {
+    m_DailyLoyalties.clear();
+    for (const DailyLoyaltyItem& day : zData.DailyLoginRewards) {
+        const bool known = day.Type == "SupplyCrate" || GetCurrencyType(day) != GameDataTypes::eCurrency::None;
+        if (known) {
+            m_DailyLoyalties.push_back(day);
+        } else {
+            ConsoleOut::LogError("Skipping a log-in reward of no known kind: {}", day.Type);
+        }
+    }
+}
+
+void InAppGameData::SetFromData(const InAppDeserialisedJsonData& zData) {
+    m_InApps = zData.Products;
+    for (ProductDeserialisedJsonData& product : m_InApps) {
+        std::erase_if(product.Rewards, [&](const ProductReward& zReward) {
+            if (platform::ParseEnum<RewardsGameData::eRewards>(zReward.reward)) return false;
+            ConsoleOut::LogError("Skipping a reward of no known kind in product {}: {}", product.ID, zReward.reward);
+            return true;
+        });
+    }
+}
+
 void InAppGameData::Load() { SetFromData(ReadShippedCatalogue<InAppDeserialisedJsonData>(FILE)); }
 
 const ProductDeserialisedJsonData* InAppGameData::GetInAppGameData(std::string_view zID) const {

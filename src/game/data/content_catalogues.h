@@ -44,7 +44,8 @@ public:
     static constexpr const char* FILE = "DailyLoyalty.json";
 
     void Load();
-    void SetFromData(const DailyLoyaltiesAllDeserialisedJsonData& zData) { m_DailyLoyalties = zData.DailyLoginRewards; }
+    // A day whose reward is neither a token, a crate nor a currency is logged and skipped.
+    void SetFromData(const DailyLoyaltiesAllDeserialisedJsonData& zData);
     int GetTotalDailyRewards() const { return static_cast<int>(m_DailyLoyalties.size()); }
     // Callers stay below GetTotalDailyRewards.
     const DailyLoyaltyItem& GetReward(int zWhich) const { return m_DailyLoyalties.at(zWhich); }
@@ -59,7 +60,8 @@ public:
     static constexpr const char* FILE = "InAppPurchases.json";
 
     void Load();
-    void SetFromData(const InAppDeserialisedJsonData& zData) { m_InApps = zData.Products; }
+    // A product's reward of no known kind is logged and skipped; the product stays.
+    void SetFromData(const InAppDeserialisedJsonData& zData);
     // Exact case; null without a message.
     const ProductDeserialisedJsonData* GetInAppGameData(std::string_view zID) const;
     const std::vector<ProductDeserialisedJsonData>& All() const { return m_InApps; }

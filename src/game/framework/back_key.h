@@ -7,6 +7,7 @@ struct BackKey {
     using Reader = bool (*)();
     // The device wiring plugs in the platform's reading; tests plug in their own.
     static void SetReader(Reader zReader) { s_reader = zReader; }
+    static bool HasReader() { return s_reader != nullptr; }
     static bool PressedThisFrame() { return s_reader && s_reader(); }
 
 private:

@@ -169,7 +169,9 @@ void UIAtlas::RegisterResources() {
     Resources::AddFileType<AtlasTexture>(".png", [](const platform::Path& zFile) {
         // Without a device there is nothing to upload to; the sprites still know their places.
         if (!platform::Device::IsOpen()) return std::make_shared<AtlasTexture>();
-        return std::make_shared<AtlasTexture>(AtlasTexture{platform::Texture::FromFile(zFile)});
+        // Mipmapped, since screens draw most sprites at about half their size in pixels.
+        return std::make_shared<AtlasTexture>(
+            AtlasTexture{platform::Texture::FromFile(zFile, 0, 0, platform::eTextureFilter::mipmapped)});
     });
     Tessarine::AssetController::SetAtlasRegistry(&s_atlasRegistry);
     for (int i = 1; i < platform::ToInt(eAtlases::number); ++i) {

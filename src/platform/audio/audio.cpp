@@ -175,7 +175,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> zClip) {
-    if (m_main.clip != zClip) Stop();
+    if (m_main.clip != zClip && IsCurrent(m_generation)) Unbind(m_main);
     m_clip = std::move(zClip);
 }
 
@@ -201,8 +201,7 @@ void AudioSource::SetPitch(float zPitch) {
 void AudioSource::Play() {
     if (!m_clip || !m_clip->IsUsable() || !Prepare(m_main)) return;
     alSourceStop(m_main.source);
-    m_main.clip = m_clip;
-    alSourcei(m_main.source, AL_BUFFER, static_cast<ALint>(m_clip->Handle()));
+    Bind(m_main, m_clip);
     alSourcei(m_main.source, AL_LOOPING, m_isLoop ? AL_TRUE : AL_FALSE);
     Apply(m_main);
     alSourcePlay(m_main.source);
@@ -213,10 +212,10 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& zClip, float zVo
     ForgetStaleVoices();
     Voice* voice = &FreeShotVoice();
     if (!Prepare(*voice)) return;
-    voice->clip = zClip;
+    alSourceStop(voice->source);
+    Bind(*voice, zClip);
     voice->order = ++m_shotCount;
     voice->volumeScale = std::max(zVolumeScale, 0.0f);
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(zClip->Handle()));
     Apply(*voice);
     alSourcePlay(voice->source);
 }
@@ -224,10 +223,21 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& zClip, float zVo
 void AudioSource::Stop() {
     if (!IsCurrent(m_generation)) return;
     if (m_main.source) alSourceStop(m_main.source);
-    for (Voice& shot : m_shots) {
-        alSourceStop(shot.source);
-        shot.clip.reset();
+    for (Voice& shot : m_shots) Unbind(shot);
+}
+
+// A buffer that a source still holds cannot be deleted, so a voice lets go of the device's buffer before the clip.
+void AudioSource::Bind(Voice& oVoice, std::shared_ptr<AudioClip> zClip) {
+    alSourcei(oVoice.source, AL_BUFFER, static_cast<ALint>(zClip->Handle()));
+    oVoice.clip = std::move(zClip);
+}
+
+void AudioSource::Unbind(Voice& oVoice) {
+    if (oVoice.source) {
+        alSourceStop(oVoice.source);
+        alSourcei(oVoice.source, AL_BUFFER, 0);
     }
+    oVoice.clip.reset();
 }
 
 void AudioSource::Pause() {

@@ -104,6 +104,8 @@ private:
     };
 
     void ForgetStaleVoices();
+    void Bind(Voice& oVoice, std::shared_ptr<AudioClip> zClip);
+    void Unbind(Voice& oVoice);
     bool Prepare(Voice& oVoice);
     void Apply(const Voice& zVoice) const;
     Voice& FreeShotVoice();

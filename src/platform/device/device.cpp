@@ -179,6 +179,13 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
         return false;
     }
 
+    // One load of the graphics library that no window's end undoes; see Close.
+    static const bool s_isLibraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!s_isLibraryLoaded) {
+        oError = fmt::format("Cannot load OpenGL ES: {}", SDL_GetError());
+        return false;
+    }
+
     const auto [defaultWidth, defaultHeight] =
         zOptions.isHeadless ? std::pair{HEADLESS_WIDTH, HEADLESS_HEIGHT} : DefaultSize();
     s_device.width = zOptions.width > 0 ? zOptions.width : defaultWidth;
@@ -229,7 +236,8 @@ void Device::Close() {
         SDL_GL_DeleteContext(s_device.context);
     }
     if (s_device.window) SDL_DestroyWindow(s_device.window);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+    // SDL's video stays up until the process ends: the next Open reuses it, and unloading the graphics drivers early
+    // would leave the leak checker unable to tell their memory from ours.
     s_device = {};
 }
 
@@ -275,7 +283,9 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     scene.Run(ePhase::guiPass);
     scene.EndFrame();
     s_device.logicMilliseconds = std::chrono::duration<double, std::milli>(Steady::now() - start - drawing).count();
-    if (zDraw && IsOpen()) Present();
+    // Nobody sees an offscreen window, so its picture stays in the picture's own framebuffer.
+    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
+    if (zDraw && IsOpen() && isSeen) Present();
 }
 
 void Device::Run() {

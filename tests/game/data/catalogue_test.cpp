@@ -128,6 +128,27 @@ TEST(ShippedCatalogues, AMissingOrBrokenFileStopsTheLoadNamingTheFileAndFault) {
     EXPECT_EQ(fault([] { ReadShippedCatalogue<UpgradesAllDeserialisedJsonData>("Upgrades.json"); }), "no fault");
 }
 
+TEST(ContentCatalogues, UnknownRewardsAreLoggedAndSkipped) {
+    ::test::ErrorLog errors;
+    DailyLoyaltiesAllGameData days;
+    days.SetFromData(platform::FromJson<DailyLoyaltiesAllDeserialisedJsonData>(
+        R"({"DailyLoginRewards":[{"Type":"gold","Value":5},{"Type":"Diamonds","Value":1},{"Type":"SupplyCrate","Value":2}]})"));
+    ASSERT_EQ(days.GetTotalDailyRewards(), 2);
+    EXPECT_EQ(GetCurrencyType(days.GetReward(0)), GameDataTypes::eCurrency::Gold);
+    EXPECT_EQ(GetCurrencyType(days.GetReward(1)), GameDataTypes::eCurrency::None);  // one epic crate
+
+    InAppGameData products;
+    products.SetFromData(platform::FromJson<InAppDeserialisedJsonData>(
+        R"({"Products":[{"ID":"B99","Rewards":[{"reward":"Cash","quantity":9},{"reward":"yacht","quantity":1}]},)"
+        R"({"ID":"H99","Rewards":[{"reward":"cash","quantity":9}]}]})"));
+    ASSERT_EQ(products.GetInAppGameData("B99")->Rewards.size(), 1u);
+    EXPECT_EQ(products.GetInAppGameData("B99")->GetCashReward(), 9);
+    EXPECT_EQ(products.GetInAppGameData("H99")->GetCashReward(), 0);  // cash is written "Cash"
+    EXPECT_FALSE(products.GetInAppGameData("b99"));
+    EXPECT_THAT(errors.Lines(), testing::Contains(testing::HasSubstr("yacht")));
+    EXPECT_THAT(errors.Lines(), testing::Contains(testing::HasSubstr("Diamonds")));
+}
+
 TEST(VehicleCatalogue, AssetsAreSortedAndCompletedByTheirLooks) {
     VehiclesAllGameData vehicles;
     std::vector<std::shared_ptr<VehicleGameData>> assets = {

@@ -144,10 +144,15 @@ TEST_F(LayersTest, AlertsOfOneTypeEachGetTheirOwnCopyAndIdAndAreDestroyedOnRemov
 }
 
 TEST_F(LayersTest, AnAlertWithoutATemplateIsDroppedSoNothingInvisibleHoldsInput) {
-    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<FakeWatchAdParams>(nullptr)));
+    struct UndrawnParams final : AlertParams {
+        eAlertType AlertType() const override { return eAlertType::none; }
+    };
+    using UndrawnState = AlertState<eAlertType::none, UndrawnParams>;
+    AlertsStateFactory::Register(eAlertType::none, &AlertsStateFactory::Create<UndrawnState>);
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<UndrawnParams>()));
     Frame();
     EXPECT_FALSE(Alerts().HasActiveAlerts());
-    EXPECT_THAT(errors.Lines(), testing::Contains("Failed to find alert prefab of type: fake_advert"));
+    EXPECT_THAT(errors.Lines(), testing::Contains("Failed to find alert prefab of type: none"));
 }
 
 TEST_F(LayersTest, TheDualChoiceButtonsCloseFirstAndRunOnlyTheirOwnCallback) {

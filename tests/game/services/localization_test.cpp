@@ -1,9 +1,11 @@
 #include "game/services/localization.h"
 
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/files.h"
 #include "support/test_support.h"
 
 using Tessarine::Localization;
@@ -141,4 +143,18 @@ TEST(Localization, FormatEntriesAreWellFormed) {
     const LocString broken{"{0} and {"};
     EXPECT_EQ(Localization::Format(broken, 1), "{0} and {");
     EXPECT_EQ(errors.Lines().size(), 1u);
+}
+
+// The credits name their titles by key in a shipped file; every one must be a key registered for lookup.
+TEST(Localization, EveryKeyTheCreditsNameIsRegisteredForLookup) {
+    const auto credits = platform::Files::ReadContent("streaming/Credits.json");
+    ASSERT_TRUE(credits.has_value());
+    const std::regex title("\"Title\"\\s*:\\s*\"([^\"]+)\"");
+    int keys = 0;
+    for (auto match = std::sregex_iterator(credits->begin(), credits->end(), title); match != std::sregex_iterator();
+         ++match, ++keys) {
+        const std::string key = (*match)[1];
+        EXPECT_FALSE(Table().GetString(std::string_view(key)).ends_with(" NOT FOUND.")) << key;
+    }
+    EXPECT_GT(keys, 0);
 }

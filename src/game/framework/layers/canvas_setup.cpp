@@ -1,18 +1,28 @@
 #include "game/framework/layers/canvas_setup.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
 namespace Tessarine {
 
 void CanvasSetup::Bind(platform::Node& zCanvas, eLook zLook) {
-    zCanvas.GetOrAdd<CanvasLayer>().m_isDimmed = zLook == eLook::dimmed;
+    platform::ui::RectOf(zCanvas);
+    zCanvas.GetOrAdd<platform::ui::Canvas>();
+    if (zLook != eLook::dimmed || zCanvas.Find("Dimmer")) return;
+    platform::Node& dimmer = zCanvas.AddChild("Dimmer");
+    platform::ui::RectOf(dimmer).Stretch();
+    dimmer.SetSiblingIndex(0);
+    dimmer.Add<platform::ui::Image>().SetColor({0.0f, 0.0f, 0.0f, DIMMER_ALPHA});
 }
 
 void CanvasSetup::SetSortOrder(platform::Node& zCanvas, int zOrder) {
-    zCanvas.GetOrAdd<CanvasLayer>().m_sortOrder = zOrder;
+    platform::ui::RectOf(zCanvas);
+    zCanvas.GetOrAdd<platform::ui::Canvas>().SetSortOrder(zOrder);
 }
 
 int CanvasSetup::SortOrder(const platform::Node& zCanvas) {
-    const auto* layer = zCanvas.Get<CanvasLayer>();
-    return layer ? layer->m_sortOrder : 0;
+    const auto* canvas = zCanvas.Get<platform::ui::Canvas>();
+    return canvas ? canvas->SortOrder() : 0;
 }
 
 }  // namespace Tessarine

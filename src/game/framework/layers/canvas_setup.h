@@ -1,25 +1,19 @@
 // How the layers set up the canvas of a screen, popup, alert or overlay: its veil and its sort order.
 #pragma once
 
-#include "platform/scene/component.h"
 #include "platform/scene/node.h"
 
 namespace Tessarine {
-
-// A canvas's place among the layers, kept where the layers can read it back.
-class CanvasLayer final : public platform::Component {
-public:
-    int m_sortOrder = 0;
-    bool m_isDimmed = false;  // a black veil at half opacity over everything below
-};
 
 struct CanvasSetup {
     static constexpr float DIMMER_ALPHA = 0.5f;
 
     enum class eLook { plain, dimmed };
+    // Makes the node a canvas covering the screen; a dimmed one gets a black veil beneath its own elements.
     static void Bind(platform::Node& zCanvas, eLook zLook);
-    // The renderer's plane distance follows as 3000 minus the order.
+    // Canvases draw in this order; the plane distance of 3000 minus it has no use with a flat interface.
     static void SetSortOrder(platform::Node& zCanvas, int zOrder);
+    // 0 for a node that is no canvas.
     static int SortOrder(const platform::Node& zCanvas);
 };
 

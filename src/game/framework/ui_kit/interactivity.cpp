@@ -4,6 +4,7 @@
 #include "game/framework/layers/canvas_setup.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
+#include "platform/ui/canvas.h"
 
 namespace Tessarine {
 
@@ -11,7 +12,7 @@ using eLayer = InteractivityConfig::eInteractivityLayer;
 
 InteractivityConfig::InteractivityConfig(platform::Node& zObject) {
     for (platform::Node* node = &zObject; node; node = node->Parent()) {
-        if (!m_parentCanvas && node->Get<CanvasLayer>()) m_parentCanvas = node;
+        if (!m_parentCanvas && node->Get<platform::ui::Canvas>()) m_parentCanvas = node;
         if (!m_parentPopup) m_parentPopup = node->Get<PopupBase>();
         if (!m_parentAlert) m_parentAlert = node->Get<AlertBase>();
     }

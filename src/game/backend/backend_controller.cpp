@@ -1,0 +1,111 @@
+#include "game/backend/backend_controller.h"
+
+#include "game/backend/authentication.h"
+#include "game/backend/requests.h"
+#include "game/data/data_seams.h"
+#include "game/framework/alerts/standard_alerts.h"
+#include "game/framework/core/console_out.h"
+#include "game/framework/layers/alerts.h"
+#include "game/framework/title/korvane_state.h"
+#include "game/framework/title/title_hooks.h"
+#include "platform/core/run_scope.h"
+#include "platform/sdk/backend_client.h"
+
+namespace Tessarine {
+namespace {
+
+using eQueueID = MetaEngineManager::eQueueID;
+
+template <class Request, class EventType, class... Args>
+void Queue(KorvaneMetaEngineController& zController, EventType& zEvent, Args&&... zArgs) {
+    auto request = std::make_shared<Request>(std::forward<Args>(zArgs)...);
+    request->SetCallback(zEvent.CallbackMethod);
+    zController.QueueRequest(std::move(request), eQueueID::Default);
+}
+
+std::string GenerateUsername() {
+    const platform::DateTime now = platform::Clock::LocalNow();
+    const auto day = std::chrono::floor<std::chrono::days>(now);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::minutes>(now - day));
+    return fmt::format("A{:02}-{:02}:{}:{:02}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       time.hours().count(), time.minutes().count());
+}
+
+}  // namespace
+
+CreateOrLoadUserMetaEvent::CreateOrLoadUserMetaEvent() : GeneratedUsername(GenerateUsername()) {}
+
+KorvaneMetaEngineController& KorvaneMetaEngineController::Instance() {
+    return platform::RunScoped<KorvaneMetaEngineController>();
+}
+
+void KorvaneMetaEngineController::AuthenticateAnonymousUser(AuthenticateUserMetaEvent& zEvent) {
+    Queue<AuthenticateAnonymousMetaRequest>(*this, zEvent);
+}
+
+void KorvaneMetaEngineController::CreateUser(CreateOrLoadUserMetaEvent& zEvent) {
+    Queue<CreateOrLoadUserMetaRequest>(*this, zEvent, zEvent.GeneratedUsername);
+}
+
+void KorvaneMetaEngineController::CheckServerTime(CheckServerTimeMetaEvent& zEvent) {
+    Queue<CheckServerTimeMetaRequest>(*this, zEvent);
+}
+
+void KorvaneMetaEngineController::SetOfflineState(bool zOffline) {
+    platform::BackendClient& client = platform::BackendClient::Instance();
+    client.EnableNetworkErrorMessageCaching(!zOffline);
+    if (zOffline) {
+        client.ClearNetworkErrorCallback();
+    } else {
+        client.SetNetworkErrorCallback([] { Instance().OnNetworkError(); });
+    }
+}
+
+void KorvaneMetaEngineController::OnNetworkError() {
+    AlertsState& alerts = StateManager::Common().Alerts();
+    if (alerts.IsShowingAlertOfType(eAlertType::network_spinner)) {
+        AlertsController().DismissAlertsOfType(eAlertType::network_spinner);
+    }
+    // No alert while the log-in screen is current: it decides itself whether to play offline.
+    if (StateManager::Common().Modes().IsCurrentMode(eMode::Login)) return;
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<NetworkRetryOfflineAlertParams>()));
+}
+
+void KorvaneMetaEngineController::RetryRequest() { platform::BackendClient::Instance().RetryCachedMessages(); }
+
+void KorvaneMetaEngineController::CancelRequest() {
+    platform::BackendClient::Instance().FlushCachedMessages();
+    EventProcessor::TriggerEvent(SetGameOfflineEvent(true));
+}
+
+void KorvaneMetaEngineEventProcessor::HandleEvent(AuthenticateUserMetaEvent& zEvent) {
+    if (zEvent.IsAnonymous) {
+        KorvaneMetaEngineController::Instance().AuthenticateAnonymousUser(zEvent);
+        return;
+    }
+    // The games-service log-in comes with the games-service stand-in; until then it fails like a missing service.
+    ConsoleOut::LogError("The games-service log-in is not available; log in anonymously");
+    if (const auto callback = zEvent.CallbackMethod) callback({false, "games-service log-in is not available"});
+}
+
+void InstallBackend() {
+    TitleHooks& hooks = TitleHooks::Instance();
+    hooks.createBackend = [] {
+        if (KorvaneEventProcessor::GameInstance) {
+            KorvaneEventProcessor::GameInstance->GameProcessor().AddChild<KorvaneMetaEngineEventProcessor>();
+        }
+        MetaEngineManager::CreateManager();
+    };
+    hooks.updateBackendQueues = [] {
+        platform::BackendClient::Instance().Update();
+        MetaEngineManager::UpdateEventQueues();
+    };
+    hooks.setBackendOffline = [](bool zOffline) { KorvaneMetaEngineController::Instance().SetOfflineState(zOffline); };
+    hooks.restartBackend = [] { KorvaneMetaEngineController::Instance().Restart(); };
+    Game::DataSeams::RaiseInitLocalUser = [] { EventProcessor::TriggerEvent(InitLocalUserEvent()); };
+    NetworkRetryActions::Instance().retry = [] { EventProcessor::TriggerEvent(MetaEngineRetryRequestEvent()); };
+    NetworkRetryActions::Instance().cancel = [] { EventProcessor::TriggerEvent(MetaEngineCancelRequestEvent()); };
+}
+
+}  // namespace Tessarine

@@ -1,0 +1,27 @@
+#include "game/data/data_wiring.h"
+
+#include "game/data/data_seams.h"
+#include "game/data/game_data.h"
+#include "game/data/user_data.h"
+#include "game/framework/title/korvane_state.h"
+#include "game/framework/title/title_hooks.h"
+#include "game/services/audio.h"
+
+namespace Tessarine::Game {
+
+void InstallDataHooks() {
+    TitleHooks::Instance().loadGameData = [] { GameData::Instance().LoadData(); };
+    DataSeams::InOfflineMode = [] {
+        return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode();
+    };
+    DataSeams::ApplySoundSettings = [](bool zSfx, bool zMusic) {
+        if (AudioManager* sounds = AudioManager::Instance()) sounds->SetSFX(zSfx);
+        if (MusicManager* music = MusicManager::Instance()) music->SetMusic(zMusic);
+    };
+    // The on-boarding state reads the same record; this stands until it lands.
+    DataSeams::IsAppRaterOnBoardingDone = [] {
+        return MetaData::Instance().User().Progress().IsOnBoardingComplete(OnBoardingTypes::eOnBoarding::appRater);
+    };
+}
+
+}  // namespace Tessarine::Game

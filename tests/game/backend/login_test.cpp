@@ -1,0 +1,34 @@
+// Logging in through the title's backend events against the real service: a fresh start creates the profile and saves
+// it, a later log-in loads it, and with the link cut the saved state is played offline.
+#include "backend_fixture.h"
+
+namespace Tessarine::test {
+namespace {
+
+using LoginTest = BackendTest;
+
+TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlaysTheSavedState) {
+    EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+    const std::string profile = Game::MetaData::Instance().Session().GetProfileId();
+    EXPECT_NE(profile, "NO_PROFILE_ID");
+    EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
+    EXPECT_TRUE(Game::MetaData::Instance().Session().HasCreatedData());
+    EXPECT_EQ(User().Cash.Balance, 5000);
+    EXPECT_TRUE(platform::Files::Exists(m_folder.Path() / "Offline_v2.json"));
+    const int log = User().Profile().GetLogCode();
+
+    EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+    EXPECT_EQ(Game::MetaData::Instance().Session().GetProfileId(), profile);
+    EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
+    EXPECT_EQ(User().Profile().GetLogCode(), log) << "the same profile came back";
+
+    platform::BackendClient::Instance().SetLinkUp(false);
+    const Callback failed = Raise(AuthenticateUserMetaEvent(true));
+    EXPECT_FALSE(failed.Success);
+    EXPECT_NE(failed.Info.find(R"("reason_code":90001)"), std::string::npos);
+    EXPECT_EQ(User().Cash.Balance, 5000) << "the saved state, not a blank profile";
+    EXPECT_EQ(User().Profile().GetLogCode(), log);
+}
+
+}  // namespace
+}  // namespace Tessarine::test
