@@ -223,3 +223,55 @@ TEST_F(RulesTest, StraightOnlySwitchesBothWaysMidDrive) {
 
 }  // namespace
 }  // namespace simtest
+
+namespace simtest {
+namespace {
+
+TEST_F(RulesTest, TheIntroIsAboutThreeSecondsOfStraightDriving) {
+    EXPECT_TRUE(INTERNAL_Game_IsInIntro());
+    int steps = 0;
+    for (; INTERNAL_Game_IsInIntro() && steps < 600; ++steps) Step(true, WIDTH);  // steering is not taken yet
+    EXPECT_NEAR(steps / 60.0f, 3.0f, 0.1f);
+    sVector3 centre, tangent;
+    INTERNAL_Game_GetCenterSplineDataAtTimeM(INTERNAL_Game_GetTotalDistMeters(), &centre, &tangent);
+    sVector3 car = WorldPos(INTERNAL_Engine_SceneObject_GetChildAt(Find(u"PlaySession/Player"), 0));
+    EXPECT_LT(Distance(car, centre), 3.0f);
+    EXPECT_EQ(INTERNAL_Game_GetVehicleHP(), INTERNAL_Game_GetVehicleMaxHP());
+}
+
+TEST_F(RulesTest, TrafficOneLaneOverPassesWithoutContactAndNothingTunnelsAtTopSpeed) {
+    INTERNAL_Game_InitHealth(4);
+    INTERNAL_Game_SetStraightOnly(true);
+    PastIntro();
+    PlaceCarAhead(0, 60.0f);
+    Drive().Pools().Cars()[0].offset += 4.5f;  // the next lane
+    Steps(120, true);
+    EXPECT_EQ(INTERNAL_Game_GetVehicleHP(), 4);
+    EXPECT_FALSE(INTERNAL_Game_IsSparking());
+
+    INTERNAL_Game_SetPlayerVehicleStats(1.0f, 1.0f, 1.0f, 1.0f);
+    INTERNAL_Game_ActivateBoost(eBoost_Nitrous);
+    Steps(60 * 4, true);
+    ASSERT_GT(INTERNAL_Game_GetSpeed(), 90.0f);
+    sim::Blocker& blocker = Drive().Pools().Blockers()[1];
+    blocker.active = true;
+    blocker.m = Drive().GetCar().RoadM() + 40.0f;
+    blocker.x = Drive().GetCar().Lateral();
+    Steps(60, true);
+    EXPECT_EQ(INTERNAL_Game_GetVehicleHP(), 2);
+}
+
+TEST_F(RulesTest, TheRepellentMovesTrafficAsideAndLetsItBack) {
+    PastIntro();
+    PlaceCarAhead(0, 50.0f);
+    sim::TrafficCar& car = Drive().Pools().Cars()[0];
+    car.speed = car.cruise = 25.0f;
+    INTERNAL_Game_ActivateBoost(eBoost_Repellent);
+    Steps(30, true);
+    float aside = std::abs(Drive().Pools().LateralOf(Drive().m_road, car) - Drive().GetCar().Lateral());
+    EXPECT_GT(aside, 3.0f);
+    EXPECT_EQ(INTERNAL_Game_GetVehicleHP(), INTERNAL_Game_GetVehicleMaxHP());
+}
+
+}  // namespace
+}  // namespace simtest
