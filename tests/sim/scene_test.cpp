@@ -166,3 +166,34 @@ TEST_F(SceneTest, ObjectsStayFlatOverALongDrive) {
 
 }  // namespace
 }  // namespace simtest
+
+namespace simtest {
+namespace {
+
+TEST_F(SceneTest, MotionStaysSmoothAndObjectsFlatAfterAHundredKilometres) {
+    OneStage(eStage_Classic, 7, INF);
+    INTERNAL_Game_SetIsClassicMap(true);
+    INTERNAL_Game_SetPlayerVehicleStats(1.0f, 1.0f, 1.0f, 1.0f);
+    INTERNAL_Game_StartAutoTrans(eDriveMode_Play);
+    INTERNAL_Game_SetAllowDamage(false);
+    autopilot::Autopilot pilot(DirectApi());
+    pilot.SetMode(autopilot::Mode::Drive);
+    Steps(60 * 5, true);
+    int objects = sim::Object::LiveCount();
+    for (int step = 0; step < 60 * 60 * 30 && INTERNAL_Game_GetTotalDistMeters() < 100000.0f; ++step) AutoStep(pilot);
+    ASSERT_GE(INTERNAL_Game_GetTotalDistMeters(), 100000.0f);
+    EXPECT_EQ(sim::Object::LiveCount(), objects);
+    KvObj car = INTERNAL_Engine_SceneObject_GetChildAt(Find(u"PlaySession/Player"), 0);
+    sVector3 last = WorldPos(car);
+    float worst = 0.0f;
+    for (int step = 0; step < 120; ++step) {
+        AutoStep(pilot);
+        sVector3 now = WorldPos(car);
+        worst = std::max(worst, std::abs(Distance(now, last) - INTERNAL_Game_GetSpeed() / 60.0f));
+        last = now;
+    }
+    EXPECT_LT(worst, 0.03f);  // metres of unevenness in a step
+}
+
+}  // namespace
+}  // namespace simtest
