@@ -164,7 +164,10 @@ void Canvas::BuildDrawList(DrawList2D& zList) {
             const Mat4 matrix = rect ? rect->CanvasMatrix() : Mat4{};
             const Color tint = WithAlpha(WHITE, level.alpha);
             const Mask* mask = zNode.Get<Mask>();
+            // What lies wholly outside the scissor costs the device vertices and shows nothing.
+            const bool isClippedAway = level.clip && rect && rect->ScreenRect().Intersect(*level.clip).IsEmpty();
             for (const auto& component : zNode.Components()) {
+                if (isClippedAway && !mask) break;
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->IsRunning()) continue;
                 Mesh2D mesh;

@@ -30,6 +30,7 @@ public:
     // Its own flag, its canvas groups and its running state together.
     bool IsInteractable() const;
 
+    // What shows the state: the node's own graphic unless told otherwise.
     Graphic* TargetGraphic() const { return m_target.Get(); }
     void SetTargetGraphic(Graphic* zGraphic) { m_target = zGraphic; }
     const ColorBlock& Colors() const { return m_colors; }

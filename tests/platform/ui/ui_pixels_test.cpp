@@ -133,5 +133,21 @@ TEST_F(UiPixelsTest, AListScrollsUnderTheFingerInsideItsMask) {
     EXPECT_TRUE(IsColor(At(45, 115), BACKGROUND));
 }
 
+TEST_F(UiPixelsTest, AnImageMaskShowsItsChildrenOnlyWithinItAndThenCloses) {
+    // Two masks side by side, each over a child as wide as the screen: each child shows only in its own mask, so the
+    // first mask must be closed before the second opens.
+    const float centres[] = {-300.0f, 300.0f};
+    for (int i = 0; i < 2; ++i) {
+        Node& mask = Element(*m_root, "Mask", {centres[i], 0}, {400, 400}, WHITE);
+        mask.Add<Mask>().SetShowsGraphic(false);
+        Element(mask, "Inside", {-centres[i], 0}, {1152, 1200}, ROW_COLORS[i]);
+    }
+    Frame();
+    const int offset = static_cast<int>(300.0f * HEIGHT / 2048.0f);
+    EXPECT_TRUE(IsColor(At(WIDTH / 2 - offset, HEIGHT / 2), ROW_COLORS[0]));
+    EXPECT_TRUE(IsColor(At(WIDTH / 2 + offset, HEIGHT / 2), ROW_COLORS[1]));
+    EXPECT_TRUE(IsColor(At(WIDTH / 2, HEIGHT / 2), BACKGROUND));  // between the masks
+}
+
 }  // namespace
 }  // namespace platform::ui
