@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_link.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -147,6 +148,25 @@ TEST_F(UiPixelsTest, AnImageMaskShowsItsChildrenOnlyWithinItAndThenCloses) {
     EXPECT_TRUE(IsColor(At(WIDTH / 2 - offset, HEIGHT / 2), ROW_COLORS[0]));
     EXPECT_TRUE(IsColor(At(WIDTH / 2 + offset, HEIGHT / 2), ROW_COLORS[1]));
     EXPECT_TRUE(IsColor(At(WIDTH / 2, HEIGHT / 2), BACKGROUND));  // between the masks
+}
+
+TEST_F(UiPixelsTest, AFieldTappedThroughTheDeviceTakesTheKeyboardsText) {
+    Node& node = Element(*m_root, "Name", {0, 0}, {1000, 200}, Rgb(0x303030));
+    Node& label = AddElement(node, "Label");
+    RectOf(label).Stretch();
+    auto& field = node.Add<InputField>();
+    field.SetTextComponent(&label.Add<Text>());
+    Frame();
+    Input::Feed::PointerDown(FingerAt(WIDTH / 2, HEIGHT / 2));
+    Frame();
+    Input::Feed::PointerUp();
+    Frame();
+    Input::Feed::Text("Zoë");
+    Frame();
+    Input::Feed::Backspace();
+    Frame();
+    EXPECT_EQ(field.GetText(), "Zo");
+    EXPECT_TRUE(field.IsFocused());
 }
 
 }  // namespace
