@@ -2,8 +2,10 @@
 // creates the app root, which takes it from there.
 #include "app/title.h"
 
+#include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
 
@@ -22,9 +24,16 @@ void StartTitle() {
     platform::Scene& scene = platform::Scene::Instance();
     for (const char* stage : {"BootStage", "FrontEndStage", "PlayStage"}) scene.Register(stage, &EmptyStage);
 
+    platform::Node& services = platform::Node::Create("Services");
+    services.KeepAcrossSceneLoads();
+    Tessarine::BuildAudioServices(services);
+
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildTopBar();
+    Tessarine::BuildPauseOverlay();
+    Tessarine::BuildLeaderboardsOverlay();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

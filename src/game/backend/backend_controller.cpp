@@ -1,6 +1,8 @@
 #include "game/backend/backend_controller.h"
 
 #include "game/backend/authentication.h"
+#include "game/backend/requests.h"
+#include "game/data/data_seams.h"
 #include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/layers/alerts.h"
@@ -101,6 +103,7 @@ void InstallBackend() {
     };
     hooks.setBackendOffline = [](bool zOffline) { KorvaneMetaEngineController::Instance().SetOfflineState(zOffline); };
     hooks.restartBackend = [] { KorvaneMetaEngineController::Instance().Restart(); };
+    Game::DataSeams::RaiseInitLocalUser = [] { EventProcessor::TriggerEvent(InitLocalUserEvent()); };
     NetworkRetryActions::Instance().retry = [] { EventProcessor::TriggerEvent(MetaEngineRetryRequestEvent()); };
     NetworkRetryActions::Instance().cancel = [] { EventProcessor::TriggerEvent(MetaEngineCancelRequestEvent()); };
 }

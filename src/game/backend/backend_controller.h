@@ -56,6 +56,11 @@ public:
     void HandleEvent(CheckServerTimeMetaEvent& zEvent) {
         KorvaneMetaEngineController::Instance().CheckServerTime(zEvent);
     }
+    // The request events of requests.h, each with its QueueRequestFor.
+    template <class E>
+    void HandleEvent(E& zEvent) {
+        QueueRequestFor(zEvent);
+    }
 };
 
 // Plugs the backend into the title: its processor, the manager at start-up, the per-frame pump (the client's answers,

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/engine/controller.h"
 #include "platform/core/run_scope.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -47,6 +48,33 @@ TEST(SceneHelpersTest, AnObjectThatShouldBeOffSaysSoAndAnotherStartsOff) {
     EXPECT_FALSE(later.IsActive());
     later.Get<Game::TobrekObject>()->TurnObjectOn();
     EXPECT_TRUE(later.IsActive());
+    platform::EndRun();
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::KVEngine
+
+namespace Tessarine::Game::KVEngine {
+namespace {
+
+TEST(PlayerEntityTest, LevellingTakesTwiceItsTimeOffTheRollTimer) {
+    Controller::Init();
+    platform::Node& car = platform::Node::Create("Player");
+    auto& player = car.Add<PlayerEntity>();
+    int resets = 0;
+    player.m_onResetCar = [&] { ++resets; };
+    const auto run = [&](float zSeconds, bool zTilted) {
+        car.SetLocalRotation(zTilted ? platform::EulerDegrees({0.0f, 0.0f, 30.0f}) : platform::Quat{});
+        for (int step = 0; step < static_cast<int>(zSeconds * 100.0f + 0.5f); ++step) player.RunChecks(0.01f);
+    };
+    run(1.5f, true);
+    run(0.5f, false);
+    run(1.49f, true);
+    EXPECT_EQ(resets, 0);
+    run(0.03f, true);
+    EXPECT_EQ(resets, 1);
+    EXPECT_LT(player.RollTime(), 0.05f);
+    Controller::Reset();
     platform::EndRun();
 }
 
