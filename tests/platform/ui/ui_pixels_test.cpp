@@ -81,6 +81,10 @@ TEST_F(UiPixelsTest, TextDrawsItsGlyphsInItsColourWithinItsBox) {
 }
 
 TEST_F(UiPixelsTest, AButtonShowsItsPressAndClicksOnRelease) {
+    // Connected twice, as a program and its title may both do: still one click a tap and one coat of paint.
+    ConnectToDevice();
+    AddCanvasPass();
+    Element(*m_root, "Veil", {0, 0}, {2000, 2048}, Rgb(0xFFFFFF, 0.5f)).Get<Image>()->SetRaycastTarget(false);
     Node& node = Element(*m_root, "Play", {0, -700}, {800, 300}, BUTTON);
     int clicks = 0;
     node.Add<Button>().SetOnClick([&] { ++clicks; });
@@ -88,6 +92,7 @@ TEST_F(UiPixelsTest, AButtonShowsItsPressAndClicksOnRelease) {
     const int y = HEIGHT / 2 + static_cast<int>(700.0f * HEIGHT / 2048.0f);
     Frame();
     EXPECT_TRUE(IsColor(At(x, y), BUTTON));
+    EXPECT_TRUE(IsColor(At(x, 5), (BACKGROUND + WHITE) * 0.5f));  // the veil, drawn once
 
     Input::Feed::PointerDown(FingerAt(x, y));
     Frame();
