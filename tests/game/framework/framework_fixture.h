@@ -62,8 +62,10 @@ public:
         ++activeUpdates;
         lastScaledDt = zDT;
     }
+    void FinalRender() override { ++finalRenders; }
     bool CanvasOn() const { return RootTransform() && RootTransform()->IsActive(); }
     int activeUpdates = 0;
+    int finalRenders = 0;
     float lastScaledDt = -1.0f;
 
 private:

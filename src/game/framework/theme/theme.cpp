@@ -115,6 +115,17 @@ ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle) 
     return {button, caption};
 }
 
+void SpinnerBlade(platform::Node& zBlade) {
+    constexpr int TICKS = 8;
+    for (int i = 0; i < TICKS; ++i) {
+        platform::Node& tick = Placed(zBlade, "Tick", {0.5f, 0.5f}, {16.0f, 34.0f});
+        platform::ui::RectOf(tick).SetPivot({0.5f, -0.6f});
+        tick.SetLocalRotation(platform::Quat(platform::Vec3(0.0f, 0.0f, glm::radians(360.0f * i / TICKS))));
+        // A fading tail behind the leading tick, so the turn reads at a glance.
+        Fill(tick, Rgb(0xFF8A1F, 1.0f - 0.1f * static_cast<float>(i)));
+    }
+}
+
 Card AlertCard(platform::Node& zCanvas, std::string zTitle, float zHeight) {
     platform::Node& card = Placed(zCanvas, "Card", {0.5f, 0.5f}, {POPUP_WIDTH, zHeight}, {0.0f, CARD_LIFT});
     Panel(card);
