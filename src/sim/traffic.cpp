@@ -8,10 +8,11 @@ namespace sim {
 using namespace tuning;
 
 namespace {
-constexpr float SPAWN_INTERVAL = 0.35f;  // seconds between spawn attempts
-constexpr float FOLLOW_GAP = 28.0f;      // metres: traffic slows behind a slower car
-constexpr float SPAWN_SPACING = 55.0f;   // metres from any other car: traffic comes in a readable file
-constexpr float BLOCKER_AVOID = 140.0f;  // metres: traffic leaves a lane with a blocker this close ahead
+constexpr float SPAWN_INTERVAL = 0.35f;       // seconds between spawn attempts
+constexpr float FOLLOW_GAP = 28.0f;           // metres: traffic slows behind a slower car
+constexpr float LANE_CHANGE_SHIELD = 130.0f;  // metres ahead of the player where traffic keeps its lane
+constexpr float SPAWN_SPACING = 55.0f;        // metres from any other car: traffic comes in a readable file
+constexpr float BLOCKER_AVOID = 140.0f;       // metres: traffic leaves a lane with a blocker this close ahead
 constexpr float BLOCKER_HALF_WIDTHS[3] = {2.1f, 1.9f, 4.3f};
 
 bool InFork(const Road& zRoad, float zM) {
@@ -218,7 +219,8 @@ void TrafficPools::Step(const Road& zRoad, const TrafficContext& zContext) {
         car.laneTimer -= dt;
         bool urgent = BlockerAhead(car.lane, car.m, BLOCKER_AVOID);
         bool settled = std::abs(car.offset - LANES[car.lane]) < 0.05f;
-        bool nearPlayer = std::abs(car.m - zContext.playerM) < 18.0f;
+        // Never across the bows of a car that is closing in: changes happen where they can be read.
+        bool nearPlayer = car.m - zContext.playerM > -20.0f && car.m - zContext.playerM < LANE_CHANGE_SHIELD;
         if (settled && !nearPlayer && !car.closedBranch && (car.laneTimer <= 0.0f || urgent) &&
             !InFork(zRoad, car.m + 60.0f)) {
             car.laneTimer = m_rng.Range(LANE_KEEP_MIN, LANE_KEEP_MAX);

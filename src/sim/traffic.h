@@ -60,6 +60,7 @@ public:
     std::array<TrafficCar, kTrafficPool>& Cars() { return m_cars; }
     const std::array<TrafficCar, kTrafficPool>& Cars() const { return m_cars; }
     const std::array<Blocker, kBlockerPool>& Blockers() const { return m_blockers; }
+    std::array<Blocker, kBlockerPool>& Blockers() { return m_blockers; }
     int ActiveCount() const;
     int PassedCount() const { return m_passedCount; }  // only rises within a drive
 

@@ -29,7 +29,7 @@ struct Inspection {
     std::vector<SeenItem> controls;  // tappable controls, in drawing order
 };
 
-// The interface kit's view of the screen; set once at start. Without one the screen holds no texts or controls.
+// The interface kit's view of the screen, unless another is set (tests set their own; null goes back to the kit's).
 void SetInspector(std::function<Inspection()> zInspector);
 Inspection Inspect();
 

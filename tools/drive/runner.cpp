@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/inspect.h"
 
 namespace drive {
 namespace {
@@ -43,7 +44,17 @@ std::string Describe(const ScreenRect& zRect) {
 }  // namespace
 
 void SetInspector(std::function<Inspection()> zInspector) { Registered().inspector = std::move(zInspector); }
-Inspection Inspect() { return Registered().inspector ? Registered().inspector() : Inspection{}; }
+Inspection Inspect() {
+    if (Registered().inspector) return Registered().inspector();
+    const auto rect = [](const platform::ui::PixelRect& zRect) {
+        return ScreenRect{zRect.x, zRect.y, zRect.width, zRect.height};
+    };
+    const platform::ui::UiSnapshot snapshot = platform::ui::Inspect();
+    Inspection seen;
+    for (const auto& text : snapshot.texts) seen.texts.push_back({text.node, text.text, rect(text.rect)});
+    for (const auto& control : snapshot.controls) seen.controls.push_back({control.name, "", rect(control.rect)});
+    return seen;
+}
 
 void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep) {
     Registered().steps[std::move(zVerb)] = {std::move(zUsage), std::move(zStep)};
@@ -83,6 +94,12 @@ int Runner::Play(const Script& zScript) {
             std::fflush(stdout);
             return 1;
         }
+    }
+    // What went wrong after the last step's own check, or before the first step of an empty script.
+    if (auto error = TakeUnallowedError()) {
+        fmt::print("FAILED {}: error in the log: {}\n{}", zScript.steps.empty() ? "start" : "end", *error, Dump());
+        std::fflush(stdout);
+        return 1;
     }
     return 0;
 }

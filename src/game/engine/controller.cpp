@@ -35,6 +35,10 @@ sRawTouchInput::eState sRawTouchInput::GetStateFromPhase(platform::eTouchPhase z
     }
 }
 
+std::string_view Controller::StageName(eStage zStage) {
+    return zStage >= 0 && zStage <= eStage__NotSet ? STAGE_NAMES[zStage] : STAGE_NAMES[eStage__NotSet];
+}
+
 void Controller::Init() {
     NATIVE(INTERNAL_Game_First)();
     s_excludeArea = {};

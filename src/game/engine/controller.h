@@ -131,6 +131,9 @@ public:
     static bool HandleInputExclusion(int zFingerId, sRawTouchInput::eState zState, platform::Vec2 zPosition);
     static bool IsInputInExclusionArea(int zX, int zY);
 
+    // The simulation's name of a stage, which its packages and the scenery folders use.
+    static std::string_view StageName(eStage zStage);
+
     // Forgets the run's native objects and sky textures; for a restart within one process.
     static void Reset();
 

@@ -34,11 +34,10 @@ void URenderSceneObject2::DoRender(platform::Camera& zCamera, bool /*zRenderInto
     if (const auto nativeCamera = Engine::Components::Camera::GetMain()) {
         zCamera.SetFieldOfView(nativeCamera->FovDegs());
         nativeCamera->TmpSetDefaultProj();
-        // The device's clip matrix, as the camera draws (into a texture or not), with the z terms of its third
-        // column negated, then transposed: the library multiplies row vectors.
-        platform::Mat4 clip = zCamera.ProjectionMatrix();
-        clip[2][2] = -clip[2][2];
-        clip[2][3] = -clip[2][3];
+        // The device's clip matrix, as the camera draws (into a texture or not), transposed into the record's rows.
+        // A right-handed engine would first negate the z terms of its third column to reach the library's
+        // left-handed view space; our cameras are left-handed already, so the terms stand.
+        const platform::Mat4 clip = zCamera.ProjectionMatrix();
         nativeCamera->SetProjMatrix(Core::Matrix4x4::From(glm::transpose(clip)));
     }
 

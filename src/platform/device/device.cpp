@@ -283,7 +283,9 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     scene.Run(ePhase::guiPass);
     scene.EndFrame();
     s_device.logicMilliseconds = std::chrono::duration<double, std::milli>(Steady::now() - start - drawing).count();
-    if (zDraw && IsOpen()) Present();
+    // Nobody sees an offscreen window, so its picture stays in the picture's own framebuffer.
+    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
+    if (zDraw && IsOpen() && isSeen) Present();
 }
 
 void Device::Run() {

@@ -17,6 +17,9 @@ constexpr std::string_view INCLUDE = "#include \"";
 
 struct ShaderCache {
     std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs;  // null marks a failed one
+    ~ShaderCache() {
+        if (gl::HasContext()) glUseProgram(0);
+    }
 };
 
 ShaderCache& Cache() { return RunScoped<ShaderCache>(); }
@@ -130,6 +133,9 @@ const ShaderProgram* Shader::Get(const std::string& zName, const std::vector<std
     return programs.emplace(key, std::move(program)).first->second.get();
 }
 
-void Shader::ClearCache() { Cache().programs.clear(); }
+void Shader::ClearCache() {
+    if (gl::HasContext()) glUseProgram(0);
+    Cache().programs.clear();
+}
 
 }  // namespace platform

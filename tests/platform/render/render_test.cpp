@@ -74,6 +74,22 @@ TEST_F(RenderTest, WhatTheCameraCannotSeeIsNotDrawn) {
     EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).r, 0);
 }
 
+TEST_F(RenderTest, CamerasDrawInDepthOrderAndALaterOneCanKeepTheColourBelow) {
+    Camera& overlay = AddCamera();  // made first, drawn last
+    overlay.SetDepth(1.0f);
+    overlay.SetClear(eCameraClear::depthOnly);
+    overlay.SetCullingMask(1u << 3);
+    Camera& world = AddCamera(Rgb(0xFF0000));
+    world.SetCullingMask(1u << 0);
+    Node& box = AddBox({0, 0, 3}, Rgb(0x00FF00));
+    box.SetLayer(3);
+    box.Get<MeshRenderer>()->GetMaterial()->EnableKeyword("UNLIT");
+    Frame();
+    EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).g, 255);
+    EXPECT_EQ(At(1, 1).r, 255);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
 TEST_F(RenderTest, RendererBoundsAreReadableOnInactiveObjects) {
     Node& holder = Node::Create("Holder");
     holder.SetActive(false);
@@ -112,10 +128,13 @@ TEST_F(RenderTest, TheHookBeforeOpaqueDrawsWithRawCallsAndSharesTheDepthBuffer) 
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_DEPTH_TEST);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glFrontFace(GL_CCW);
+        glUseProgram(0);
     });
     Frame();
     EXPECT_EQ(At(1, 1).b, 255);
     EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 200);
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());  // what the hook left behind was put back without complaint
 }
 
 TEST_F(RenderTest, ParticlesAreBornMoveAndDieInOneDrawASystem) {

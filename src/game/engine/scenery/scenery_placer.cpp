@@ -28,13 +28,6 @@ public:
     }
 };
 
-std::string StageName(eStage zStage) {
-    static constexpr std::array<std::string_view, eStage__NotSet + 1> NAMES = {
-        "Casino",      "City",  "Classic", "Desert", "Harbour",    "Industrial", "Marina",
-        "NeonHighway", "Rural", "Split",   "Finish", "OnBoarding", "_NotSet"};
-    return std::string(zStage >= 0 && zStage <= eStage__NotSet ? NAMES[zStage] : "_NotSet");
-}
-
 platform::Vec3 TurnAboutUp(platform::Vec3 zVector, float zDegrees) {
     return glm::angleAxis(glm::radians(zDegrees), platform::AXIS_UP) * zVector;
 }
@@ -59,9 +52,9 @@ platform::Routine SceneryPlacer::LoadStage(eStage zStage, bool zAsynch, float zS
     m_loading = true;
     if (zRandomSeed != -1) Random().SetSeed(zRandomSeed);
 
-    platform::Node& container = GetNode().AddChild(StageName(zStage) + "_Container");
+    platform::Node& container = GetNode().AddChild(std::string(Controller::StageName(zStage)) + "_Container");
     m_Container = &container;
-    const std::string folder = "BuiltTemplates/Stages/" + StageName(zStage);
+    const std::string folder = "BuiltTemplates/Stages/" + std::string(Controller::StageName(zStage));
 
     std::vector<std::pair<std::string, std::shared_ptr<platform::Template>>> templates;
     if (!zAsynch) {

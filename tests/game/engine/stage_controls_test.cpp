@@ -1,0 +1,80 @@
+#include "game/engine/stage_controls.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/run_scope.h"
+#include "support/test_support.h"
+
+namespace Tessarine::Game::KVEngine {
+namespace {
+
+struct FakeSession final : IRaceStageSession {
+    eKind Kind() const override { return kind; }
+    eStage StartStage() const override { return start; }
+    eStage ChallengeStage() const override { return challenge; }
+    int ChallengeIndex() const override { return index; }
+    bool IsCollection() const override { return false; }
+    int CurrentStageNumber() const override { return 0; }
+    int ChallengeDifficulty() const override { return 0; }
+    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
+    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
+    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
+    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
+    platform::Color SmokeColor() const override { return platform::WHITE; }
+    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
+    int MaxHitPoints() const override { return 4; }
+    std::array<float, 4> EffectiveUpgrades() const override { return {0.5f, 0.5f, 0.5f, 0.5f}; }
+    bool IsInGamePhase() const override { return true; }
+    void RaiseSpeed(float) override {}
+    void RaiseNearMiss() override {}
+    void RaiseResetCar() override {}
+    void RaiseCollect() override {}
+
+    eKind kind = eKind::Endless;
+    eStage start = eStage_City;
+    eStage challenge = eStage_City;
+    int index = 1;
+};
+
+struct StageListTest : testing::Test {
+    StageListTest() {
+        Controller::Init();
+        Controller::CreateRoot(0);
+    }
+    ~StageListTest() override {
+        Controller::Reset();
+        platform::EndRun();
+    }
+    FakeSession session;
+};
+
+TEST_F(StageListTest, AnEndlessRaceBuildsBothRouteTreesFromCityWhereverItStarts) {
+    session.start = eStage_Desert;
+    ASSERT_TRUE(PlayStageControl::BuildStageList(session));
+    EXPECT_EQ(Controller::StageCount(), 20);
+    Controller::StartAutoTrans(Controller::eMode::Play);
+    EXPECT_EQ(Controller::GetSectionInfo(0).Stage, eStage_Desert);
+}
+
+TEST_F(StageListTest, ChallengesHaveFixedRoadsAndAMissingOneFallsBackToClassic) {
+    session.kind = IRaceStageSession::eKind::Challenge;
+    session.challenge = eStage_City;
+    session.index = 3;
+    PlayStageControl::BuildStageList(session);
+    EXPECT_EQ(Controller::StageCount(), 2);  // an endless City, then the finish
+
+    test::ErrorLog errors;
+    session.challenge = eStage_Classic;
+    session.index = 4;
+    PlayStageControl::BuildStageList(session);
+    EXPECT_EQ(Controller::StageCount(), 2);
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::StartsWith("No challenge setup for: ")));
+}
+
+TEST_F(StageListTest, ARaceWithoutAKindIsABrokenPrecondition) {
+    session.kind = IRaceStageSession::eKind::None;
+    EXPECT_THROW(PlayStageControl::BuildStageList(session), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::KVEngine
