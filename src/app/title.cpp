@@ -9,6 +9,10 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/credits/credits_popup.h"
+#include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
@@ -43,6 +47,13 @@ void StartTitle() {
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
+    Tessarine::BuildSettingsScreen();
+    Tessarine::BuildTestScreen();
+    Tessarine::BuildTestPopup();
+    Tessarine::BuildCreditsPopup();
+    Tessarine::BuildPurchaseBoostPopup();
+    Tessarine::BuildPurchaseTokensPopup();
+    Tessarine::BuildConfirmFastTravelPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
