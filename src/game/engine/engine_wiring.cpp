@@ -1,5 +1,6 @@
 #include "game/engine/engine_wiring.h"
 
+#include "game/engine/art/car_templates.h"
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
 #include "game/framework/title/title_hooks.h"
@@ -21,6 +22,7 @@ public:
 }  // namespace
 
 void InstallEngineHooks() {
+    Art::RegisterCarTemplates();
     TitleHooks& hooks = TitleHooks::Instance();
     hooks.buildNumber = [] { return UtilsBase::GetBuildNumber(); };
     hooks.initRenderPlugin = [] { Controller::InitRenderPlugin(); };
