@@ -19,10 +19,10 @@ struct View {
     const char* name;
     platform::Vec3 eye;
 };
-constexpr std::array<View, 4> VIEWS = {{{"front", {0.0f, 1.3f, 8.0f}},
-                                        {"side", {-8.5f, 1.2f, 0.0f}},
-                                        {"rear", {0.0f, 1.6f, -8.0f}},
-                                        {"three_quarter", {-5.5f, 2.6f, 6.0f}}}};
+constexpr std::array<View, 4> VIEWS = {{{"front", {0.0f, 1.4f, 6.5f}},
+                                        {"side", {-7.0f, 1.2f, 0.0f}},
+                                        {"rear", {0.0f, 1.7f, -6.5f}},
+                                        {"three_quarter", {-4.4f, 2.3f, 4.8f}}}};
 
 // A warm late-afternoon sky for the reflections: zenith on top, horizon in the middle, ground below.
 std::shared_ptr<platform::Texture> Sky() {
