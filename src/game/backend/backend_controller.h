@@ -39,6 +39,7 @@ public:
     static KorvaneMetaEngineController& Instance();
 
     void AuthenticateAnonymousUser(AuthenticateUserMetaEvent& zEvent);
+    void AuthenticateGameCenter(AuthenticateUserMetaEvent& zEvent);
     void CreateUser(CreateOrLoadUserMetaEvent& zEvent);
     void CheckServerTime(CheckServerTimeMetaEvent& zEvent);
     void SetOfflineState(bool zOffline);

@@ -129,7 +129,7 @@ private:
 };
 
 // A value dragged along a track: the fill grows to the handle.
-class Slider final : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider final : public Selectable, public IDragHandler {
 public:
     using Listener = std::function<void(float zValue)>;
     enum class eDirection { leftToRight, rightToLeft, bottomToTop, topToBottom };
@@ -148,7 +148,6 @@ public:
     void OnLateUpdate() override { UpdateVisuals(); }
     void OnPointerDown(PointerEvent& zEvent) override;
     void OnDrag(PointerEvent& zEvent) override;
-    void OnInitializePotentialDrag(PointerEvent& zEvent) override { zEvent.used = true; }
 
 private:
     void Set(float zValue, bool zNotify);

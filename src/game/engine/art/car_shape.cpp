@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/engine/art/mesh_builder.h"
+#include "game/engine/art/car_mesh_builder.h"
 #include "platform/core/json.h"
 
 namespace Tessarine::Game::KVEngine::Art {
@@ -153,7 +153,7 @@ float Occlusion(float zY, const Station& zStation) {
     return 0.55f + 0.45f * t * t * (3.0f - 2.0f * t);
 }
 
-void Loft(const CarShape& zShape, MeshSet& ioSet) {
+void Loft(const CarShape& zShape, CarMeshSet& ioSet) {
     const std::vector<Station> stations = Stations(zShape);
     if (stations.size() < 2) return;
     const float front = stations.front().s.z, rear = stations.back().s.z;
@@ -190,7 +190,7 @@ void Loft(const CarShape& zShape, MeshSet& ioSet) {
             const bool left = k >= RING_HALF - 1;
             const ePart part = PartOf(zShape, stations[i], stations[i + 1], k, left);
             if (part == ePart::Trim) continue;  // the underside: nobody sees it, the shadow stands for it
-            MeshBuilder& mesh = ioSet.Of(part);
+            CarMeshBuilder& mesh = ioSet.Of(part);
             std::array<uint32_t, 4> quad{};
             int corner = 0;
             for (auto [si, sk] : {std::pair{i, k}, {i + 1, k}, {i + 1, k1}, {i, k1}}) {
@@ -206,7 +206,7 @@ void Loft(const CarShape& zShape, MeshSet& ioSet) {
     for (const bool isFront : {true, false}) {
         const Station& st = isFront ? stations.front() : stations.back();
         const Vec3 facing(0.0f, 0.0f, isFront ? 1.0f : -1.0f);
-        MeshBuilder& mesh = ioSet.Of(ePart::Body);
+        CarMeshBuilder& mesh = ioSet.Of(ePart::Body);
         Vec3 centre(0.0f);
         for (const Vec3& p : st.ring) centre += p / static_cast<float>(RING);
         const uint32_t middle = mesh.Vertex(centre, facing, {isFront ? 1.0f : 0.0f, 0.5f}, {0.9f, 0.9f, 0.9f, 0.1f});
@@ -223,7 +223,7 @@ Vec3 ToVec3(const std::vector<float>& zValues, Vec3 zFallback = Vec3(0.0f)) {
 
 platform::Color ColorOf(const std::string& zText) { return platform::ParseHtmlColor(zText).value_or(platform::WHITE); }
 
-void Boxes(const std::vector<CarBox>& zBoxes, MeshBuilder& ioMesh, float zReflect) {
+void Boxes(const std::vector<CarBox>& zBoxes, CarMeshBuilder& ioMesh, float zReflect) {
     for (const CarBox& box : zBoxes) {
         for (const float side : {1.0f, -1.0f}) {
             if (side < 0.0f && !box.mirror) break;
@@ -234,7 +234,7 @@ void Boxes(const std::vector<CarBox>& zBoxes, MeshBuilder& ioMesh, float zReflec
     }
 }
 
-void Drum(const CarDrum& zDrum, MeshBuilder& ioMesh) {
+void Drum(const CarDrum& zDrum, CarMeshBuilder& ioMesh) {
     constexpr int SIDES = 12;
     const Vec3 at = ToVec3(zDrum.at);
     const float tilt = glm::radians(zDrum.tilt);
@@ -276,7 +276,7 @@ void Drum(const CarDrum& zDrum, MeshBuilder& ioMesh) {
     }
 }
 
-void Spoiler(const CarSpoiler& zSpoiler, MeshBuilder& ioWing, MeshBuilder& ioTrim) {
+void Spoiler(const CarSpoiler& zSpoiler, CarMeshBuilder& ioWing, CarMeshBuilder& ioTrim) {
     const platform::Color paint(1.0f, 1.0f, 1.0f, 0.3f);
     ioWing.Box({0.0f, zSpoiler.y, zSpoiler.z}, {zSpoiler.w, 0.035f, zSpoiler.depth * 0.5f}, 0.2f, paint);
     for (const float side : {-1.0f, 1.0f}) {
@@ -309,7 +309,7 @@ std::optional<CarShape> ParseCarShape(std::string_view zText, std::string* oErro
 
 CarMeshes BuildCarMeshes(const CarShape& zShape) {
     CarMeshes meshes;
-    MeshSet set(static_cast<int>(meshes.parts.size()));
+    CarMeshSet set(static_cast<int>(meshes.parts.size()));
     Loft(zShape, set);
     Boxes(zShape.headLamps, set.Of(ePart::Lamps), 0.0f);
     Boxes(zShape.tailLamps, set.Of(ePart::Lamps), 0.0f);

@@ -1,159 +1,140 @@
 #include "game/engine/art/mesh_builder.h"
 
 #include <cmath>
-#include <numbers>
-#include <utility>
 
 namespace Tessarine::Game::KVEngine::Art {
 namespace {
 
-using platform::Color;
-using platform::Vec3;
-
-constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
-
-// The four rim sets: spokes (or holes in a closed disc), their angular half width in radians, and the colours, whose
-// alpha is the shine.
-struct RimStyle {
-    int spokes;
-    float halfWidth;
-    bool closedDisc;
-    float lip;  // where the polished lip begins, as a share of the rim radius
-    Color face, lipColor, hub;
-};
-constexpr std::array<RimStyle, 5> RIM_STYLES = {{
-    {5, 0.24f, false, 0.88f, {0.80f, 0.82f, 0.86f, 0.9f}, {0.85f, 0.86f, 0.9f, 0.9f}, {0.25f, 0.25f, 0.27f, 0.5f}},
-    {12, 0.07f, false, 0.90f, {0.08f, 0.08f, 0.09f, 0.5f}, {0.85f, 0.06f, 0.05f, 0.6f}, {0.1f, 0.1f, 0.1f, 0.5f}},
-    {6, 0.15f, false, 0.74f, {0.92f, 0.70f, 0.22f, 0.8f}, {0.93f, 0.93f, 0.96f, 1.0f}, {0.9f, 0.7f, 0.2f, 0.8f}},
-    {5, 0.2f, true, 0.9f, {0.93f, 0.93f, 0.9f, 0.5f}, {0.93f, 0.93f, 0.9f, 0.6f}, {0.2f, 0.55f, 0.95f, 0.6f}},
-    {0, 0.0f, true, 1.0f, {0.62f, 0.63f, 0.65f, 0.4f}, {0.62f, 0.63f, 0.65f, 0.4f}, {0.3f, 0.3f, 0.32f, 0.4f}},
-}};
-constexpr Color TYRE{0.07f, 0.07f, 0.075f, 0.05f};
-constexpr Color SIDEWALL{0.1f, 0.1f, 0.105f, 0.05f};
-constexpr Color BARREL{0.03f, 0.03f, 0.035f, 0.1f};
-constexpr float HUB_SHARE = 0.22f;  // of the rim radius
-
-Vec3 OnWheel(float zX, float zRadius, float zAngle) {
-    return {zX, zRadius * std::cos(zAngle), zRadius * std::sin(zAngle)};
-}
+constexpr float TAU = 6.2831853f;
 
 }  // namespace
 
-uint32_t MeshBuilder::Vertex(Vec3 zPosition, Vec3 zNormal, platform::Vec2 zUv, Color zColor) {
+uint32_t MeshBuilder::Vertex(platform::Vec3 zPosition, platform::Vec3 zNormal, platform::Vec2 zUV,
+                             platform::Color zColor) {
     m_mesh->positions.push_back(zPosition);
     m_mesh->normals.push_back(zNormal);
-    m_mesh->uvs.push_back(zUv);
+    m_mesh->uvs.push_back(zUV);
     m_mesh->colors.push_back(zColor);
     return static_cast<uint32_t>(m_mesh->positions.size() - 1);
 }
 
-void MeshBuilder::Triangle(uint32_t zA, uint32_t zB, uint32_t zC, Vec3 zOutward) {
-    const auto& p = m_mesh->positions;
-    const Vec3 normal = glm::cross(p[zB] - p[zA], p[zC] - p[zA]);
-    if (glm::dot(normal, zOutward) < 0.0f) std::swap(zB, zC);
-    m_mesh->indices.insert(m_mesh->indices.end(), {zA, zB, zC});
-}
-
-void MeshBuilder::Quad(const std::array<uint32_t, 4>& zCorners, Vec3 zOutward) {
-    Triangle(zCorners[0], zCorners[1], zCorners[2], zOutward);
-    Triangle(zCorners[0], zCorners[2], zCorners[3], zOutward);
-}
-
-void MeshBuilder::Box(Vec3 zCentre, Vec3 zHalf, float zTaper, Color zColor) {
-    const auto Corner = [&](int zX, int zY, int zZ) {
-        const float shrink = zY > 0 ? 1.0f - zTaper : 1.0f;
-        return zCentre + Vec3(static_cast<float>(zX) * zHalf.x * shrink, static_cast<float>(zY) * zHalf.y,
-                              static_cast<float>(zZ) * zHalf.z * shrink);
+void MeshBuilder::Box(platform::Vec3 zCentre, platform::Vec3 zSize, platform::Color zColor, float zYawDegrees) {
+    const platform::Quat turn = glm::angleAxis(glm::radians(zYawDegrees), platform::AXIS_UP);
+    const platform::Vec3 half = zSize * 0.5f;
+    // Each face: its normal, and the two axes across it (right, up as seen from outside).
+    struct Face {
+        platform::Vec3 normal, right, up;
     };
-    const std::array<std::array<std::array<int, 3>, 4>, 6> faces = {{
-        {{{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}},
-        {{{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}}},
-        {{{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}},
-        {{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}},
-        {{{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}},
-        {{{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}},
-    }};
-    for (const auto& face : faces) {
-        std::array<Vec3, 4> points;
-        for (int i = 0; i < 4; ++i) points[i] = Corner(face[i][0], face[i][1], face[i][2]);
-        const Vec3 centre = 0.25f * (points[0] + points[1] + points[2] + points[3]);
-        Vec3 normal = glm::normalize(glm::cross(points[1] - points[0], points[2] - points[0]));
-        if (glm::dot(normal, centre - zCentre) < 0.0f) normal = -normal;
-        std::array<uint32_t, 4> corners{};
-        for (int i = 0; i < 4; ++i) corners[i] = Vertex(points[i], normal, {0.5f, 0.5f}, zColor);
-        Quad(corners, normal);
-    }
-}
-
-void MeshBuilder::Ring(float zX, float zFacing, float zInner, float zOuter, int zSides, Color zColor) {
-    const Vec3 normal(zFacing, 0.0f, 0.0f);
-    const uint32_t centre = Vertex({zX, 0.0f, 0.0f}, normal, {0.5f, 0.5f}, zColor);
-    for (int side = 0; side < zSides; ++side) {
-        const float a = TAU * static_cast<float>(side) / static_cast<float>(zSides);
-        const float b = TAU * static_cast<float>(side + 1) / static_cast<float>(zSides);
-        const uint32_t outerA = Vertex(OnWheel(zX, zOuter, a), normal, {0.5f, 0.5f}, zColor);
-        const uint32_t outerB = Vertex(OnWheel(zX, zOuter, b), normal, {0.5f, 0.5f}, zColor);
-        if (zInner <= 0.0f) {
-            Triangle(centre, outerA, outerB, normal);
-        } else {
-            const uint32_t innerA = Vertex(OnWheel(zX, zInner, a), normal, {0.5f, 0.5f}, zColor);
-            const uint32_t innerB = Vertex(OnWheel(zX, zInner, b), normal, {0.5f, 0.5f}, zColor);
-            Quad({innerA, outerA, outerB, innerB}, normal);
-        }
-    }
-}
-
-std::shared_ptr<platform::Mesh> MeshBuilder::Take() {
-    if (IsEmpty()) return nullptr;
-    m_mesh->Upload();
-    return std::exchange(m_mesh, platform::Mesh::Create());
-}
-
-std::shared_ptr<platform::Mesh> BuildWheel(const CarWheels& zWheels, int zRims, float zSide, int zSides) {
-    const RimStyle& style = RIM_STYLES[static_cast<size_t>(std::clamp(zRims, 0, PLAIN_RIMS))];
-    const float half = zWheels.width * 0.5f;
-    const float radius = zWheels.radius;
-    const float rim = radius * zWheels.rim;
-    MeshBuilder wheel;
-    // The tread, rounded towards the faces by its normals.
-    for (int side = 0; side < zSides; ++side) {
-        const float a = TAU * static_cast<float>(side) / static_cast<float>(zSides);
-        const float b = TAU * static_cast<float>(side + 1) / static_cast<float>(zSides);
-        std::array<uint32_t, 4> quad{};
-        int corner = 0;
-        for (auto [x, angle] : {std::pair{-half, a}, {half, a}, {half, b}, {-half, b}}) {
-            const Vec3 normal = glm::normalize(OnWheel(x * 0.6f / half, 1.0f, angle));
-            quad[corner++] = wheel.Vertex(OnWheel(x, radius, angle), normal, {0.5f, 0.5f}, TYRE);
-        }
-        wheel.Quad(quad, OnWheel(0.0f, 1.0f, 0.5f * (a + b)));
-    }
-    wheel.Ring(zSide * half, zSide, rim, radius, zSides, SIDEWALL);
-    wheel.Ring(-zSide * half, -zSide, 0.0f, radius, zSides / 2, SIDEWALL);
-    // Open spokes show the dark barrel behind them; a closed disc needs none.
-    if (!style.closedDisc) wheel.Ring(zSide * (half - 0.06f), zSide, 0.0f, rim * style.lip, zSides, BARREL);
-    if (style.lip < 1.0f) wheel.Ring(zSide * (half + 0.003f), zSide, rim * style.lip, rim, zSides, style.lipColor);
-    const float face = zSide * (style.closedDisc ? half - 0.01f : half - 0.015f);
-    if (style.closedDisc) wheel.Ring(face, zSide, rim * HUB_SHARE, rim * style.lip, zSides, style.face);
-    const Vec3 out(zSide, 0.0f, 0.0f);
-    for (int spoke = 0; spoke < style.spokes; ++spoke) {
-        const float angle = TAU * static_cast<float>(spoke) / static_cast<float>(style.spokes);
-        // Spokes narrow towards the lip; a closed disc shows its holes instead.
-        const float inner = rim * HUB_SHARE * 0.9f;
-        const float outer = rim * style.lip * (style.closedDisc ? 0.8f : 1.0f);
-        const float start = style.closedDisc ? rim * 0.45f : inner;
-        const float x = face + (style.closedDisc ? zSide * 0.002f : 0.0f);
-        const Color color = style.closedDisc ? BARREL : style.face;
-        const float narrow = style.closedDisc ? 1.0f : 0.6f;
-        std::array<uint32_t, 4> quad = {
-            wheel.Vertex(OnWheel(x, start, angle - style.halfWidth), out, {0.5f, 0.5f}, color),
-            wheel.Vertex(OnWheel(x, outer, angle - style.halfWidth * narrow), out, {0.5f, 0.5f}, color),
-            wheel.Vertex(OnWheel(x, outer, angle + style.halfWidth * narrow), out, {0.5f, 0.5f}, color),
-            wheel.Vertex(OnWheel(x, start, angle + style.halfWidth), out, {0.5f, 0.5f}, color),
+    constexpr std::array<Face, 6> FACES = {{{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+                                            {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+                                            {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+                                            {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                            {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                            {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}}};
+    for (const Face& face : FACES) {
+        const platform::Vec3 centre = face.normal * half;
+        const platform::Vec3 right = face.right * half, up = face.up * half;
+        // Windows only on the walls, in metres so that panes keep their size on any block.
+        const float width = glm::length(right) * 2.0f, height = glm::length(up) * 2.0f;
+        // Glowing boxes glow all over; windowed ones have panes on their walls only.
+        const bool keepsMark = face.normal.y == 0.0f || zColor.a < 0.25f;
+        const platform::Color colour = keepsMark ? zColor : platform::Color(zColor.r, zColor.g, zColor.b, 1.0f);
+        const auto corner = [&](float zU, float zV) {
+            return Vertex(zCentre + turn * (centre + right * zU + up * zV), turn * face.normal,
+                          {(zU + 1.0f) * 0.5f * width, (zV + 1.0f) * 0.5f * height}, colour);
         };
-        wheel.Quad(quad, out);
+        const uint32_t a = corner(-1, -1), b = corner(-1, 1), c = corner(1, 1), d = corner(1, -1);
+        Triangle(a, b, c);
+        Triangle(a, c, d);
     }
-    wheel.Ring(zSide * (half + 0.006f), zSide, 0.0f, rim * HUB_SHARE, 8, style.hub);
-    return wheel.Take();
+}
+
+void MeshBuilder::Cylinder(platform::Vec3 zBase, float zRadius, float zHeight, platform::Color zColor, float zTopRadius,
+                           int zSegments) {
+    const float slope = (zRadius - zTopRadius) / std::max(zHeight, 0.001f);
+    const uint32_t first = static_cast<uint32_t>(m_mesh->positions.size());
+    for (int segment = 0; segment <= zSegments; ++segment) {
+        const float around = TAU * static_cast<float>(segment) / static_cast<float>(zSegments);
+        const platform::Vec3 direction(std::cos(around), 0.0f, std::sin(around));
+        const platform::Vec3 normal = glm::normalize(direction + platform::Vec3(0.0f, slope, 0.0f));
+        const float u = around * zRadius;
+        Vertex(zBase + direction * zRadius, normal, {u, 0.0f}, zColor);
+        Vertex(zBase + direction * zTopRadius + platform::Vec3(0.0f, zHeight, 0.0f), normal, {u, zHeight}, zColor);
+    }
+    for (int segment = 0; segment < zSegments; ++segment) {
+        const uint32_t a = first + segment * 2;
+        Triangle(a, a + 2, a + 1);
+        Triangle(a + 1, a + 2, a + 3);
+    }
+    if (zTopRadius <= 0.0f) return;
+    const platform::Color solid = zColor.a < 0.25f ? zColor : platform::Color(zColor.r, zColor.g, zColor.b, 1.0f);
+    const uint32_t centre = Vertex(zBase + platform::Vec3(0.0f, zHeight, 0.0f), platform::AXIS_UP, {0, 0}, solid);
+    uint32_t previous = 0;
+    for (int segment = 0; segment <= zSegments; ++segment) {
+        const float around = TAU * static_cast<float>(segment) / static_cast<float>(zSegments);
+        const platform::Vec3 rim =
+            zBase + platform::Vec3(std::cos(around) * zTopRadius, zHeight, std::sin(around) * zTopRadius);
+        const uint32_t current = Vertex(rim, platform::AXIS_UP, {0, 0}, solid);
+        if (segment > 0) Triangle(centre, current, previous);
+        previous = current;
+    }
+}
+
+void MeshBuilder::Sphere(platform::Vec3 zCentre, platform::Vec3 zRadii, platform::Color zColor, int zRings,
+                         int zSegments) {
+    const uint32_t first = static_cast<uint32_t>(m_mesh->positions.size());
+    const platform::Color solid = zColor.a < 0.25f ? zColor : platform::Color(zColor.r, zColor.g, zColor.b, 1.0f);
+    for (int ring = 0; ring <= zRings; ++ring) {
+        const float polar = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(zRings);
+        for (int segment = 0; segment <= zSegments; ++segment) {
+            const float around = TAU * static_cast<float>(segment) / static_cast<float>(zSegments);
+            const platform::Vec3 unit(std::sin(polar) * std::cos(around), std::cos(polar),
+                                      std::sin(polar) * std::sin(around));
+            Vertex(zCentre + unit * zRadii, glm::normalize(unit / zRadii), {0, 0}, solid);
+        }
+    }
+    const uint32_t stride = zSegments + 1;
+    for (int ring = 0; ring < zRings; ++ring) {
+        for (int segment = 0; segment < zSegments; ++segment) {
+            const uint32_t a = first + ring * stride + segment, b = a + stride;
+            Triangle(a, b, a + 1);
+            Triangle(a + 1, b, b + 1);
+        }
+    }
+}
+
+void MeshBuilder::Arch(platform::Vec3 zCentre, float zRadius, float zThickness, float zDepth, platform::Color zColor,
+                       int zSegments) {
+    for (int segment = 0; segment < zSegments; ++segment) {
+        const float from = glm::pi<float>() * static_cast<float>(segment) / static_cast<float>(zSegments);
+        const float to = glm::pi<float>() * static_cast<float>(segment + 1) / static_cast<float>(zSegments);
+        const float middle = (from + to) * 0.5f;
+        const platform::Vec3 at = zCentre + platform::Vec3(std::cos(middle), std::sin(middle), 0.0f) * zRadius;
+        const float length = 2.0f * zRadius * std::sin((to - from) * 0.5f) + zThickness * 0.5f;
+        // Each piece is a box along the curve, turned about z to follow it.
+        const platform::Vec3 half = platform::Vec3(length, zThickness, zDepth) * 0.5f;
+        const platform::Quat turn = glm::angleAxis(middle - glm::half_pi<float>(), platform::AXIS_FORWARD);
+        const uint32_t first = static_cast<uint32_t>(m_mesh->positions.size());
+        for (int corner = 0; corner < 8; ++corner) {
+            const platform::Vec3 offset((corner & 1 ? 1.0f : -1.0f) * half.x, (corner & 2 ? 1.0f : -1.0f) * half.y,
+                                        (corner & 4 ? 1.0f : -1.0f) * half.z);
+            Vertex(at + turn * offset, turn * glm::normalize(offset), {0, 0},
+                   zColor.a < 0.25f ? zColor : platform::Color(zColor.r, zColor.g, zColor.b, 1.0f));
+        }
+        constexpr std::array<std::array<uint32_t, 4>, 6> QUADS = {
+            {{0, 2, 3, 1}, {5, 7, 6, 4}, {4, 6, 2, 0}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 0, 1, 5}}};
+        for (const auto& quad : QUADS) {
+            Triangle(first + quad[0], first + quad[1], first + quad[2]);
+            Triangle(first + quad[0], first + quad[2], first + quad[3]);
+        }
+    }
+}
+
+std::shared_ptr<platform::Mesh> MeshBuilder::Build() {
+    m_mesh->Upload();
+    auto built = std::move(m_mesh);
+    m_mesh = platform::Mesh::Create();
+    return built;
 }
 
 }  // namespace Tessarine::Game::KVEngine::Art

@@ -1,52 +1,35 @@
-// Small helpers that grow meshes face by face with the winding the renderer wants, and the wheels of the rim sets.
+// Gathers coloured primitives into one mesh, so that a whole piece of scenery costs one draw.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <vector>
 
-#include "game/engine/art/car_shape.h"
 #include "platform/render/mesh.h"
 
 namespace Tessarine::Game::KVEngine::Art {
 
 class MeshBuilder {
 public:
-    MeshBuilder() : m_mesh(platform::Mesh::Create()) {}
-    uint32_t Vertex(platform::Vec3 zPosition, platform::Vec3 zNormal, platform::Vec2 zUv, platform::Color zColor);
-    // Wound so that the front faces the way of zOutward.
-    void Triangle(uint32_t zA, uint32_t zB, uint32_t zC, platform::Vec3 zOutward);
-    void Quad(const std::array<uint32_t, 4>& zCorners, platform::Vec3 zOutward);
-    // A box, its top face shrunk by zTaper, flat-shaded, with the colour's alpha as its shine.
-    void Box(platform::Vec3 zCentre, platform::Vec3 zHalf, float zTaper, platform::Color zColor);
-    // A flat disc or ring in the plane x = zX, facing zFacing along x, from zInner to zOuter radius.
-    void Ring(float zX, float zFacing, float zInner, float zOuter, int zSides, platform::Color zColor);
-    bool IsEmpty() const { return m_mesh->indices.empty(); }
-    // Uploaded; null when nothing was added.
-    std::shared_ptr<platform::Mesh> Take();
+    // The colour's alpha says how the scenery shader draws a surface: 1 plainly lit, 0.5 windowed (a grid of panes on
+    // the walls, with texture coordinates in metres), 0 glowing.
+    void Box(platform::Vec3 zCentre, platform::Vec3 zSize, platform::Color zColor, float zYawDegrees = 0.0f);
+    // Along y from zBase; a top radius of 0 makes a cone.
+    void Cylinder(platform::Vec3 zBase, float zRadius, float zHeight, platform::Color zColor, float zTopRadius,
+                  int zSegments);
+    void Sphere(platform::Vec3 zCentre, platform::Vec3 zRadii, platform::Color zColor, int zRings, int zSegments);
+    // A flat ring standing upright in the x-y plane: an arch when only its upper half is kept.
+    void Arch(platform::Vec3 zCentre, float zRadius, float zThickness, float zDepth, platform::Color zColor,
+              int zSegments);
+
+    bool IsEmpty() const { return m_mesh->positions.empty(); }
+    std::shared_ptr<platform::Mesh> Build();
 
 private:
-    std::shared_ptr<platform::Mesh> m_mesh;
-};
-
-class MeshSet {
-public:
-    explicit MeshSet(int zCount) : m_builders(static_cast<size_t>(zCount)) {}
-    MeshBuilder& Of(int zIndex) { return m_builders[static_cast<size_t>(zIndex)]; }
-    template <class E>
-    MeshBuilder& Of(E zIndex) {
-        return Of(static_cast<int>(zIndex));
+    void Triangle(uint32_t zA, uint32_t zB, uint32_t zC) {
+        m_mesh->indices.insert(m_mesh->indices.end(), {zA, zB, zC});
     }
-    std::shared_ptr<platform::Mesh> Take(int zIndex) { return m_builders[static_cast<size_t>(zIndex)].Take(); }
+    uint32_t Vertex(platform::Vec3 zPosition, platform::Vec3 zNormal, platform::Vec2 zUV, platform::Color zColor);
 
-private:
-    std::vector<MeshBuilder> m_builders;
+    std::shared_ptr<platform::Mesh> m_mesh = platform::Mesh::Create();
 };
-
-inline constexpr int PLAIN_RIMS = 4;  // plain steel discs, for traffic
-
-// A tyre with rim set zRims (0 to 3, or PLAIN_RIMS), centred on the axle, its face towards zSide (-1 left, 1 right)
-// along x.
-std::shared_ptr<platform::Mesh> BuildWheel(const CarWheels& zWheels, int zRims, float zSide, int zSides);
 
 }  // namespace Tessarine::Game::KVEngine::Art
