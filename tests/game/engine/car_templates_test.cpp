@@ -59,8 +59,9 @@ TEST_F(CarTemplatesTest, EveryTemplateHasThePartsTheViewsAndTheFactoryFind) {
         platform::Node& car = *info.rootNode;
         ASSERT_TRUE(info.shaderConfig);
         EXPECT_EQ(info.shaderConfig->VehName(), name);
-        for (const char* child : {"Body", "FX_Exhaust_L", "FX_Exhaust_R", "FX_DamageSmoke", "Shadow"})
-            EXPECT_TRUE(car.Find(child)) << child;
+        for (const char* child : {"Body", "FX_DamageSmoke", "Shadow"}) EXPECT_TRUE(car.Find(child)) << child;
+        // Boost flames go to both pipes of a twin exhaust, or to the single one.
+        EXPECT_NE(car.Find("FX_Exhaust_L") && car.Find("FX_Exhaust_R"), car.Find("FX_Exhaust") != nullptr);
         EXPECT_TRUE(info.shaderConfig->PanelMaterial(rcVehicleShaderConfig::ePanel::Body));
         const bool isPlayer = F::IsPlayerVehicle(model);
         EXPECT_EQ(info.shaderConfig->MatFloorGlow() != nullptr, isPlayer);

@@ -29,6 +29,7 @@ constexpr float GLOW_HEIGHT = 0.03f;
 constexpr platform::Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr platform::Color PRIMER{0.55f, 0.56f, 0.58f, 1.0f};
 constexpr platform::Vec4 PRIMER_SURFACE{0.7f, 0.6f, 1.0f, 0.0f};  // roughness, gloss, shininess
+constexpr float DAMAGE_SMOKE_SETBACK = 0.8f;                      // metres behind the nose
 constexpr float DECAL_STANDOFF = 0.5f;                            // metres from the panel to the decal's projector
 
 // Shapes and meshes are made once a run, at the first car of each model.
@@ -122,7 +123,7 @@ void BuildCar(Node& zRoot, const std::string& zName) {
     Node& holder = zRoot.AddChild("ShaderConfig");
     auto& config = holder.Add<rcVehicleShaderConfig>();
     config.SetVehName(zName);
-    for (const char* node : {"FX_DamageSmoke", "FX_Exhaust_L", "FX_Exhaust_R"}) zRoot.AddChild(node);
+    zRoot.AddChild("FX_DamageSmoke");
     for (const std::string_view corner : CORNERS) {
         Node& wheel = zRoot.AddChild(fmt::format("Wheel{}", corner));
         for (int type = 0; type < (isPlayer ? 4 : 1); ++type) wheel.AddChild(fmt::format("Type{}", type));
@@ -173,22 +174,25 @@ void BuildCar(Node& zRoot, const std::string& zName) {
             renderer.SetMaterial(rims);
         }
     }
-    const auto exhausts = shape->exhausts;
-    for (size_t i = 0; i < 2; ++i) {
-        if (i < exhausts.size() && exhausts[i].size() >= 3)
-            zRoot.Find(i == 0 ? "FX_Exhaust_L" : "FX_Exhaust_R")
-                ->SetLocalPosition({exhausts[i][0], exhausts[i][1], exhausts[i][2]});
-    }
-    if (const auto& nose = shape->sections.front(); true)
-        zRoot.Find("FX_DamageSmoke")->SetLocalPosition({0.0f, nose.belt + 0.1f, nose.z - 0.4f});
-
-    // The soft shadow and the under-car glow lie on the road, outside the rolling body.
-    float halfWidth = 0.0f, front = shape->sections.front().z, rear = front;
+    float halfWidth = 0.0f, front = shape->sections.front().z, rear = front, belt = 0.0f;
     for (const CarSection& section : shape->sections) {
         halfWidth = std::max(halfWidth, section.w);
         front = std::max(front, section.z);
         rear = std::min(rear, section.z);
+        belt = std::max(belt, section.belt);
     }
+    // Two pipes are "FX_Exhaust_L" and "FX_Exhaust_R"; one, or none (at the tail's middle), is "FX_Exhaust".
+    const auto& pipes = shape->exhausts;
+    const bool twin = pipes.size() >= 2 && pipes[0].size() >= 3 && pipes[1].size() >= 3;
+    for (size_t i = 0; i < (twin ? 2u : 1u); ++i) {
+        Node& pipe = zRoot.AddChild(twin ? (i == 0 ? "FX_Exhaust_L" : "FX_Exhaust_R") : "FX_Exhaust");
+        const bool placed = i < pipes.size() && pipes[i].size() >= 3;
+        pipe.SetLocalPosition(placed ? Vec3(pipes[i][0], pipes[i][1], pipes[i][2]) : Vec3(0.0f, 0.3f, rear));
+    }
+    // Damage smokes from under the bonnet.
+    zRoot.Find("FX_DamageSmoke")->SetLocalPosition({0.0f, belt, front - DAMAGE_SMOKE_SETBACK});
+
+    // The soft shadow and the under-car glow lie on the road, outside the rolling body.
     const auto blob = platform::Resources::Load<platform::Texture>(std::string(BLOB_TEXTURE));
     auto shadow = CarMaterial("GLOW");
     shadow->SetBlend(platform::eBlend::alpha);
