@@ -5,6 +5,7 @@
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
+#include "game/framework/ui_kit/sprite_button.h"
 
 namespace Tessarine::test {
 namespace {
@@ -136,6 +137,25 @@ TEST_F(GatingTest, TheCurrencyWidgetShowsIconAndFigure) {
     EXPECT_THAT(errors.Lines(), testing::Contains("No icon associated with currency WeightParts, turning off"));
     price.SetForSprite({Atlas::UIAtlas::eAtlases::IconAtlas, "icon_blueprint"}, 3, 10);
     EXPECT_EQ(price.m_valueLabel->GetText(), "3/10");
+}
+
+}  // namespace
+}  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(GatingTest, ASpriteButtonSwapsItsSpriteWithItsState) {
+    platform::Node& node = theme::Element(*platform::Scene::Instance().Find("Home")->Find("Canvas"), "Arrow");
+    auto& sprite = node.Add<Atlas::UISprite>();
+    auto& button = node.Add<platform::ui::Button>();
+    button.SetTargetGraphic(&sprite);
+    auto& swapper =
+        node.Add<UISpriteButton>("IconAtlas", "arrow_neutral", "arrow_pushed", "arrow_neutral", "icon_locked");
+    swapper.OnStateChanged(platform::ui::eSelectableState::pressed);
+    EXPECT_EQ(sprite.m_spriteName, "arrow_pushed");
+    button.SetInteractable(false);
+    EXPECT_EQ(sprite.m_spriteName, "icon_locked");
 }
 
 }  // namespace
