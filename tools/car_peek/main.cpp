@@ -95,6 +95,13 @@ int main(int argc, char** argv) {
             config->LoadResources();
             config->SetUnderCarLightColor(platform::Rgb(0x30C0FF));
         }
+        int triangles = 0;
+        info.rootNode->Walk([&](platform::Node& zNode) {
+            if (!zNode.IsActiveInHierarchy()) return;
+            if (auto* renderer = zNode.Get<platform::MeshRenderer>(); renderer && renderer->GetMesh())
+                triangles += renderer->GetMesh()->TriangleCount();
+        });
+        fmt::print("{}: {} triangles showing\n", name, triangles);
         const float scale = VehicleFactory::IsPlayerVehicle(kind) ? 1.0f : (model >= 13 ? 1.45f : 1.1f);
         for (const View& view : VIEWS) {
             eye.SetPosition(view.eye * scale);
