@@ -188,7 +188,10 @@ void Loft(const CarShape& zShape, CarMeshSet& ioSet) {
         for (int k = 0; k < RING; ++k) {
             const int k1 = (k + 1) % RING;
             const bool left = k >= RING_HALF - 1;
-            const ePart part = PartOf(zShape, stations[i], stations[i + 1], k, left);
+            ePart part = PartOf(zShape, stations[i], stations[i + 1], k, left);
+            // Traffic wears one paint on bonnet, doors and body: one draw instead of four.
+            if (zShape.simple && (part == ePart::Bonnet || part == ePart::LeftDoor || part == ePart::RightDoor))
+                part = ePart::Body;
             if (part == ePart::Trim) continue;  // the underside: nobody sees it, the shadow stands for it
             CarMeshBuilder& mesh = ioSet.Of(part);
             std::array<uint32_t, 4> quad{};

@@ -83,7 +83,7 @@ struct CarShape {
     std::optional<CarSpoiler> spoiler;
     std::vector<std::vector<float>> exhausts;
     std::optional<CarDecal> decal;
-    bool simple = false;  // traffic: rounder arches and rims give way to fewer triangles
+    bool simple = false;  // traffic: fewer triangles and draws, one paint for body, bonnet and doors
     JSON_RECORD(simple, name, wheels, sections, doors, bonnet, glassTops, headLamps, tailLamps, trim, paintedBoxes,
                 cargo, drums, spoiler, exhausts, decal)
 };
