@@ -19,7 +19,8 @@ struct View {
     const char* name;
     platform::Vec3 eye;
 };
-constexpr std::array<View, 4> VIEWS = {{{"front", {0.0f, 1.4f, 6.5f}},
+constexpr std::array<View, 5> VIEWS = {{{"top", {0.0f, 8.5f, -3.0f}},
+                                        {"front", {0.0f, 1.4f, 6.5f}},
                                         {"side", {-7.0f, 1.2f, 0.0f}},
                                         {"rear", {0.0f, 1.7f, -6.5f}},
                                         {"three_quarter", {-4.4f, 2.3f, 4.8f}}}};

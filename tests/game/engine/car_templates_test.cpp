@@ -91,6 +91,38 @@ TEST_F(CarTemplatesTest, EveryTemplateHasThePartsTheViewsAndTheFactoryFind) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
+TEST_F(CarTemplatesTest, EachDecalLandsInTheMiddleOfItsPanel) {
+    for (int model = 0; model < static_cast<int>(F::PLAYER_END); ++model) {
+        const std::string name = F::GetTemplateNameFrom(static_cast<F::eModel>(model));
+        SCOPED_TRACE(name);
+        F::sCreateDesc desc;
+        desc.model = static_cast<F::eModel>(model);
+        const auto info = F::Create(desc);
+        rcVehicleShaderConfig& config = *info.shaderConfig;
+        config.SetShaderConstants(false, true);
+        const CarDecal decal = ShapeOf(name).decal.value_or(CarDecal{});
+        std::vector<float> right = decal.door;
+        if (!right.empty()) right[0] = -right[0];
+        using P = rcVehicleShaderConfig::ePanel;
+        for (const auto& [panel, at] : {std::pair{P::Bonnet, decal.bonnet},
+                                        {P::LeftDoor, decal.door},
+                                        {P::RightDoor, right},
+                                        {P::Roof, decal.roof}}) {
+            if (at.size() < 4 || !config.PanelMaterial(panel)) continue;
+            const platform::Vec4 point(at[0], at[1], at[2], 1.0f);
+            const auto& material = *config.PanelMaterial(panel);
+            const float u = glm::dot(material.GetVector("_Decal0"), point);
+            const float v = glm::dot(material.GetVector("_Decal1"), point);
+            const float depth = glm::dot(material.GetVector("_Decal2"), point);
+            EXPECT_NEAR(u, 0.5f, 1e-3f) << platform::EnumName(panel);
+            EXPECT_NEAR(v, 0.5f, 1e-3f) << platform::EnumName(panel);
+            EXPECT_GT(depth, 0.0f) << platform::EnumName(panel);
+            EXPECT_LT(depth, 1.0f) << platform::EnumName(panel);
+        }
+        F::Destroy(*info.rootNode);
+    }
+}
+
 TEST_F(CarTemplatesTest, BodiesFaceOutwardClearTheirWheelsAndKeepToTheBudget) {
     for (const F::eModel model : AllModels()) {
         const std::string name = F::GetTemplateNameFrom(model);
