@@ -1,4 +1,5 @@
-// Diffuse lighting from the directional light over an ambient floor, tinted by u_color, texture and vertex colour.
+// Diffuse lighting from the directional light over an ambient floor, tinted by u_color, texture and vertex colour
+// (unless IGNORE_VERTEX_COLOR), or UNLIT.
 #include "common.glsl"
 
 uniform vec4 u_color;
@@ -30,7 +31,11 @@ in vec4 v_color;
 in vec3 v_world;
 out vec4 o_color;
 void main() {
+#ifdef IGNORE_VERTEX_COLOR
+    vec4 albedo = u_color * texture(u_mainTexture, v_uv);
+#else
     vec4 albedo = u_color * v_color * texture(u_mainTexture, v_uv);
+#endif
 #ifdef UNLIT
     vec3 lit = albedo.rgb;
 #else

@@ -2,15 +2,21 @@
 // creates the app root, which takes it from there.
 #include "app/title.h"
 
+#include "app/embedded_backend.h"
+#include "game/data/data_wiring.h"
+#include "game/engine/engine_wiring.h"
+#include "game/engine/stage_scenes.h"
+#include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
 
 namespace app {
 namespace {
 
-// The stages' own contents come with the driving engine; until then they are empty worlds.
+// The boot stage is an empty world: the start-up screens stand over nothing.
 void EmptyStage(platform::Node&) {}
 
 }  // namespace
@@ -20,11 +26,23 @@ void StartTitle() {
     platform::ui::ConnectToDevice();
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
-    for (const char* stage : {"BootStage", "FrontEndStage", "PlayStage"}) scene.Register(stage, &EmptyStage);
+    scene.Register("BootStage", &EmptyStage);
+    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
+
+    platform::Node& services = platform::Node::Create("Services");
+    services.KeepAcrossSceneLoads();
+    Tessarine::BuildAudioServices(services);
+    Tessarine::Game::InstallDataHooks();
+    Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    StartEmbeddedBackend();
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildTopBar();
+    Tessarine::BuildPauseOverlay();
+    Tessarine::BuildLeaderboardsOverlay();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

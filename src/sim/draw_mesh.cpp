@@ -19,6 +19,8 @@ constexpr float LINE_HALF = 0.14f;
 constexpr float MARK_RISE = 0.04f;  // markings sit just above the asphalt
 constexpr float LANE_LINES[3] = {-4.5f, 0.0f, 4.5f};
 constexpr float BARRIER_SHADE_IN = 0.9f, BARRIER_SHADE_OUT = 0.65f;
+constexpr float RAIL_HALF = 0.18f;  // metres
+constexpr float KERB_HALF = 0.35f;
 
 struct Row {
     RoadFrame frame;
@@ -116,6 +118,16 @@ void BuildSceneMesh(const Road& zRoad, float zFromM, SceneMesh& oMesh) {
             glm::vec3 barrier = band ? look.barrier : look.barrierAlt;
             build.Wall(previous, row, c - HALF_WIDTH, look.barrierHeight, barrier * BARRIER_SHADE_IN);
             build.Wall(previous, row, c + HALF_WIDTH, look.barrierHeight, barrier * BARRIER_SHADE_OUT);
+            // A rail along the top of each barrier, and kerbs in the stage's barrier colours along the asphalt.
+            glm::vec3 rail = look.barrierAlt * 0.55f + look.barrier * 0.15f;
+            for (float side : {-1.0f, 1.0f}) {
+                float x = c + side * HALF_WIDTH;
+                build.Strip(previous, row, x - RAIL_HALF, x + RAIL_HALF, look.barrierHeight, rail, rail);
+                float kerb = c + side * (LANE_EDGE + KERB_HALF);
+                glm::vec3 kerbColour = band ? look.barrier : look.marking;
+                build.Strip(previous, row, kerb - KERB_HALF, kerb + KERB_HALF, MARK_RISE * 0.5f, kerbColour,
+                            kerbColour);
+            }
             // Solid edge lines; dashed lane lines where this row's span meets a dash.
             for (float side : {-1.0f, 1.0f}) {
                 float x = c + side * (LANE_EDGE - 0.3f);

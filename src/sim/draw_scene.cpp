@@ -50,13 +50,13 @@ void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
     vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
-    vDir = far.xyz / far.w - near.xyz / near.w;
+    vDir = (far.xyz / far.w - near.xyz / near.w) * 0.001;  // kilometres: in range for the fragment stage
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const SKY_FS = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;

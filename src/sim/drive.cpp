@@ -168,6 +168,7 @@ void Drive::StepFrontend() {
     context.playerSpeed = WALKER_SPEED;
     context.limit = FRONTEND_TRAFFIC;
     context.spawnFrom = 0.0f;
+    context.overtakeFromBehind = true;
     m_pools.Step(m_road, context);
     PoseNodes();
     PoseCamera(false);

@@ -99,6 +99,7 @@ public:
 
     const Car& GetCar() const { return m_car; }
     const TrafficPools& Pools() const { return m_pools; }
+    TrafficPools& Pools() { return m_pools; }  // tests set up encounters through it
     float Time() const { return m_time; }
     float WalkerM() const { return m_walkerM; }
 

@@ -14,6 +14,7 @@ constexpr float SAFE_GRIP = 0.8f;       // share of it the autopilot asks for
 constexpr float CAR_CLEARANCE = 3.6f;   // metres between centres that pass side by side
 constexpr float LOOK = 170.0f;          // metres of road ahead it looks at
 constexpr float FORK_PREPARE = 350.0f;  // metres before a split it picks its side
+constexpr float CROSSING_SPEED = 5.0f;  // m/s sideways, about what the steering below gives
 
 const KvChar16* U(const char16_t* zText) { return reinterpret_cast<const KvChar16*>(zText); }
 
@@ -73,23 +74,32 @@ int Autopilot::CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM) {
         m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player));
     sVector3 centre, tangent;
     m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(zCarM, &centre, &tangent);
-    int count = 0;
+    float speed = m_api.INTERNAL_Game_GetSpeed();
+    int count = 0, watched = 0;
     for (KvObj parent : {m_traffic, m_blockers}) {
         if (!parent) continue;
-        for (int i = 0, n = m_api.INTERNAL_Engine_SceneObject_GetChildCount(parent); i < n && count < zMax; ++i) {
+        for (int i = 0, n = m_api.INTERNAL_Engine_SceneObject_GetChildCount(parent); i < n; ++i, ++watched) {
             KvObj node = m_api.INTERNAL_Engine_SceneObject_GetChildAt(parent, i);
             sVector3 pos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(
                 m_api.INTERNAL_Engine_SceneObject_GetTransform(node));
             if (pos.y < carPos.y - 100.0f) continue;  // parked out of sight
             float ahead = DotFlat(Sub(pos, carPos), tangent);
-            if (ahead < -10.0f || ahead > LOOK) continue;
             sVector3 there, thereTangent;
             m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(zCarM + ahead, &there, &thereTangent);
             float x = DotFlat(Sub(pos, there), RightOf(thereTangent));
+            // Sideways drift per step, to see a lane change coming.
+            float drift = 0.0f;
+            if (watched < kMaxTracked) {
+                float last = m_lastX[watched];
+                m_lastX[watched] = x;
+                if (m_hasLast && std::abs(x - last) < 1.0f) drift = (x - last) * 60.0f;
+            }
+            if (ahead < -10.0f || ahead > LOOK || count >= zMax) continue;
             float halfWidth = 1.15f;
             if (parent == m_blockers)
                 halfWidth = SameName(m_api.INTERNAL_Engine_SceneObject_GetName(node), u"Roadworks") ? 4.3f : 2.1f;
-            oObstacles[count++] = {ahead, x, halfWidth};
+            float reach = std::clamp(ahead / std::max(speed - 20.0f, 8.0f), 0.0f, 2.5f);
+            oObstacles[count++] = {ahead, x, halfWidth, x + drift * reach};
         }
     }
     return count;
@@ -97,25 +107,29 @@ int Autopilot::CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM) {
 
 float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX, float zSpeed) {
     // Each lane is worth the seconds until something stands in it, a little less the further it is.
-    float closing = std::max(zSpeed - 20.0f, 8.0f);
     float best = m_targetX, bestScore = -1e9f;
     for (float lane : LANES) {
         if (m_wantSide != 0 && (lane < 0.0f) != (m_wantSide < 0)) continue;
-        float clearance = LOOK;
+        float clearance = LOOK / std::max(zSpeed - 20.0f, 8.0f);  // seconds
         bool blockedOnTheWay = false;
         for (int i = 0; i < zCount; ++i) {
             const Obstacle& o = zObstacles[i];
             float reach = o.halfWidth + 1.0f + 0.9f;
-            if (std::abs(o.x - lane) < reach && o.ahead > -3.0f)
-                clearance = std::min(clearance, std::max(o.ahead, 0.0f));
-            // Crossing towards the lane must not pass through something close beside the car.
-            float low = std::min(zCarX, lane) - reach, high = std::max(zCarX, lane) + reach;
-            bool inOwnLane = std::abs(o.x - zCarX) < reach * 0.8f;  // what it is leaving, not what is in the way
-            float near = 10.0f + zSpeed * 0.3f;
-            if (o.ahead > -3.0f && o.ahead < near && o.x > low && o.x < high && !inOwnLane) blockedOnTheWay = true;
+            // In the lane now or by the time the car is there; blockers stand still, traffic runs at about 20 m/s.
+            float lowX = std::min(o.x, o.xLater), highX = std::max(o.x, o.xLater);
+            bool inLane = lane > lowX - reach && lane < highX + reach;
+            float closing = std::max(zSpeed - (o.halfWidth > 2.0f ? 0.0f : 20.0f), 8.0f);
+            if (inLane && o.ahead > -3.0f) clearance = std::min(clearance, std::max(o.ahead, 0.0f) / closing);
+            // Crossing towards the lane must not meet something on the side it moves to: the car has to be past
+            // that thing's far edge before it comes level.
+            float direction = lane >= zCarX ? 1.0f : -1.0f;
+            float across = (o.x - zCarX) * direction;
+            float contact = o.halfWidth + 1.0f + 0.5f;
+            bool onTheWay = across > contact * 0.6f && across < std::abs(lane - zCarX) + contact;
+            float secondsToClear = (across + contact) / CROSSING_SPEED + 0.3f;
+            if (o.ahead > -3.0f && onTheWay && o.ahead / closing < secondsToClear) blockedOnTheWay = true;
         }
-        float score =
-            std::min(clearance / closing, 6.0f) - std::abs(lane - zCarX) * 0.04f + (lane == m_targetX ? 0.4f : 0.0f);
+        float score = std::min(clearance, 6.0f) - std::abs(lane - zCarX) * 0.04f + (lane == m_targetX ? 0.4f : 0.0f);
         if (blockedOnTheWay) score -= 100.0f;
         if (score > bestScore) {
             bestScore = score;
@@ -179,20 +193,27 @@ Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
         m_targetX = ChooseLane(obstacles, count, carX, speed);
     }
 
-    // Pure pursuit of a point on the chosen lane ahead.
-    float lookAhead = std::clamp(8.0f + 0.35f * speed, 15.0f, 45.0f);
+    // Steer for a sideways speed that closes on the chosen lane, on top of what the bend itself asks.
+    float course = yaw;
+    if (m_hasLast) {
+        float dx = carPos.x - m_lastPos.x, dz = carPos.z - m_lastPos.z;
+        if (dx * dx + dz * dz > 1e-4f) course = std::atan2(dx, dz);
+    }
+    m_lastPos = carPos;
+    m_hasLast = true;
     sVector3 aim, aimTangent;
-    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + lookAhead, &aim, &aimTangent);
-    sVector3 aimRight = RightOf(aimTangent);
-    sVector3 target{aim.x + aimRight.x * m_targetX, aim.y, aim.z + aimRight.z * m_targetX};
-    Vec toTarget = Sub(target, carPos);
-    float distance = std::max(1.0f, std::sqrt(toTarget.x * toTarget.x + toTarget.z * toTarget.z));
-    float alpha = Wrap(std::atan2(toTarget.x, toTarget.z) - yaw);
-    float curvature = 2.0f * std::sin(alpha) / distance;
+    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + 20.0f, &aim, &aimTangent);
+    float roadHeading = HeadingOf(tangent);
+    float bend = Wrap(HeadingOf(aimTangent) - roadHeading) / 20.0f;  // 1/m
     float u = std::max(speed, 5.0f);
+    float error = m_targetX - carX;
+    float wantLateral = std::clamp(error * 1.1f, -7.0f, 7.0f);  // m/s
+    float wantAngle = std::asin(std::clamp(wantLateral / u, -0.5f, 0.5f));
+    float angle = Wrap(course - roadHeading);
+    float wantYawRate = bend * u + (wantAngle - angle) * 2.2f;
     float yawLimit = std::min(1.6f, ASSUMED_GRIP / u);
-    float limit = m_mode == Mode::Crash ? 1.0f : 0.8f;
-    float steer = std::clamp(curvature * u / yawLimit, -limit, limit);
+    float limit = m_mode == Mode::Crash ? 1.0f : 0.84f;
+    float steer = std::clamp(wantYawRate / yawLimit, -limit, limit);
 
     // Lift off before a bend too tight for this speed, but only while still running straight.
     bool lift = false;
@@ -204,7 +225,7 @@ Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
             m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + d + 20.0f, &b, &tb);
             worst = std::max(worst, std::abs(Wrap(HeadingOf(tb) - HeadingOf(ta))) / 20.0f);
         }
-        float nowCurve = std::abs(Wrap(HeadingOf(aimTangent) - HeadingOf(tangent))) / lookAhead;
+        float nowCurve = std::abs(bend);
         lift = speed * speed * worst > SAFE_GRIP * ASSUMED_GRIP && nowCurve < 0.0015f && std::abs(steer) < 0.2f;
         lift = lift || (m_danger && std::abs(steer) < 0.3f);  // boxed in: lose speed rather than hit
     }

@@ -63,7 +63,9 @@ public:
 private:
     struct Obstacle {
         float ahead, x, halfWidth;  // metres along and across the road from the car
+        float xLater;               // where it will be across the road when the car comes by
     };
+    static constexpr int kMaxTracked = 64;
     bool FindCar();
     int CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM);
     float ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX, float zSpeed);
@@ -76,6 +78,10 @@ private:
     int m_wantSide = -1;
     float m_targetX = 2.25f;
     bool m_held = false;
+    bool m_hasLast = false;
+    sVector3 m_lastPos{};
+    float m_lastX[kMaxTracked] = {};  // across the road, per watched node, a step ago
+    float m_lastM = 0.0f;
     bool m_danger = false;  // every lane is close to blocked
     float m_downX = 0.0f;
     KvObj m_player = nullptr, m_traffic = nullptr, m_blockers = nullptr;

@@ -14,6 +14,7 @@ constexpr double FADE_OUT_SECONDS = 0.005;  // the end of a one-shot, so it neve
 constexpr double ECHO_FLOOR = 0.02;         // echoes quieter than this are left out
 constexpr double FILTER_STEP = 16;          // samples between updates of a sweeping filter
 constexpr double PULSE_RINGS = 8.0;         // a firing pulse lasts this many of its ring times
+constexpr double MIN_RING = 1e-4;           // seconds
 
 // A small generator of our own, so the samples never depend on the standard library's choices.
 class Noise {
@@ -189,7 +190,9 @@ std::vector<float> RenderEngine(const Layer& zLayer, size_t zLength, int zRate, 
     const double seconds = static_cast<double>(zLength) / zRate;
     const int pulses = std::max(1, static_cast<int>(std::lround(zLayer.frequency * seconds)));
     const double spacing = static_cast<double>(zLength) / pulses;
-    const double ringTime = std::max(zLayer.ring, zLayer.ring2);
+    const double ring = std::max(zLayer.ring, MIN_RING);
+    const double ring2 = std::max(zLayer.ring2, MIN_RING);
+    const double ringTime = std::max(ring, ring2);
     const auto pulseLength = static_cast<size_t>(PULSE_RINGS * ringTime * zRate);
     Noise noise(zSeed);
     for (int j = 0; j < pulses; ++j) {
@@ -198,9 +201,9 @@ std::vector<float> RenderEngine(const Layer& zLayer, size_t zLength, int zRate, 
         const auto first = static_cast<size_t>(std::ceil(start));
         for (size_t k = 0; k < pulseLength; ++k) {
             const double t = (static_cast<double>(first + k) - start) / zRate;
-            double value = std::exp(-t / zLayer.ring) * std::sin(TAU * zLayer.body * t);
-            if (zLayer.body2 > 0.0) value += 0.6 * std::exp(-t / zLayer.ring2) * std::sin(TAU * zLayer.body2 * t);
-            value += zLayer.pulseNoise * noise.Bipolar() * std::exp(-t / (1.5 * zLayer.ring));
+            double value = std::exp(-t / ring) * std::sin(TAU * zLayer.body * t);
+            if (zLayer.body2 > 0.0) value += 0.6 * std::exp(-t / ring2) * std::sin(TAU * zLayer.body2 * t);
+            value += zLayer.pulseNoise * noise.Bipolar() * std::exp(-t / (1.5 * ring));
             cycle[(first + k) % zLength] += strength * value;
         }
     }

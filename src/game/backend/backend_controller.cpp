@@ -1,8 +1,10 @@
 #include "game/backend/backend_controller.h"
 
 #include "game/backend/authentication.h"
+#include "game/backend/games_service_login.h"
+#include "game/backend/requests.h"
+#include "game/data/data_seams.h"
 #include "game/framework/alerts/standard_alerts.h"
-#include "game/framework/core/console_out.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/title/title_hooks.h"
@@ -40,6 +42,10 @@ KorvaneMetaEngineController& KorvaneMetaEngineController::Instance() {
 
 void KorvaneMetaEngineController::AuthenticateAnonymousUser(AuthenticateUserMetaEvent& zEvent) {
     Queue<AuthenticateAnonymousMetaRequest>(*this, zEvent);
+}
+
+void KorvaneMetaEngineController::AuthenticateGameCenter(AuthenticateUserMetaEvent& zEvent) {
+    Queue<AuthenticateGameCenterMetaRequest>(*this, zEvent);
 }
 
 void KorvaneMetaEngineController::CreateUser(CreateOrLoadUserMetaEvent& zEvent) {
@@ -82,9 +88,7 @@ void KorvaneMetaEngineEventProcessor::HandleEvent(AuthenticateUserMetaEvent& zEv
         KorvaneMetaEngineController::Instance().AuthenticateAnonymousUser(zEvent);
         return;
     }
-    // The games-service log-in comes with the games-service stand-in; until then it fails like a missing service.
-    ConsoleOut::LogError("The games-service log-in is not available; log in anonymously");
-    if (const auto callback = zEvent.CallbackMethod) callback({false, "games-service log-in is not available"});
+    KorvaneMetaEngineController::Instance().AuthenticateGameCenter(zEvent);
 }
 
 void InstallBackend() {
@@ -101,6 +105,7 @@ void InstallBackend() {
     };
     hooks.setBackendOffline = [](bool zOffline) { KorvaneMetaEngineController::Instance().SetOfflineState(zOffline); };
     hooks.restartBackend = [] { KorvaneMetaEngineController::Instance().Restart(); };
+    Game::DataSeams::RaiseInitLocalUser = [] { EventProcessor::TriggerEvent(InitLocalUserEvent()); };
     NetworkRetryActions::Instance().retry = [] { EventProcessor::TriggerEvent(MetaEngineRetryRequestEvent()); };
     NetworkRetryActions::Instance().cancel = [] { EventProcessor::TriggerEvent(MetaEngineCancelRequestEvent()); };
 }

@@ -39,6 +39,7 @@ public:
     static KorvaneMetaEngineController& Instance();
 
     void AuthenticateAnonymousUser(AuthenticateUserMetaEvent& zEvent);
+    void AuthenticateGameCenter(AuthenticateUserMetaEvent& zEvent);
     void CreateUser(CreateOrLoadUserMetaEvent& zEvent);
     void CheckServerTime(CheckServerTimeMetaEvent& zEvent);
     void SetOfflineState(bool zOffline);
@@ -55,6 +56,11 @@ public:
     void HandleEvent(CreateOrLoadUserMetaEvent& zEvent) { KorvaneMetaEngineController::Instance().CreateUser(zEvent); }
     void HandleEvent(CheckServerTimeMetaEvent& zEvent) {
         KorvaneMetaEngineController::Instance().CheckServerTime(zEvent);
+    }
+    // The request events of requests.h, each with its QueueRequestFor.
+    template <class E>
+    void HandleEvent(E& zEvent) {
+        QueueRequestFor(zEvent);
     }
 };
 

@@ -71,6 +71,7 @@ public:
     static std::string GetBoostName(eBoost zBoost);
     static std::string GetUpgradeStringForUpgradeID(eCarUpgrade zUpgrade);
     static Sprite GetUpgradeSprite(eCarUpgrade zUpgrade);
+    static std::string GetStringFromUpgradeTimeLeft(platform::TimeSpan zTimeLeft);
 
     // Store items
     static std::string GetStoreItemSpriteNameForID(eStoreItem zItem);
@@ -92,12 +93,14 @@ public:
     static Sprite GetCloseCrateSprite(eCrate zCrate) { return CrateSprite(zCrate, "error_crate_closed_", true); }
     static Sprite GetOpenCrateSprite(eCrate zCrate) { return CrateSprite(zCrate, "error_crate_open_", false); }
     static eRewards GetRewardIDForCrateRarity(int zRarity);
+    static std::string GetStringFromNextCrateTimeLeft(platform::TimeSpan zTimeLeft);
 
     // Currencies, medals and challenges
     static Sprite GetSpriteForCurrency(eCurrency zCurrency);
     static Sprite GetMedalSprite(eChallengeMedals zMedal);
     static Sprite GetChallengeIcon(eChallengeType zType);
     static std::string GetChallengeDesc(eChallengeType zType);
+    static std::string FormatScoreToChallengeTargetTime(int zMilliseconds);
 
 private:
     static Sprite CrateSprite(eCrate zCrate, std::string_view zPlaceholder, bool zClosed);

@@ -33,6 +33,13 @@ std::string FaultOf(const RefreshAllCallbackData& zState) {
         return "a spendable currency is missing";
     }
     if (!zState.vehicles || zState.vehicles->empty()) return "no cars";
+    for (const VehicleCallbackData& car : *zState.vehicles) {
+        const bool counts = std::min({car.NitrousUpgrades, car.EngineUpgrades, car.WeightUpgrades, car.TiresUpgrades,
+                                      car.Blueprints}) >= 0;
+        if (!counts || car.StarUpgrades < 0 || car.StarUpgrades > UpgradeGameData::MAX_STAR_UPGRADES) {
+            return fmt::format("car {} out of range", car.ID);
+        }
+    }
     return {};
 }
 

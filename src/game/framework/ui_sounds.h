@@ -27,6 +27,7 @@ public:
 struct UiSounds {
     // Not owned; the caller clears it before the sink dies.
     static void SetSink(IUiSounds* zSink) { s_sink = zSink; }
+    static bool HasSink() { return s_sink != nullptr; }
     // Calls one cue of the sink, if there is one: `UiSounds::Play(&IUiSounds::GoBack)`.
     template <class... Params, class... Args>
     static void Play(void (IUiSounds::*zCue)(Params...), Args... zArgs) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "platform/scene/node.h"

@@ -65,7 +65,7 @@ void EngineSoundManager::StartSession(int zCarModel) {
     m_screechVolume = BlendValue(0.0f, -0.8f, 0.9f);
     m_grindVolume = BlendValue(0.0f, -4.0f, 6.0f);
     m_totalUpdates = 0;
-    m_lastVehicleHP = s_car ? s_car->VehicleMaxHP() : 0;
+    m_lastVehicleHP = m_car ? m_car->VehicleMaxHP() : 0;
     m_isActive = true;
     m_pitchWobble = PitchWobble::None;
     m_infiniteFakeGears = false;
@@ -189,10 +189,10 @@ void EngineSoundManager::UpdateCarNoises(float zIntensity) {
     }
     m_lastIntensity = intensity;
 
-    UpdateLoop(m_grindVolume, s_car && s_car->IsSparking(), m_GLOBAL_SCRAPE_VOLUME, m_scrape, dt);
-    UpdateLoop(m_screechVolume, s_car && s_car->IsSkidding(), m_GLOBAL_SKID_VOLUME, m_screech, dt);
+    UpdateLoop(m_grindVolume, m_car && m_car->IsSparking(), m_GLOBAL_SCRAPE_VOLUME, m_scrape, dt);
+    UpdateLoop(m_screechVolume, m_car && m_car->IsSkidding(), m_GLOBAL_SKID_VOLUME, m_screech, dt);
 
-    const int hitPoints = s_car ? s_car->VehicleHP() : m_lastVehicleHP;
+    const int hitPoints = m_car ? m_car->VehicleHP() : m_lastVehicleHP;
     if (hitPoints < m_lastVehicleHP) Audio::PlayMinorCrash();
     m_lastVehicleHP = hitPoints;
 }
@@ -207,7 +207,7 @@ void EngineSoundManager::AdvanceFakeTopGears(float zDt, int zGears) {
         m_maxSpeedBasePitchMod = Dice().Range(0.0f, FAKE_GEAR_MAX_PITCH_MOD);
         m_infiniteGear = DrawInfiniteGear(zGears);
     }
-    const bool isDrifting = s_car && s_car->IsDrifting();
+    const bool isDrifting = m_car && m_car->IsDrifting();
     m_infiniteFakeGearTime += isDrifting ? DRIFT_FAKE_GEAR_RATE * zDt : zDt;
     if (m_infiniteFakeGearTime >= m_infiniteFakeGearDuration) {
         m_infiniteFakeGearTime = 0.0f;

@@ -43,8 +43,9 @@ public:
     static constexpr int AWAITING_CONTINUE = 8;
 
     static EngineSoundManager* Instance() { return s_instance; }
+
     // Lasts across sessions; without one the car never drifts, skids, scrapes or loses hit points.
-    static void SetCar(std::shared_ptr<const IEngineSoundCar> zCar) { s_car = std::move(zCar); }
+    void SetCar(std::shared_ptr<const IEngineSoundCar> zCar) { m_car = std::move(zCar); }
 
     EngineSoundManager();
     ~EngineSoundManager() override;
@@ -81,8 +82,8 @@ private:
     void ForEachSoundingSource(void (platform::AudioSource::*zAction)());
 
     static inline EngineSoundManager* s_instance = nullptr;
-    static inline std::shared_ptr<const IEngineSoundCar> s_car;
 
+    std::shared_ptr<const IEngineSoundCar> m_car;
     const std::vector<EngineSource>* m_activeCarSounds = nullptr;
     int m_gear = -1;
     int m_fadeInGear = -1;

@@ -18,7 +18,6 @@ struct ScreenState {
 ScreenState s_screen;
 
 std::vector<Canvas*> s_canvases;  // running ones, in the order they were enabled
-uint64_t s_nextTicket = 0;
 
 bool IsOtherCanvas(const Node& zNode, const Canvas& zCanvas) {
     const Canvas* own = zNode.Get<Canvas>();
@@ -91,10 +90,7 @@ float UiScreen::Dpi() { return s_screen.dpi; }
 float UiScreen::CanvasWidth() { return CANVAS_HEIGHT * s_screen.pixels.x / s_screen.pixels.y; }
 float UiScreen::PixelsPerUnit() { return s_screen.pixels.y / CANVAS_HEIGHT; }
 
-void Canvas::OnEnable() {
-    m_enableTicket = s_nextTicket++;
-    s_canvases.push_back(this);
-}
+void Canvas::OnEnable() { s_canvases.push_back(this); }
 
 void Canvas::OnDisable() { std::erase(s_canvases, this); }
 
@@ -164,7 +160,10 @@ void Canvas::BuildDrawList(DrawList2D& zList) {
             const Mat4 matrix = rect ? rect->CanvasMatrix() : Mat4{};
             const Color tint = WithAlpha(WHITE, level.alpha);
             const Mask* mask = zNode.Get<Mask>();
+            // What lies wholly outside the scissor costs the device vertices and shows nothing.
+            const bool isClippedAway = level.clip && rect && rect->ScreenRect().Intersect(*level.clip).IsEmpty();
             for (const auto& component : zNode.Components()) {
+                if (isClippedAway && !mask) break;
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->IsRunning()) continue;
                 Mesh2D mesh;

@@ -38,7 +38,7 @@ public:
     // Lays out and hands each canvas whose sort order is in [zFrom, zTo] to zDraw, in order.
     static void DrawRange(int zFrom, int zTo, const std::function<void(const DrawList2D&)>& zDraw);
 
-    // Its graphics in drawing order, with no regard to visibility; for hit tests and inspection.
+    // The running graphics of its active nodes in drawing order, however faded or masked; for hit tests and inspection.
     std::vector<Graphic*> GraphicsInOrder() const;
 
     void OnEnable() override;
@@ -46,7 +46,6 @@ public:
 
 private:
     int m_sortOrder = 0;
-    uint64_t m_enableTicket = 0;
 };
 
 // Fades, and turns off input for, everything below it. Alpha multiplies down through nested groups.

@@ -16,10 +16,7 @@ bool Selectable::IsInteractable() const {
     return m_interactable && IsRunning() && CanvasGroup::InteractableAt(GetNode());
 }
 
-void Selectable::OnCreate() {
-    if (!m_target) m_target = GetNode().Get<Graphic>();
-    RefreshState();
-}
+void Selectable::OnCreate() { RefreshState(); }
 
 void Selectable::OnUpdate() { RefreshState(); }
 
@@ -53,6 +50,8 @@ void Selectable::RefreshState() {
         node.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
         m_hasScaledDown = shrinks;
     }
+    // The node's own graphic by default, which may be added after the control.
+    if (!m_target) m_target = node.Get<Graphic>();
     if (Graphic* target = m_target.Get()) {
         Color tint = m_colors.normal;
         if (state == eSelectableState::pressed) tint = m_colors.pressed;

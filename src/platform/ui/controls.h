@@ -30,6 +30,7 @@ public:
     // Its own flag, its canvas groups and its running state together.
     bool IsInteractable() const;
 
+    // What shows the state: the node's own graphic unless told otherwise.
     Graphic* TargetGraphic() const { return m_target.Get(); }
     void SetTargetGraphic(Graphic* zGraphic) { m_target = zGraphic; }
     const ColorBlock& Colors() const { return m_colors; }
@@ -128,7 +129,7 @@ private:
 };
 
 // A value dragged along a track: the fill grows to the handle.
-class Slider final : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider final : public Selectable, public IDragHandler {
 public:
     using Listener = std::function<void(float zValue)>;
     enum class eDirection { leftToRight, rightToLeft, bottomToTop, topToBottom };
@@ -147,7 +148,6 @@ public:
     void OnLateUpdate() override { UpdateVisuals(); }
     void OnPointerDown(PointerEvent& zEvent) override;
     void OnDrag(PointerEvent& zEvent) override;
-    void OnInitializePotentialDrag(PointerEvent& zEvent) override { zEvent.used = true; }
 
 private:
     void Set(float zValue, bool zNotify);

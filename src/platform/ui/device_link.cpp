@@ -1,16 +1,29 @@
 #include "platform/ui/device_link.h"
 
 #include <climits>
+#include <utility>
 
+#include "platform/core/run_scope.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
 #include "platform/ui/text.h"
 
 namespace platform::ui {
+
+namespace {
+
+// Several callers may connect the kit; each frame's input and each run's drawing still happen once.
+struct DeviceLink {
+    int64_t processedFrame = -1;
+    int canvasPass = 0;
+};
+
+}  // namespace
 
 UiInput UiInput::FromDevice() {
     UiInput input;
@@ -34,6 +47,8 @@ void ConnectToDevice() {
         return Texture::FromPixels(zWidth, zHeight, zRgba, eTextureFilter::linear);
     });
     Device::AddInputListener([] {
+        DeviceLink& link = RunScoped<DeviceLink>();
+        if (std::exchange(link.processedFrame, Time::FrameCount()) == Time::FrameCount()) return;
         EventSystem& events = EventSystem::Instance();
         const bool wanted = events.WantsTextInput();
         events.Process(UiInput::FromDevice());
@@ -42,7 +57,10 @@ void ConnectToDevice() {
 }
 
 void AddCanvasPass(int zOrder) {
-    Renderer::AddScreenPass(zOrder, [] { Canvas::DrawRange(INT_MIN, INT_MAX, Draw2D); });
+    DeviceLink& link = RunScoped<DeviceLink>();
+    if (link.canvasPass == 0) {
+        link.canvasPass = Renderer::AddScreenPass(zOrder, [] { Canvas::DrawRange(INT_MIN, INT_MAX, Draw2D); });
+    }
 }
 
 }  // namespace platform::ui

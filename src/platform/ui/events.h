@@ -25,7 +25,6 @@ struct PointerEvent {
     bool isDragging = false;
     bool eligibleForClick = false;  // cleared once a drag begins
     float scrollDelta = 0.0f;       // wheel notches, for scroll handlers
-    bool used = false;              // a handler may set it to stop a parent's handling (only scroll rects look)
 };
 
 // A component takes an event by deriving from its interface; the event goes to the nearest node at or above the one

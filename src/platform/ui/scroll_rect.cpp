@@ -17,6 +17,7 @@ constexpr float DRAG_SPEED_SMOOTHING = 10.0f;
 
 // How far content dragged zOverStretch past its edge appears to go: less and less as it is pulled further.
 float RubberDelta(float zOverStretch, float zViewSize) {
+    if (zViewSize <= 0.0f) return zOverStretch;
     return (1.0f - 1.0f / (std::abs(zOverStretch) * RUBBER_STRETCH / zViewSize + 1.0f)) * zViewSize *
            (zOverStretch < 0.0f ? -1.0f : 1.0f);
 }

@@ -1,4 +1,6 @@
 #include "data_fixture.h"
+#include "game/data/data_wiring.h"
+#include "game/framework/title/title_hooks.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -167,6 +169,23 @@ TEST(VehicleCatalogue, AssetsAreSortedAndCompletedByTheirLooks) {
     EXPECT_EQ(errors.Lines().size(), 2u);  // the lookup's and the loader's messages for Car5
     EXPECT_FALSE(vehicles.GetVehicle(std::string_view("car1")));
     EXPECT_TRUE(vehicles.GetVehicle(std::string_view("Car1")));
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test
+
+namespace Tessarine::Game::test {
+namespace {
+
+TEST(DataHooks, TheTitleLoadsTheCataloguesAndAsksTheGameStateForOfflineMode) {
+    platform::EndRun();
+    InstallDataHooks();
+    TitleHooks::Call(&TitleHooks::loadGameData);
+    EXPECT_EQ(GameData::Instance().Vehicles.TotalVehicles(), 8);
+    EXPECT_FALSE(DataSeams::IsOffline());  // no game state yet
+    TitleHooks::Instance().loadGameData = nullptr;
+    DataSeams::Reset();
+    platform::EndRun();
 }
 
 }  // namespace

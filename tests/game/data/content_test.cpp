@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "game/data/game_data.h"
+#include "game/data/records/refresh_records.h"
 #include "game/data/records/vehicle_rules.h"
+#include "game/services/atlas_sprites.h"
 #include "game/services/localization.h"
 #include "platform/core/run_scope.h"
 #include "platform/core/text.h"
@@ -42,6 +44,12 @@ TEST_F(ShippedContent, EightCarsWithTheirLooksUpgradesAndUnlockPrices) {
         EXPECT_EQ(vehicle->Rims().size(), 4u);
         EXPECT_EQ(vehicle->Lights().size(), 5u);
         EXPECT_EQ(vehicle->Smokes().size(), 5u);
+        for (const StringArray* names :
+             {&vehicle->Decals(), &vehicle->Rims(), &vehicle->Lights(), &vehicle->Smokes()}) {
+            for (const std::string& name : *names) {
+                EXPECT_TRUE(platform::ParseEnum<Atlas::CustomizationAtlas::eSprites>(name, false)) << name;
+            }
+        }
         EXPECT_EQ(vehicle->LightsTint().size(), vehicle->Lights().size());
         EXPECT_EQ(vehicle->SmokesTint().size(), vehicle->Smokes().size());
 
@@ -109,6 +117,30 @@ TEST_F(ShippedContent, CustomisationCostsMatchEveryCarsVariants) {
     EXPECT_EQ(raw.RimBlueprintsRequired.size(), raw.RimCost.size());
     EXPECT_EQ(raw.LightingBlueprintsRequired.size(), raw.LightingCost.size());
     EXPECT_EQ(raw.SmokeBlueprintsRequired.size(), raw.SmokeCost.size());
+}
+
+TEST_F(ShippedContent, TheStartingProfileFitsTheCatalogues) {
+    const auto start = platform::FromJson<RefreshAllCallbackData>(StartingProfileJson());
+    const CustomisationGameData& costs = Data().Customisations;
+    for (const VehicleCallbackData& car : *start.vehicles) {
+        EXPECT_NE(ParseExactCarID(car.ID), VehicleTypes::eVehicle::none);
+        EXPECT_GE(static_cast<int>(car.DecalBlueprints.size()), costs.GetNumVariants(eCustomisation::Decal));
+        EXPECT_GE(static_cast<int>(car.RimBlueprints.size()), costs.GetNumVariants(eCustomisation::Rim));
+        EXPECT_GE(static_cast<int>(car.LightingBlueprints.size()), costs.GetNumVariants(eCustomisation::Lighting));
+        EXPECT_GE(static_cast<int>(car.SmokeBlueprints.size()), costs.GetNumVariants(eCustomisation::Smoke));
+    }
+    EXPECT_EQ(start.progress->challenges.size(), StageGameData::ChallengeOrder.size());
+    // The medal achievements can be reached: at most one result per permanent challenge.
+    const int slots = static_cast<int>(start.progress->challenges.size() * start.progress->challenges[0].size());
+    for (int i = 0; i < Data().Achievements.GetNum(); ++i) {
+        const auto& a = Data().Achievements.GetAchievement(i).Data();
+        if (a.Type->ends_with("Challenge")) {
+            EXPECT_LE(a.Required, slots) << a.ID;
+        }
+        if (*a.Type == "ReachStage") {
+            EXPECT_TRUE(a.Required > 0 && a.Required < static_cast<int>(StageGameData::eStage::Classic)) << a.ID;
+        }
+    }
 }
 
 TEST_F(ShippedContent, ChallengeRowsFollowTheChallengeOrderThenTheEvents) {

@@ -1,5 +1,6 @@
 #include "data_fixture.h"
 #include "game/data/game_data_helper.h"
+#include "game/data/leaderboard_game_data.h"
 #include "game/data/onboarding_game_data.h"
 
 namespace Tessarine::Game::test {
@@ -85,6 +86,55 @@ TEST_F(DataFixture, TutorialPhasesHaveGoalsAndTexts) {
     EXPECT_TRUE(complete.GoalStringFormat.empty());
     EXPECT_FALSE(CratesGameData::CanHaveFreeCrate(CratesGameData::eCrate::epic));
     EXPECT_TRUE(CratesGameData::CanHaveFreeCrate(CratesGameData::eCrate::special));
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test
+
+namespace Tessarine::Game::test {
+namespace {
+
+LeaderboardCallbackData Board(bool zPlayerInTopTen, bool zPlayerRow) {
+    LeaderboardCallbackData board{"ENDLESS", {}, std::nullopt, 40};
+    for (int i = 1; i <= 10; ++i)
+        board.topTen.push_back({1000 - i, fmt::format("P{}", i), i, i, fmt::format("id{}", i)});
+    if (zPlayerRow)
+        board.player = LeaderboardEntry{zPlayerInTopTen ? 997 : 50, "Me", 0, zPlayerInTopTen ? 3 : 30,
+                                        zPlayerInTopTen ? "id3" : "me"};
+    return board;
+}
+
+TEST_F(DataFixture, LeaderboardRowsPutThePlayerFirst) {
+    const auto inTopTen = Board(true, true);
+    auto rows = LeaderboardGameData::GetLeaderboardEntriesForData(&inTopTen, false);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].Username, "P3");
+    EXPECT_FALSE(rows[0].IsPlayer);
+    EXPECT_EQ(rows[9].DisplayIndex, 9);
+
+    const auto outside = Board(false, true);
+    rows = LeaderboardGameData::GetLeaderboardEntriesForData(&outside, false);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_TRUE(rows[0].IsPlayer);
+    EXPECT_EQ(rows[0].Username, "Me");
+
+    User().SetName("LOCAL");
+    const LeaderboardCallbackData empty{"ENDLESS", {}, std::nullopt, 0};
+    rows = LeaderboardGameData::GetLeaderboardEntriesForData(&empty, false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Username, "LOCAL");
+    EXPECT_EQ(rows[0].Rank, "--");
+    EXPECT_EQ(rows[0].Score, "------");
+    EXPECT_TRUE(LeaderboardGameData::GetLeaderboardEntriesForData(nullptr, false).empty());
+
+    const SocialLeaderboardCallbackData friends{"ENDLESS", {{5, "A", "a", ""}, {900, "B", "b", "pic"}}};
+    rows = LeaderboardGameData::GetSocialLeaderboardEntriesForData(&friends, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Rank, "2");
+    EXPECT_EQ(rows[1].PictureUrl, "pic");
+    EXPECT_EQ(LeaderboardGameData::GetChallengeLeaderboardID(StageGameData::eStage::City,
+                                                             ChallengeGameData::eChallengeType::BeatTheClock),
+              "BEATCLOCK_1");
 }
 
 }  // namespace

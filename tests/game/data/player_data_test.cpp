@@ -76,6 +76,9 @@ TEST_F(OfflineStart, TheSavedStateComesBackWithoutBoardsOrPreferences) {
 struct DamagedFile {
     const char* name;
     const char* text;
+    friend void PrintTo(const DamagedFile& zFile, std::ostream* oStream) {
+        *oStream << zFile.name << ": " << zFile.text;
+    }
 };
 
 class DamagedFiles : public OfflineStart, public testing::WithParamInterface<DamagedFile> {};
@@ -100,10 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":5})"},
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{"balance":99999999999}}})"},
                     DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{"balance":3}},"vehicles":[]})"},
+                    DamagedFile{UserData::SAVED_STATE_FILE, R"({"currency":{"Gold":{},"Cash":{},"TravelToken":{},)"
+                                                            R"("ClassicToken":{},"StarParts":{}},)"
+                                                            R"("vehicles":[{"ID":"Car1","StarUpgrades":7}]})"},
                     DamagedFile{UserData::PREFS_FILE, R"({"m_sfx":"loud","m_music":false})"},
                     DamagedFile{UserData::PREFS_FILE, R"({"m_music":false,"m_lastAppRaterDate":-5})"},
                     DamagedFile{UserData::OFFLINE_PROGRESS_FILE, R"({"mDistanceTravelled":-40})"},
-                    DamagedFile{UserData::OFFLINE_PROGRESS_FILE, "null"}));
+                    DamagedFile{UserData::OFFLINE_PROGRESS_FILE, "null"}),
+    [](const testing::TestParamInfo<DamagedFile>& zInfo) {
+        std::string name = platform::Path(zInfo.param.name).stem().string() + "_" + std::to_string(zInfo.index);
+        std::replace_if(
+            name.begin(), name.end(), [](char zLetter) { return !std::isalnum(zLetter); }, '_');
+        return name;
+    });
 
 TEST_F(OfflineStart, OfflineProgressAddsUpSurvivesARestartAndResets) {
     User().LoadLocal();

@@ -62,8 +62,10 @@ public:
         ++activeUpdates;
         lastScaledDt = zDT;
     }
+    void FinalRender() override { ++finalRenders; }
     bool CanvasOn() const { return RootTransform() && RootTransform()->IsActive(); }
     int activeUpdates = 0;
+    int finalRenders = 0;
     float lastScaledDt = -1.0f;
 
 private:
@@ -182,6 +184,7 @@ protected:
     KorvaneGameManagerObject* root = nullptr;
 
 private:
+    IAtlasRegistry* m_previousAtlases = nullptr;  // the game's own, given back afterwards
     std::map<eMode, TestScreen*> m_screens;
     std::map<eMode, TestModeController*> m_controllers;
     std::map<ePopupTypes, TestPopup*> m_popups;

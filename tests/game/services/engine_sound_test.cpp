@@ -23,11 +23,10 @@ struct FakeCar : IEngineSoundCar {
 
 struct EngineSoundTest : AudioServicesTest {
     EngineSoundTest() {
-        EngineSoundManager::SetCar(car);
+        engine->SetCar(car);
         RandomGen::GetChannel("EngineSound").SetSeed(7);
         engine->StartSession(MUSCLE_GT);
     }
-    ~EngineSoundTest() override { EngineSoundManager::SetCar(nullptr); }
 
     // Frames of a race at a steady intensity; zWatch sees each one.
     template <class Watch>

@@ -23,6 +23,7 @@ TEST_F(DrawTest, GroupsMasksAndClipsShapeTheBatches) {
     Node& clipped = Box(canvasNode, "Clip", {0, 0}, {200, 200});
     clipped.Add<RectMask>();
     Box(clipped, "Cut", {0, 0}, {600, 600});
+    Box(clipped, "Away", {0, 700}, {100, 100});  // wholly outside the clip: not drawn at all
     Frame();
 
     DrawList2D list;
@@ -39,6 +40,7 @@ TEST_F(DrawTest, GroupsMasksAndClipsShapeTheBatches) {
     EXPECT_EQ(list.batches[3].maskDepth, 0);
     // The clip box and its child: the child is scissored to the box in pixels, the box itself is not.
     EXPECT_EQ(list.batches[4].clip, Vec4(0.0f));
+    EXPECT_EQ(list.batches[5].indexCount, 6u);
     const Vec4 clip = list.batches[5].clip;
     EXPECT_NEAR(clip.x, (576 - 100) * UiScreen::PixelsPerUnit(), 0.01f);
     EXPECT_NEAR(clip.y, (1024 - 100) * UiScreen::PixelsPerUnit(), 0.01f);

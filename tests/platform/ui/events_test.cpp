@@ -103,7 +103,6 @@ TEST_F(EventsTest, NormalizedPositionSetWhileRowsAreBuiltHolds) {
     content.Add<ContentSizeFitter>().vertical = ContentSizeFitter::eFit::preferredSize;
     auto& scroll = view.Add<ScrollRect>();
     scroll.SetContent(&RectOf(content));
-    scroll.movement = ScrollRect::eMovement::clamped;
     Frame();
 
     // In one frame: the rows arrive and the list is asked to show its bottom end.

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_link.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -80,6 +81,10 @@ TEST_F(UiPixelsTest, TextDrawsItsGlyphsInItsColourWithinItsBox) {
 }
 
 TEST_F(UiPixelsTest, AButtonShowsItsPressAndClicksOnRelease) {
+    // Connected twice, as a program and its title may both do: still one click a tap and one coat of paint.
+    ConnectToDevice();
+    AddCanvasPass();
+    Element(*m_root, "Veil", {0, 0}, {2000, 2048}, Rgb(0xFFFFFF, 0.5f)).Get<Image>()->SetRaycastTarget(false);
     Node& node = Element(*m_root, "Play", {0, -700}, {800, 300}, BUTTON);
     int clicks = 0;
     node.Add<Button>().SetOnClick([&] { ++clicks; });
@@ -87,6 +92,7 @@ TEST_F(UiPixelsTest, AButtonShowsItsPressAndClicksOnRelease) {
     const int y = HEIGHT / 2 + static_cast<int>(700.0f * HEIGHT / 2048.0f);
     Frame();
     EXPECT_TRUE(IsColor(At(x, y), BUTTON));
+    EXPECT_TRUE(IsColor(At(x, 5), (BACKGROUND + WHITE) * 0.5f));  // the veil, drawn once
 
     Input::Feed::PointerDown(FingerAt(x, y));
     Frame();
@@ -131,6 +137,41 @@ TEST_F(UiPixelsTest, AListScrollsUnderTheFingerInsideItsMask) {
     EXPECT_TRUE(IsColor(At(45, 52), ROW_COLORS[1]));
     EXPECT_TRUE(IsColor(At(45, 45), BACKGROUND));
     EXPECT_TRUE(IsColor(At(45, 115), BACKGROUND));
+}
+
+TEST_F(UiPixelsTest, AnImageMaskShowsItsChildrenOnlyWithinItAndThenCloses) {
+    // Two masks side by side, each over a child as wide as the screen: each child shows only in its own mask, so the
+    // first mask must be closed before the second opens.
+    const float centres[] = {-300.0f, 300.0f};
+    for (int i = 0; i < 2; ++i) {
+        Node& mask = Element(*m_root, "Mask", {centres[i], 0}, {400, 400}, WHITE);
+        mask.Add<Mask>().SetShowsGraphic(false);
+        Element(mask, "Inside", {-centres[i], 0}, {1152, 1200}, ROW_COLORS[i]);
+    }
+    Frame();
+    const int offset = static_cast<int>(300.0f * HEIGHT / 2048.0f);
+    EXPECT_TRUE(IsColor(At(WIDTH / 2 - offset, HEIGHT / 2), ROW_COLORS[0]));
+    EXPECT_TRUE(IsColor(At(WIDTH / 2 + offset, HEIGHT / 2), ROW_COLORS[1]));
+    EXPECT_TRUE(IsColor(At(WIDTH / 2, HEIGHT / 2), BACKGROUND));  // between the masks
+}
+
+TEST_F(UiPixelsTest, AFieldTappedThroughTheDeviceTakesTheKeyboardsText) {
+    Node& node = Element(*m_root, "Name", {0, 0}, {1000, 200}, Rgb(0x303030));
+    Node& label = AddElement(node, "Label");
+    RectOf(label).Stretch();
+    auto& field = node.Add<InputField>();
+    field.SetTextComponent(&label.Add<Text>());
+    Frame();
+    Input::Feed::PointerDown(FingerAt(WIDTH / 2, HEIGHT / 2));
+    Frame();
+    Input::Feed::PointerUp();
+    Frame();
+    Input::Feed::Text("Zoë");
+    Frame();
+    Input::Feed::Backspace();
+    Frame();
+    EXPECT_EQ(field.GetText(), "Zo");
+    EXPECT_TRUE(field.IsFocused());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void BuildSimple(Node& zRoot) {
     Node& edge = Stretched(frame.panel, "Edge");
     Fill(edge, platform::CLEAR);
     auto& edgeButton = edge.Add<platform::ui::Button>();
+    edge.Add<InteractivityObject>();
     Card card = AlertCard(frame.panel, "", CARD_HEIGHT);
     auto& message = Message(card, "");
     ButtonParts ok = RowButton(card, "Dismiss", "", eButton::accent, 0, 1);
@@ -50,12 +51,7 @@ void BuildSpinner(Node& zRoot) {
     Node& card = Placed(frame.panel, "Card", {0.5f, 0.5f}, {POPUP_WIDTH, SPINNER_CARD_HEIGHT});
     Panel(card);
     Node& blade = Placed(card, "Blade", {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -MARGIN});
-    for (int i = 0; i < 4; ++i) {
-        Node& tick = Placed(blade, "Tick", {0.5f, 0.5f}, {20.0f, 42.0f});
-        tick.SetLocalRotation(platform::Quat(platform::Vec3(0.0f, 0.0f, glm::radians(90.0f * i))));
-        platform::ui::RectOf(tick).SetPivot({0.5f, -0.4f});
-        Fill(tick, i == 0 ? ACCENT : Rgb(0xFF8A1F, 0.35f));
-    }
+    SpinnerBlade(blade);
     Node& message = Placed(card, "Message", {0.5f, 0.0f}, {POPUP_WIDTH - 2 * MARGIN, 180.0f}, {0.0f, MARGIN});
     auto& text = Label(message, Text(L::Network_Waiting_Message), eType::body);
     auto& spinner = card.Add<ActivitySpinner>();

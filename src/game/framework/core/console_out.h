@@ -18,8 +18,10 @@ struct ConsoleOut {
 
     // A fixed message with the offending values: ConsoleOut::LogError("No stage {}", zStage).
     template <class... Args>
-    requires(sizeof...(Args) > 0 && !(sizeof...(Args) == 1 && (std::is_convertible_v<Args, const platform::Node*> && ...)))
-    static void LogError(fmt::format_string<Args...> zFormat, Args&&... zArgs) {
+    requires(sizeof...(Args) > 0 &&
+             !(sizeof...(Args) == 1 && (std::is_convertible_v<Args, const platform::Node*> &&
+                                        ...))) static void LogError(fmt::format_string<Args...> zFormat,
+                                                                    Args&&... zArgs) {
         LogError(std::string_view(fmt::format(zFormat, std::forward<Args>(zArgs)...)));
     }
 };

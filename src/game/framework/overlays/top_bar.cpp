@@ -6,6 +6,7 @@
 #include "game/framework/back_key.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
+#include "game/framework/layers/canvas_setup.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/race_link.h"
@@ -64,7 +65,11 @@ void CommonTopBarOverlay::BeforeFirstRefresh() {
         StateManager::Common().Overlays().CommonTopBarStatePermanent());
     m_cash.Reset(figures ? figures->DisplayCash() : 0);
     m_gold.Reset(figures ? figures->DisplayGold() : 0);
-    if (platform::Node* vfx = m_vfxCanvas.Get()) vfx->SetActive(true);
+    if (platform::Node* vfx = m_vfxCanvas.Get()) {
+        // Just above the bar's own canvas.
+        CanvasSetup::SetSortOrder(*vfx, (Canvas() ? CanvasSetup::SortOrder(*Canvas()) : TOP_BAR_SORT_ORDER) + 1);
+        vfx->SetActive(true);
+    }
     SetButtonsForMode();
 }
 

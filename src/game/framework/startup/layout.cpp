@@ -45,6 +45,7 @@ BootMode& BuildBootScreen() {
 
     Node& publisher = Placed(frame.panel, "VantorLogo", {0.5f, 0.5f}, {960.0f, 300.0f});
     Label(publisher, "VANTOR", eType::title);
+    publisher.SetActive(false);  // the publisher's logo has no time of its own on screen
     Node& studio = StudioLogo(frame.panel);
 
     Node& legal = Placed(frame.panel, "Legal", {0.5f, 0.0f}, {1040.0f, 160.0f}, {0.0f, 150.0f});
@@ -72,14 +73,9 @@ LoadingMode& BuildLoadingScreen() {
     // Low on the screen, where the eye rests on a phone held in one hand.
     Node& card = Placed(frame.panel, "Card", {0.5f, 0.0f}, {820.0f, 260.0f}, {0.0f, 360.0f});
     Panel(card);
-    Node& spinnerNode = Placed(card, "Spinner", {0.0f, 0.5f}, {120.0f, 120.0f}, {80.0f, 0.0f});
+    Node& spinnerNode = Placed(card, "Spinner", {0.0f, 0.5f}, {120.0f, 120.0f}, {70.0f, 0.0f});
     Node& blade = Placed(spinnerNode, "Blade", {0.5f, 0.5f}, {120.0f, 120.0f});
-    for (int i = 0; i < 4; ++i) {
-        Node& tick = Placed(blade, "Tick", {0.5f, 0.5f}, {22.0f, 46.0f}, {0.0f, 0.0f});
-        tick.SetLocalRotation(platform::Quat(platform::Vec3(0.0f, 0.0f, glm::radians(90.0f * i))));
-        platform::ui::RectOf(tick).SetPivot({0.5f, -0.4f});
-        Fill(tick, i == 0 ? ACCENT : Rgb(0xFF8A1F, 0.35f));
-    }
+    SpinnerBlade(blade);
     Node& message = Placed(card, "Message", {1.0f, 0.5f}, {560.0f, 200.0f}, {-MARGIN, 0.0f});
     auto& text = Label(message, std::string(Localization::Loading_Message.Str), eType::heading, Anchor::middleLeft);
     auto& spinner = card.Add<ActivitySpinner>();

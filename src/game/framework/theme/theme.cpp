@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/framework/ui_kit/gated_controls.h"
 #include "platform/device/device.h"
 #include "platform/ui/rect_transform.h"
 
@@ -109,10 +110,23 @@ ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle) 
     colours.highlighted = Rgb(0xF4F4F4);
     button.SetColors(colours);
     button.SetPressedScale(PRESSED_SCALE);
+    // Every button of the game answers only when nothing above it should have the input.
+    zNode.Add<InteractivityObject>();
     platform::Node& captionNode = Stretched(zNode, "Caption", SPACING * 0.5f);
     auto& caption = Label(captionNode, std::move(zCaption), eType::caption, platform::ui::eTextAnchor::middleCenter,
                           zStyle == eButton::accent ? TEXT_ON_ACCENT : TEXT);
     return {button, caption};
+}
+
+void SpinnerBlade(platform::Node& zBlade) {
+    constexpr int TICKS = 8;
+    for (int i = 0; i < TICKS; ++i) {
+        platform::Node& tick = Placed(zBlade, "Tick", {0.5f, 0.5f}, {16.0f, 34.0f});
+        platform::ui::RectOf(tick).SetPivot({0.5f, -0.6f});
+        tick.SetLocalRotation(platform::Quat(platform::Vec3(0.0f, 0.0f, glm::radians(360.0f * i / TICKS))));
+        // A fading tail behind the leading tick, so the turn reads at a glance.
+        Fill(tick, Rgb(0xFF8A1F, 1.0f - 0.1f * static_cast<float>(i)));
+    }
 }
 
 Card AlertCard(platform::Node& zCanvas, std::string zTitle, float zHeight) {

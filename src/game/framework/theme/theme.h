@@ -65,6 +65,9 @@ struct ButtonParts {
 // A large target that shrinks and darkens while pressed; the accent is for the screen's main action only.
 ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle);
 
+// The busy indicator's ticks round the middle of zBlade, the leading one warm; ActivitySpinner turns it.
+void SpinnerBlade(platform::Node& zBlade);
+
 // The card of a popup or an alert: centred a little low, with a title at its top. Its body lies between the title
 // and the button row, which sits at the card's foot.
 struct Card {

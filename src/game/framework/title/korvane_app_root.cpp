@@ -17,6 +17,9 @@
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/framework/ui_sounds.h"
+#include "game/services/audio.h"
+#include "game/services/engine_sound.h"
 #include "game/services/localization.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -29,6 +32,31 @@ namespace {
 constexpr float EXCLUDE_AREA_LEFT = 0.05f;  // share of the screen width
 constexpr int EXCLUDE_AREA_BOTTOM = 20;
 constexpr int EXCLUDE_AREA_SIZE = 200;
+
+// The framework's cues, played by the game's audio service.
+struct AudioCues final : IUiSounds {
+    void GoBack() override { Audio::GoBack(); }
+    void ClosePopup() override { Audio::ClosePopup(); }
+    void AlertMessage() override { Audio::AlertMessage(); }
+    void Pausing() override { Audio::DoTheSoundForPausing(); }
+    void Resume() override { Audio::Resume(); }
+    void Quit() override { Audio::Quit(); }
+    void GoToNewMenuScreen() override { Audio::GoToNewMenuScreen(); }
+    void ScrollItem() override { Audio::ScrollItem(); }
+    void PauseMusic() override {
+        if (MusicManager* music = MusicManager::Instance()) music->Pause();
+    }
+    void UnPauseMusic() override {
+        if (MusicManager* music = MusicManager::Instance()) music->UnPause();
+    }
+    void PauseEngineSound(int zReason) override {
+        if (EngineSoundManager* engine = EngineSoundManager::Instance()) engine->Pause(zReason);
+    }
+    void UnPauseEngineSound(int zReason) override {
+        if (EngineSoundManager* engine = EngineSoundManager::Instance()) engine->UnPause(zReason);
+    }
+};
+AudioCues s_audioCues;
 
 // The screens of this step; each later step adds its own lines.
 void RegisterScreenStates() {
@@ -45,8 +73,12 @@ void RegisterScreenStates() {
 }
 }  // namespace
 
+void WireTitleLinks();
+
 KorvaneGameManagerObject::KorvaneGameManagerObject() = default;
-KorvaneGameManagerObject::~KorvaneGameManagerObject() = default;
+KorvaneGameManagerObject::~KorvaneGameManagerObject() {
+    if (UiSounds::HasSink()) UiSounds::SetSink(nullptr);
+}
 
 KorvaneGameManagerObject::ExcludeArea KorvaneGameManagerObject::InputExcludeAreaFor(int zScreenWidth) {
     return {static_cast<int>(std::floor(EXCLUDE_AREA_LEFT * static_cast<float>(zScreenWidth))), EXCLUDE_AREA_BOTTOM,
@@ -86,6 +118,7 @@ void KorvaneGameManagerObject::LoadGameData() {
 void KorvaneGameManagerObject::InitManagers() {
     TitleHooks::Call(&TitleHooks::initAttribution);
     AlertBase::ResetUniqueIDs();
+    WireTitleLinks();
     RegisterScreenStates();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
@@ -96,6 +129,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_alerts = std::make_unique<AlertsManager>(ContainerTemplates(), ContainerActiveAlert());
     RegisterStandardAlertTemplates(*m_alerts);
     if (!BackKey::HasReader()) BackKey::SetReader(&platform::Input::BackPressed);
+    if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());

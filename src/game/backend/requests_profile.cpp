@@ -1,0 +1,279 @@
+// Reward claims, profile requests and in-app purchases.
+#include "game/backend/request_support.h"
+#include "game/data/user_data.h"
+#include "game/framework/title/korvane_state.h"
+#include "platform/core/backend_wire.h"
+#include "platform/core/log.h"
+#include "platform/sdk/store_service.h"
+
+namespace Tessarine {
+namespace {
+
+using G::RefreshAllCallbackData;
+using eOnBoarding = G::OnBoardingTypes::eOnBoarding;
+
+struct TaskArguments {
+    std::string taskID;
+    JSON_RECORD(taskID)
+};
+struct IdArguments {
+    std::string ID;
+    JSON_RECORD(ID)
+};
+struct OneOffArguments {
+    std::string m_type;
+    JSON_RECORD(m_type)
+};
+struct OfferwallArguments {
+    int tokensNow = 0;
+    int checkSum = 0;
+    JSON_RECORD(tokensNow, checkSum)
+};
+struct OnBoardingArguments {
+    eOnBoarding which = eOnBoarding::none;
+    JSON_RECORD(which)
+};
+struct NameArguments {
+    std::string name;
+    JSON_RECORD(name)
+};
+struct PrefsArguments {
+    std::optional<std::vector<SetPrefsMetaEvent::PrefsPair>> pairs;
+    // Written as null when no pair was added, which the plain writer would leave out.
+    void WriteJson(platform::Json& oJson) const {
+        platform::json::MakeObject(oJson);
+        platform::Json& value = platform::json::AddMember(oJson, "pairs");
+        if (pairs) platform::json::Write(value, *pairs);
+    }
+};
+struct FacebookArguments {
+    std::string mMyFacebookId;
+    std::vector<std::string> mFriendIds;
+    JSON_RECORD(mMyFacebookId, mFriendIds)
+};
+struct CheatArguments {
+    bool all = true;
+    double hours = 0.0;
+    int crates = 0;
+    int StarParts = 0;
+    int ClassicToken = 0;
+    int TravelToken = 0;
+    int Gold = 0;
+    int Cash = 0;
+    platform::RawJson Special;  // null
+    JSON_RECORD(all, hours, crates, StarParts, ClassicToken, TravelToken, Gold, Cash, Special)
+};
+struct PurchaseArguments {
+    std::string productId;
+    std::string transactionId;
+    JSON_RECORD(productId, transactionId)
+};
+struct OutOfDateCallbackData {
+    bool isOutOfDate = false;
+    JSON_RECORD(isOutOfDate)
+};
+
+bool InOfflineMode() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
+
+void MarkOnBoardingLocally(eOnBoarding zStep) {
+    User().Progress().SetOnBoardingCompleteLocal(zStep);
+    User().UpdateAndSaveOfflineProgressFromSeenOnBoarding(zStep);
+}
+
+// Sells the product through the store, then has the backend grant it. Every failure carries purchase data.
+class InAppMetaRequest final : public CloudScriptRequest<RefreshAllCallbackData> {
+public:
+    explicit InAppMetaRequest(std::string zID)
+        : CloudScriptRequest("PurchaseProduct", "Tessarine::InAppMetaRequest"), m_id(std::move(zID)) {}
+    std::string BuildJson() override { return platform::ToJson(PurchaseArguments{m_id, m_transaction}); }
+    void SendRequest() override {
+        std::shared_ptr<MetaEngineRequestBase> self = shared_from_this();
+        platform::StoreService::Instance().Purchase(
+            m_id, [this, self](platform::StoreService::ePurchaseError zError, const std::string& zTransaction) {
+                if (zError != platform::StoreService::none) {
+                    m_storeError = zError;
+                    OnRequestFailure(0, 0, "store", std::any(GetCallbackObject()));
+                    return;
+                }
+                m_transaction = zTransaction;
+                CloudScriptRequest::SendRequest();
+            });
+    }
+    void OnRequestSuccess(const std::string& zReply, const std::any& zObject) override {
+        if (zReply.find(SCRIPT_FAILED) != std::string::npos)
+            return OnRequestFailure(200, 0, std::string(SCRIPT_ERROR), zObject);
+        CloudScriptRequest::OnRequestSuccess(zReply, zObject);
+    }
+    void OnRequestFailure(int zStatus, int zReasonCode, const std::string&, const std::any& zObject) override {
+        const int error = m_storeError != platform::StoreService::none ? m_storeError : PURCHASE_ERROR_BACKEND;
+        Fail(zStatus, zReasonCode, platform::ToJson(InAppCallbackData{false, error, m_id}), zObject);
+    }
+
+protected:
+    void Apply(const RefreshAllCallbackData& zReply) override {
+        FullRefresh(zReply);
+        m_callbackData.Info.clear();  // a granted purchase carries no purchase data
+    }
+
+private:
+    std::string m_id;
+    std::string m_transaction;
+    platform::StoreService::ePurchaseError m_storeError = platform::StoreService::none;
+};
+
+}  // namespace
+
+ClaimOfferwallTokensMetaEvent::ClaimOfferwallTokensMetaEvent(int zTokensNow)
+    : tokensNow(zTokensNow),
+      checkSum(platform::wire::OfferwallCheckSum(zTokensNow, User().Profile().GetLogCode(),
+                                                 User().Profile().GetOfferwallTokensClaimed(),
+                                                 User().Profile().GetOfferwallTokensConsumed())) {}
+
+OnBoardingMetaEvent::OnBoardingMetaEvent(eOnBoarding zWhich) : which(zWhich) {
+    if (InOfflineMode()) MarkOnBoardingLocally(zWhich);
+}
+
+void SetPrefsMetaEvent::AddPair(std::string zName, platform::RawJson zValue) {
+    if (!pairs) pairs.emplace();
+    pairs->push_back({std::move(zName), std::move(zValue)});
+}
+
+void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent) {
+    const auto apply = [](const RefreshAllCallbackData& zReply) {
+        User().UpdateCurrenciesFromCallback(zReply.currency.get());
+        if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
+        User().DailyLoyalty().Edit().SetDataFromCallback(zReply.dailyRewards);
+        G::MetaData::Instance().Notification().CheckForNewContent();
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimDailyLoginReward", Fixed("{}"), apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
+    const auto apply = [](const RefreshAllCallbackData& zReply) {
+        User().UpdateCurrenciesFromCallback(zReply.currency.get());
+        if (zReply.profile) User().Profile().Edit().SetDataFromCallback(zReply.profile);
+        User().DailyTasks().Edit().SetDataFromCallback(zReply.dailyTasks);
+        G::MetaData::Instance().Notification().CheckForNewContent();
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+                       "ClaimDailyTaskReward", Fixed(platform::ToJson(TaskArguments{zEvent.mTaskID})), apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(AchievementMetaEvent& zEvent) {
+    // The games-service progress report comes with the games-service stand-in.
+    const auto apply = [](const RefreshAllCallbackData& zReply) {
+        User().UpdateCurrenciesFromCallback(zReply.currency.get());
+        if (zReply.achievements) User().Achievements().Edit().SetDataFromCallback(zReply.achievements);
+        G::MetaData::Instance().Notification().CheckForNewContent();
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimAchievementReward",
+                                                             Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent) {
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+                       "ClaimOneOffReward", Fixed(platform::ToJson(OneOffArguments{zEvent.mId})), FullRefresh),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent) {
+    const std::string arguments = platform::ToJson(OfferwallArguments{zEvent.tokensNow, zEvent.checkSum});
+    // Only the fixed texts reach the log: the arguments and the reply carry the profile's secret log code.
+    const auto build = [arguments] {
+        platform::Log::Info("ClaimOfferwalltokensMetaRequest with params");
+        return arguments;
+    };
+    const auto apply = [](const RefreshAllCallbackData& zReply) {
+        platform::Log::Info("On ClaimOfferwalltokensMetaRequest success");
+        FullRefresh(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimOfferwallTokens", build, apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(OnBoardingMetaEvent& zEvent) {
+    const eOnBoarding step = zEvent.which;
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("OnboardingComplete",
+                                                             Fixed(platform::ToJson(OnBoardingArguments{step})),
+                                                             FullRefresh, [step] { MarkOnBoardingLocally(step); }),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(SetNameMetaEvent& zEvent) {
+    const auto apply = [name = zEvent.name](const RefreshAllCallbackData& zReply) {
+        User().SetName(name);
+        FullRefresh(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+                       "SetName", Fixed(platform::ToJson(NameArguments{zEvent.name})), apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(SetPrefsMetaEvent& zEvent) {
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+                       "SetPrefs", Fixed(platform::ToJson(PrefsArguments{zEvent.pairs})), FullRefresh),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(FacebookMetaEvent& zEvent) {
+    const std::string arguments = platform::ToJson(FacebookArguments{zEvent.mMyFacebookId, zEvent.mFriendIds});
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("UpdateFacebookIDs", Fixed(arguments), FullRefresh),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(CheatMetaEvent& zEvent) {
+    QueueOnDefault(
+        MakeScriptRequest<RefreshAllCallbackData>("SuperCheat", Fixed(platform::ToJson(CheatArguments{})), FullRefresh),
+        zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(MergeMetaEvent& zEvent) {
+    const auto apply = [](const G::CreateOrLoadUserCallbackData& zReply) {
+        User().UpdateCurrenciesFromCallback(zReply.currency.get());
+        FullRefresh(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<G::CreateOrLoadUserCallbackData>(
+                       "MergeProfiles", Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
+                   zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(OutOfDateMetaEvent& zEvent) {
+    // Sent without the version suffix; nothing reads the answer.
+    class OutOfDateMetaRequest final : public CloudScriptRequest<OutOfDateCallbackData> {
+    public:
+        OutOfDateMetaRequest() : CloudScriptRequest("CheckOutOfDate", "Tessarine::OutOfDateMetaRequest") {}
+        std::string BuildJson() override { return R"({"version": 0.1})"; }
+        void SendRequest() override { RunScript("CheckOutOfDate", BuildJson(), false); }
+
+    protected:
+        void Apply(const OutOfDateCallbackData&) override {}
+    };
+    QueueOnDefault(std::make_shared<OutOfDateMetaRequest>(), zEvent.CallbackMethod);
+}
+
+void QueueRequestFor(InAppMetaEvent& zEvent) {
+    QueueOnDefault(std::make_shared<InAppMetaRequest>(zEvent.mID), zEvent.CallbackMethod);
+}
+
+// The local events change the player data within the raising call.
+
+void QueueRequestFor(InitLocalUserEvent&) {
+    User().Edit().SetLocalData();
+    User().Garage().Edit().UpdateCustomisationData();
+}
+
+void QueueRequestFor(SelectVehicleMetaEvent& zEvent) { User().Local().Edit().SelectedVehicle(zEvent.SelectVehicle); }
+
+void QueueRequestFor(SelectCustomizationEvent& zEvent) {
+    User().Local().Edit().SetCustomization(zEvent.VehicleID, zEvent.CustomizationType, zEvent.CustomizationID);
+    User().Garage().Edit().UpdateCustomisationData();
+}
+
+void QueueRequestFor(RequestAppRaterMetaEvent&) { User().RequestAppRater(); }
+
+void QueueRequestFor(CancelAppRaterMetaEvent&) { User().CancelAppRater(); }
+
+}  // namespace Tessarine

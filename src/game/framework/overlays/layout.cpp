@@ -1,0 +1,160 @@
+#include "game/framework/overlays/layout.h"
+
+#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/framework/overlays/top_bar.h"
+#include "game/framework/theme/frames.h"
+#include "game/framework/theme/theme.h"
+#include "game/services/localization.h"
+#include "game/services/ui_sprite.h"
+#include "platform/ui/canvas.h"
+
+namespace Tessarine {
+
+namespace {
+using platform::Node;
+using platform::Vec2;
+using namespace theme;
+using L = Localization;
+using Anchor = platform::ui::eTextAnchor;
+
+constexpr float BAR_HEIGHT = 210.0f;
+constexpr float COUNTER_WIDTH = 360.0f;
+constexpr float COUNTER_HEIGHT = 150.0f;
+constexpr float BUY_BUTTON = 130.0f;  // the smallest target of the game, about 9 mm
+constexpr int LEADERBOARD_ROWS = 8;
+constexpr float PAUSE_CARD_HEIGHT = 500.0f;  // the title and the button row, nothing between
+constexpr float ROW_HEIGHT = 78.0f;
+
+// An icon of the icon atlas, which every screen with an overlay loads.
+Atlas::UISprite& Icon(Node& zNode, const char* zSprite) {
+    auto& icon = zNode.Add<Atlas::UISprite>();
+    icon.SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, zSprite);
+    icon.SetPreserveAspect(true);
+    return icon;
+}
+
+// A square target with an icon and no caption.
+platform::ui::Button& IconButton(Node& zParent, const char* zName, const char* zSprite, Vec2 zAnchor, Vec2 zOffset) {
+    Node& node = Placed(zParent, zName, zAnchor, {ICON_BUTTON, ICON_BUTTON}, zOffset);
+    Panel(node, NEUTRAL);
+    auto& button = node.Add<platform::ui::Button>();
+    button.SetTargetGraphic(node.Get<platform::ui::Image>());
+    button.SetPressedScale(PRESSED_SCALE);
+    node.Add<InteractivityObject>();
+    Icon(Stretched(node, "Icon", 28.0f), zSprite);
+    return button;
+}
+
+struct Counter {
+    platform::ui::Text& label;
+    platform::ui::Button& buy;
+    InteractivityObject& gate;
+};
+
+// Icon, figure and a small warm "+" that opens the store.
+Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float zX) {
+    Node& counter = Placed(zBar, zName, {0.5f, 0.5f}, {COUNTER_WIDTH, COUNTER_HEIGHT}, {zX, 0.0f});
+    Panel(counter, Rgb(0x000000, 0.35f));
+    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {14.0f, 0.0f}), zIcon);
+    auto& label = Label(Placed(counter, "Figure", {0.0f, 0.5f}, {130.0f, 100.0f}, {110.0f, 0.0f}), "0", eType::figure,
+                        Anchor::middleLeft);
+    Node& buyNode = Placed(counter, "Buy", {1.0f, 0.5f}, {BUY_BUTTON, BUY_BUTTON}, {-10.0f, 0.0f});
+    // The screen below owns the warm accent; the store's way in only carries it in its sign.
+    ButtonParts buy = Button(buyNode, "+", eButton::neutral);
+    buy.caption.SetColor(ACCENT);
+    auto& gate = *buyNode.Get<InteractivityObject>();
+    return {label, buy.button, gate};
+}
+}  // namespace
+
+CommonTopBarOverlay& BuildTopBar() {
+    Frame frame = OverlayFrame("CommonTopBar");
+    Node& bar = Placed(frame.panel, "Bar", {0.5f, 1.0f}, {0.0f, BAR_HEIGHT});
+    platform::ui::RectOf(bar).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    Fill(bar, PANEL);
+    auto& back = IconButton(bar, "Back", "icon_back", {0.0f, 0.5f}, {MARGIN * 0.6f, 0.0f});
+    auto& settings = IconButton(bar, "Settings", "icon_setting", {1.0f, 0.5f}, {-MARGIN * 0.6f, 0.0f});
+    Counter cash = CurrencyCounter(bar, "Cash", "icon_cash", -(COUNTER_WIDTH / 2.0f + 10.0f));
+    Counter gold = CurrencyCounter(bar, "Gold", "icon_gold", COUNTER_WIDTH / 2.0f + 10.0f);
+    // The bursts draw on their own canvas just above the bar.
+    Node& vfx = Stretched(frame.root, "Effects");
+    vfx.Add<platform::ui::Canvas>();
+
+    auto& view = frame.root.Add<CommonTopBarOverlay>();
+    view.m_backButton = &back.GetNode();
+    view.m_settingsButton = &settings.GetNode();
+    view.m_cashLabel = &cash.label;
+    view.m_goldLabel = &gold.label;
+    view.m_cashButton = &cash.buy.GetNode();
+    view.m_goldButton = &gold.buy.GetNode();
+    view.m_cashInteractivity = &cash.gate;
+    view.m_goldInteractivity = &gold.gate;
+    view.m_vfxCanvas = &vfx;
+    frame.root.Add<CommonTopBarOverlayInputs>().Bind(&back, &settings, &cash.buy, &gold.buy);
+    return view;
+}
+
+PauseOverlay& BuildPauseOverlay() {
+    Frame frame = OverlayFrame("Pause");
+    // Top right, out of the way of the steering thumb.
+    auto& pause = IconButton(frame.panel, "PauseButton", "icon_pause", {1.0f, 1.0f}, {-MARGIN, -MARGIN});
+    Node& classicLook = Placed(pause.GetNode(), "ClassicLook", {0.5f, 0.5f}, {ICON_BUTTON, ICON_BUTTON});
+    Icon(Stretched(classicLook, "Icon", 28.0f), "icon_pause_classic");
+    Node& normalLook = *pause.GetNode().Find("Icon");
+
+    Node& menu = Stretched(frame.panel, "Menu");
+    Fill(menu, Rgb(0x000000, 0.5f));
+    Card card = AlertCard(menu, std::string(L::Overlay_Pause_Title.Str), PAUSE_CARD_HEIGHT);
+    ButtonParts quit = RowButton(card, "Quit", std::string(L::Overlay_Pause_Quit.Str), eButton::neutral, 0, 2);
+    ButtonParts resume = RowButton(card, "Resume", std::string(L::Overlay_Pause_Resume.Str), eButton::accent, 1, 2);
+
+    auto& view = frame.root.Add<PauseOverlay>();
+    view.m_pauseButton = &pause.GetNode();
+    view.m_pauseMenu = &menu;
+    view.m_quitButton = &quit.button.GetNode();
+    view.m_normalVisuals = {&normalLook};
+    view.m_classicVisuals = {&classicLook};
+    frame.root.Add<PauseOverlayInputs>().Bind(&pause, &resume.button, &quit.button);
+    return view;
+}
+
+LeaderboardsOverlay& BuildLeaderboardsOverlay() {
+    Frame frame = OverlayFrame("Leaderboards");
+    Node& container = Placed(frame.panel, "Container", {0.5f, 1.0f},
+                             {POPUP_WIDTH, LeaderboardsOverlayState::OTHER_HEIGHT}, {0.0f, -BAR_HEIGHT - SPACING});
+    Panel(container);
+    auto& title =
+        Label(Placed(container, "Title", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * ICON_BUTTON, 120.0f}, {0.0f, -24.0f}),
+              std::string(L::Overlay_Leaderboard_Global_Title.Str), eType::heading);
+    auto& previous = IconButton(container, "Previous", "arrow_neutral", {0.0f, 1.0f}, {16.0f, -8.0f});
+    previous.GetNode().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    auto& next = IconButton(container, "Next", "arrow_neutral", {1.0f, 1.0f}, {-16.0f, -8.0f});
+
+    Node& rows = Element(container, "Rows");
+    platform::ui::RectOf(rows).Stretch(24.0f, 24.0f, 24.0f, 170.0f);
+    for (int i = 0; i < LEADERBOARD_ROWS; ++i) {
+        Node& rowNode = Placed(rows, "Row", {0.5f, 1.0f}, {POPUP_WIDTH - 48.0f, ROW_HEIGHT}, {0.0f, -ROW_HEIGHT * i});
+        auto& row = rowNode.Add<LeaderboardEntryView>();
+        Node& stripe = Stretched(rowNode, "Stripe");
+        Panel(stripe, Rgb(0xFFFFFF, 0.06f));
+        row.m_background = &stripe;
+        row.m_rankLabel = &Label(Placed(rowNode, "Rank", {0.0f, 0.5f}, {150.0f, ROW_HEIGHT}, {16.0f, 0.0f}), "",
+                                 eType::body, Anchor::middleLeft);
+        row.m_usernameLabel = &Label(Placed(rowNode, "Name", {0.0f, 0.5f}, {480.0f, ROW_HEIGHT}, {180.0f, 0.0f}), "",
+                                     eType::body, Anchor::middleLeft);
+        row.m_scoreLabel = &Label(Placed(rowNode, "Score", {1.0f, 0.5f}, {280.0f, ROW_HEIGHT}, {-16.0f, 0.0f}), "",
+                                  eType::body, Anchor::middleRight);
+    }
+    auto& board = container.Add<LeaderboardView>();
+    board.m_entriesContainer = &rows;
+
+    auto& view = frame.root.Add<LeaderboardsOverlay>();
+    view.m_container = &container;
+    view.m_leaderboardView = &board;
+    view.m_leaderboardTitle = &title;
+    frame.root.Add<LeaderboardsOverlayInputs>().Bind(&next, &previous);
+    return view;
+}
+
+}  // namespace Tessarine

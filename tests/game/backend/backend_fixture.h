@@ -1,0 +1,61 @@
+// The title's backend wired to a real service in a temporary folder, with events raised and queues pumped.
+#pragma once
+
+#include "cloud/embedded.h"
+#include "game/backend/backend_controller.h"
+#include "game/data/game_data.h"
+#include "game/data/user_data.h"
+#include "game/framework/framework_fixture.h"
+#include "game/framework/title/title_hooks.h"
+#include "platform/sdk/backend_client.h"
+
+namespace Tessarine::test {
+
+using Callback = MetaEngineRequestBase::RequestCallbackData;
+
+class EmbeddedTransport final : public platform::BackendTransport {
+public:
+    explicit EmbeddedTransport(cloud::Service& zService) : m_service(zService) {}
+    std::string Handle(std::string_view zRequest) override { return m_service.Handle(zRequest); }
+
+private:
+    cloud::Service& m_service;
+};
+
+class BackendTest : public FrameworkTest {
+protected:
+    BackendTest() {
+        platform::Files::SetDataFolder(m_folder.Path());
+        Game::GameData::Instance().LoadData();  // the cars of the replies are matched with the catalogue's
+        std::string problem;
+        cloud::ServiceSettings settings;
+        settings.acceptTestControls = true;
+        m_service = cloud::StartEmbeddedService(settings, m_folder.Path(), problem);
+        EXPECT_TRUE(m_service) << problem;
+        platform::BackendClient::Instance().SetTransport(std::make_shared<EmbeddedTransport>(*m_service));
+        InstallBackend();
+        TitleHooks::Call(&TitleHooks::createBackend);
+    }
+    ~BackendTest() override {
+        KorvaneMetaEngineController::Instance().Restart();
+        MetaEngineManager::Destroy();
+        TitleHooks::Instance() = TitleHooks{};
+    }
+
+    template <class E>
+    Callback Raise(E&& zEvent) {
+        std::optional<Callback> answer;
+        zEvent.SetCallbackMethod([&answer](const Callback& zData) { answer = zData; });
+        EventProcessor::TriggerEvent(zEvent);
+        for (int pump = 0; pump < 6 && !answer; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+        EXPECT_TRUE(answer);
+        return answer.value_or(Callback{});
+    }
+
+    Game::UserData& User() { return Game::MetaData::Instance().User(); }
+
+    ::test::TemporaryFolder m_folder;
+    std::unique_ptr<cloud::Service> m_service;
+};
+
+}  // namespace Tessarine::test

@@ -1,0 +1,162 @@
+// The game's requests against the real service and the shipped catalogues: what each sends and what its reply changes.
+#include "game/backend/requests.h"
+#include "backend_fixture.h"
+#include "game/framework/title/korvane_events.h"
+#include "platform/core/backend_wire.h"
+#include "platform/sdk/analytics_service.h"
+#include "platform/sdk/store_service.h"
+
+namespace Tessarine::test {
+namespace {
+
+namespace G = Tessarine::Game;
+
+class RequestsTest : public BackendTest {
+protected:
+    RequestsTest() {
+        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
+        User().Edit().SetLocalData();  // as the end of the log-in does
+    }
+
+    void MakeTester() {
+        platform::wire::Request control;
+        control.op = "control";
+        control.appId = std::string(MetaEngineManager::GAME_ID);
+        control.secret = std::string(MetaEngineManager::SECRET_KEY);
+        control.profileId = platform::BackendClient::Instance().ProfileId();
+        m_service->Handle(platform::ToJson(control));
+    }
+};
+
+TEST_F(RequestsTest, ARaceIsRegisteredAndRewardedOnceOnlineAndNotSentOffline) {
+    std::optional<bool> registered;
+    EXPECT_TRUE(Raise(RegisterRaceMetaEvent(
+                          G::GameDataTypes::eRaceType::Classic, [&](bool zOk) { registered = zOk; }, 0))
+                    .Success);
+    EXPECT_EQ(registered, true);
+    EXPECT_EQ(User().ClassicTokens.Balance, 4);
+
+    RewardRaceRequestJsonData result;
+    result.m_type = "Classic";
+    result.m_distanceInFeet = 2640;
+    result.m_score = 20000;
+    std::optional<std::vector<G::RewardItem>> rewards;
+    EXPECT_TRUE(Raise(RewardRaceMetaEvent(result, [&](bool zOk, const auto& zItems) {
+                    if (zOk) rewards = zItems;
+                })).Success);
+    ASSERT_TRUE(rewards);
+    EXPECT_FALSE(rewards->empty());
+    EXPECT_EQ(User().Progress().GetNumClassicPlays(), 1);
+    EXPECT_EQ(User().GetClassicHighScore(), 20000);
+    const platform::AnalyticsEvent& race = platform::AnalyticsService::Instance().Sent().back();
+    EXPECT_EQ(race.name, "Race");
+    EXPECT_NE(std::ranges::find(race.parameters, platform::AnalyticsParameter{"RaceType", std::string("Classic")}),
+              race.parameters.end());
+    EXPECT_FALSE(Raise(RewardRaceMetaEvent(result, nullptr)).Success) << "one reward per registration";
+
+    EventProcessor::TriggerEvent(SetGameOfflineEvent(true));
+    registered.reset();
+    EventProcessor::TriggerEvent(RegisterRaceMetaEvent(
+        G::GameDataTypes::eRaceType::Endless, [&](bool zOk) { registered = zOk; }, 1));
+    EXPECT_EQ(registered, true) << "answered inside the raising call";
+    result.m_type = "Endless";
+    std::optional<bool> offlineReward;
+    EXPECT_FALSE(Raise(RewardRaceMetaEvent(result, [&](bool zOk, const auto&) { offlineReward = zOk; })).Success);
+    EXPECT_EQ(offlineReward, false);
+    EXPECT_DOUBLE_EQ(User().GetOfflineProgress().mDistanceTravelled, 2640.0);
+}
+
+TEST_F(RequestsTest, TheLooksSentWithPurchasesAndRacesAreThoseOfTheUnlockedCars) {
+    MakeTester();
+    EXPECT_TRUE(Raise(CheatMetaEvent()).Success);
+    EXPECT_TRUE(Raise(UnlockCarMetaEvent("Car3", true)).Success);
+    const std::vector<UpdatedCustom> custom = UnlockedCarsCustom();
+    ASSERT_EQ(custom.size(), 2u);
+    EXPECT_EQ(custom[0].ID, "Car1");
+    EXPECT_EQ(custom[1].ID, "Car3") << "the unlocked cars, not the first cars of the garage";
+}
+
+TEST_F(RequestsTest, ItemsAndCratesReachTheInventory) {
+    const int cash = User().Cash.Balance;
+    EXPECT_TRUE(Raise(BuyMiscMetaEvent("nitrous")).Success);
+    EXPECT_EQ(User().Inventory().GetBoostQuantity(G::BoostGameData::eBoost::nitrous), 1);
+    EXPECT_LT(User().Cash.Balance, cash);
+
+    std::optional<bool> opened;
+    EXPECT_FALSE(
+        Raise(OpenCrateMetaEvent(G::CratesGameData::eCrate::legendary, false, true, [&](bool zOk, const auto&) {
+            opened = zOk;
+        })).Success);
+    EXPECT_EQ(opened, false) << "no crate of that kind to open";
+}
+
+TEST_F(RequestsTest, APurchaseIsConfirmedThenGrantedAndEveryFailureCarriesPurchaseData) {
+    platform::StoreService& store = platform::StoreService::Instance();
+    store.SetProducts({{"H99", 0.99}});
+    store.Retrieve(nullptr);
+    store.Update();
+    store.AnswerConfirmations(true);
+    const int gold = User().Gold.Balance;
+    const auto pump = [&](InAppMetaEvent zEvent) {
+        std::optional<Callback> answer;
+        zEvent.SetCallbackMethod([&](const Callback& zData) { answer = zData; });
+        EventProcessor::TriggerEvent(zEvent);
+        for (int frame = 0; frame < 8 && !answer; ++frame) {
+            store.Update();
+            TitleHooks::Call(&TitleHooks::updateBackendQueues);
+        }
+        return answer.value_or(Callback{});
+    };
+    const Callback granted = pump(InAppMetaEvent("H99", false));
+    EXPECT_TRUE(granted.Success);
+    EXPECT_TRUE(granted.Info.empty());
+    EXPECT_GT(User().Gold.Balance, gold);
+
+    store.AnswerConfirmations(false);
+    const Callback cancelled = pump(InAppMetaEvent("H99", false));
+    EXPECT_FALSE(cancelled.Success);
+    const auto data = platform::TryFromJson<InAppCallbackData>(cancelled.Info);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->PurchaseError, platform::StoreService::cancelled);
+
+    EventProcessor::TriggerEvent(SetGameOfflineEvent(true));
+    const Callback offline = pump(InAppMetaEvent("H99", false));
+    EXPECT_EQ(platform::TryFromJson<InAppCallbackData>(offline.Info).value_or(InAppCallbackData{}).PurchaseError,
+              PURCHASE_ERROR_BACKEND);
+}
+
+TEST_F(RequestsTest, ClaimsAndProfileRequestsApplyTheirReplies) {
+    EXPECT_TRUE(Raise(DailyLoyaltyMetaEvent()).Success);
+    EXPECT_TRUE(User().DailyLoyalty().HasBeenCollected());
+    EXPECT_TRUE(Raise(ClaimOfferwallTokensMetaEvent(12)).Success) << "the check value agrees with the service";
+    EXPECT_EQ(User().Profile().GetOfferwallTokensClaimed(), 12);
+    EXPECT_TRUE(Raise(SetNameMetaEvent("Night Rider")).Success);
+    EXPECT_EQ(User().PlayerName, "Night Rider");
+    EXPECT_TRUE(Raise(SetPrefsMetaEvent()).Success);
+    EXPECT_TRUE(Raise(OnBoardingMetaEvent(G::OnBoardingTypes::eOnBoarding::intro_level)).Success);
+    EXPECT_TRUE(User().Progress().IsOnBoardingComplete(G::OnBoardingTypes::eOnBoarding::intro_level));
+    EXPECT_TRUE(Raise(OutOfDateMetaEvent()).Success);
+    EXPECT_FALSE(Raise(CheatMetaEvent()).Success) << "only testers may cheat";
+}
+
+}  // namespace
+}  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(RequestsTest, LocalEventsChangeTheChoicesAtOnceAndSendNothing) {
+    platform::BackendClient::Instance().SetLinkUp(false);
+    EventProcessor::TriggerEvent(SelectVehicleMetaEvent(G::VehicleTypes::eVehicle::Car2));
+    EXPECT_EQ(User().GetCurrentVehicle(), G::VehicleTypes::eVehicle::Car2);
+    EventProcessor::TriggerEvent(
+        SelectCustomizationEvent(G::VehicleTypes::eVehicle::Car1, G::GameDataTypes::eCustomisation::Rim, 2));
+    EXPECT_EQ(User().Garage().GetVehicle(G::VehicleTypes::eVehicle::Car1)->Rim, 2);
+    EventProcessor::TriggerEvent(RequestAppRaterMetaEvent());
+    EXPECT_TRUE(User().IsAppRaterRequested);
+    EXPECT_FALSE(MetaEngineManager::CreateManager().State().IsQueueWaitingForResponse("Default"));
+}
+
+}  // namespace
+}  // namespace Tessarine::test

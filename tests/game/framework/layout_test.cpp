@@ -1,0 +1,84 @@
+#include "game/framework/overlays/layout.h"
+#include "framework_fixture.h"
+#include "game/framework/alerts/alert_builders.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/framework/startup/layout.h"
+#include "game/framework/theme/theme.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspect.h"
+
+namespace Tessarine::test {
+namespace {
+
+constexpr float SMALLEST_TARGET = 60.0f;  // pixels at 540 x 960, about 9 mm on a phone
+
+// What a player would see at 540 x 960: every text on the screen, none over another, none too small,
+// and every target large enough for a thumb.
+class LayoutTest : public FrameworkTest {
+protected:
+    LayoutTest() {
+        platform::ui::UiScreen::Set(540, 960, 160.0f);
+        Settle();
+    }
+
+    void ExpectReadable() {
+        platform::ui::Canvas::UpdateAllLayouts();
+        const platform::ui::UiSnapshot shown = platform::ui::Inspect();
+        ASSERT_FALSE(shown.texts.empty());
+        for (size_t i = 0; i < shown.texts.size(); ++i) {
+            const auto& a = shown.texts[i];
+            EXPECT_GE(a.rect.x, 0.0f) << a.text;
+            EXPECT_GE(a.rect.y, 0.0f) << a.text;
+            EXPECT_LE(a.rect.x + a.rect.width, 540.5f) << a.text;
+            EXPECT_LE(a.rect.y + a.rect.height, 960.5f) << a.text;
+            for (size_t j = i + 1; j < shown.texts.size(); ++j) {
+                const auto& b = shown.texts[j];
+                const bool apart = a.rect.x + a.rect.width <= b.rect.x || b.rect.x + b.rect.width <= a.rect.x ||
+                                   a.rect.y + a.rect.height <= b.rect.y || b.rect.y + b.rect.height <= a.rect.y;
+                EXPECT_TRUE(apart) << '"' << a.text << "\" overlaps \"" << b.text << '"';
+            }
+        }
+        for (const auto& control : shown.controls) {
+            EXPECT_GE(std::min(control.rect.width, control.rect.height), SMALLEST_TARGET) << control.name;
+        }
+        for (platform::ui::Text* text : platform::Scene::Instance().FindAll<platform::ui::Text>()) {
+            if (!platform::ui::IsShown(text->GetNode()) || text->GetText().empty()) continue;
+            EXPECT_GE(text->ShownSize(), theme::TypeSize(theme::eType::small) - 0.5f) << text->GetText();
+        }
+    }
+};
+
+TEST_F(LayoutTest, TheLongestStandardAlertsFit) {
+    EventProcessor::TriggerEvent(ShowAlertEvent(GameAlertHelper::GetNowOfflineInGameAlert()));
+    Frame();
+    ExpectReadable();
+    EventProcessor::TriggerEvent(ShowAlertEvent(GameAlertHelper::GetNowOfflineAlert({}, {})));
+    Frame();
+    ExpectReadable();
+}
+
+TEST_F(LayoutTest, TheNetworkAlertsFit) {
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<NetworkRetryOfflineAlertParams>()));
+    Frame();
+    ExpectReadable();
+}
+
+TEST_F(LayoutTest, BootAndLoadingFit) {
+    BootMode& boot = BuildBootScreen();
+    boot.CreateManual();
+    ExpectReadable();
+    boot.Root()->SetActive(false);
+    BuildLoadingScreen();
+    ExpectReadable();
+}
+
+TEST_F(LayoutTest, TheTopBarAndThePauseMenuFit) {
+    BuildTopBar();
+    ExpectReadable();
+    platform::Node& pause = BuildPauseOverlay().GetNode();
+    pause.Find("Canvas/Panel/PauseButton")->SetActive(false);
+    ExpectReadable();
+}
+
+}  // namespace
+}  // namespace Tessarine::test
