@@ -161,7 +161,7 @@ float ParticleSystem::SizeAt(const Particle& zParticle) const {
 }
 
 Color ParticleSystem::ColorAt(const Particle& zParticle) const {
-    return Gradient(m_settings.colorOverLife, zParticle.age / zParticle.lifetime);
+    return m_settings.startColor * Gradient(m_settings.colorOverLife, zParticle.age / zParticle.lifetime);
 }
 
 Bounds ParticleSystem::WorldBounds() const {
@@ -192,6 +192,18 @@ void ParticleSystem::Draw(const DrawContext& zContext, const ShaderProgram& zPro
         glUniform1i(zProgram.Location("u_mainTexture"), 0);
     }
     m_mesh->Draw();
+}
+
+std::vector<ParticleSystem*> ParticleSystem::InCanvasOrder(int zFrom, int zTo) {
+    std::vector<ParticleSystem*> systems;
+    for (Renderable* renderable : Renderable::Running()) {
+        auto* system = dynamic_cast<ParticleSystem*>(renderable);
+        if (system && system->m_isInCanvas && system->SortOrder() >= zFrom && system->SortOrder() <= zTo) {
+            systems.push_back(system);
+        }
+    }
+    std::ranges::stable_sort(systems, {}, &ParticleSystem::SortOrder);
+    return systems;
 }
 
 void ParticleSystem::AppendTo(DrawList2D& zList, const Mat4& zToList, int zMaskDepth, Vec4 zClip) const {

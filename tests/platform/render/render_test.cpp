@@ -173,14 +173,23 @@ TEST_F(RenderTest, ParticlesInACanvasAppendOneBatchToItsList) {
     confetti.SetCanvasSpace(true);
     ParticleSettings settings;
     settings.isWorldSpace = false;
+    settings.startColor = Rgb(0xFF8000);
+    settings.colorOverLife = {{0.0f, WithAlpha(WHITE, 0.5f)}};
     confetti.Apply(settings);
+    confetti.SetSortOrder(502);
     confetti.Emit(5);
+    Node& world = Node::Create("World");  // in the world, behind the camera: never a canvas's
+    world.SetLocalPosition({0, 0, -5});
+    world.Add<ParticleSystem>().Emit(1);
+    EXPECT_THAT(ParticleSystem::InCanvasOrder(500, 510), testing::ElementsAre(&confetti));
+    EXPECT_THAT(ParticleSystem::InCanvasOrder(0, 501), testing::IsEmpty());
     DrawList2D list;
     confetti.AppendTo(list, Mat4(1.0f), 2);
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].indexCount, 30u);
     EXPECT_EQ(list.batches[0].maskDepth, 2);
     EXPECT_EQ(list.vertices.size(), 20u);
+    EXPECT_EQ(list.vertices[0].color, Rgb(0xFF8000, 0.5f));  // the start colour times the colour over life
     AddCamera();
     Frame();
     EXPECT_EQ(Renderer::Stats().drawCalls, 0);  // the world's cameras leave it to the canvas
