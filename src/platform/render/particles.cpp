@@ -237,9 +237,13 @@ void TrailRenderer::OnLateUpdate() {
     const float now = static_cast<float>(Time::SinceStart());
     std::erase_if(m_points, [&](const Point& zPoint) { return now - zPoint.born > m_settings.time; });
     const Vec3 here = GetNode().Position();
-    if (m_points.empty() || glm::distance(m_points.back().position, here) >= m_settings.minVertexDistance) {
-        m_points.push_back({here, now});
+    const bool moved = m_lastMoved < 0.0f || glm::distance(m_lastPosition, here) >= m_settings.minVertexDistance;
+    if (moved) {
+        m_lastPosition = here;
+        m_lastMoved = now;
     }
+    if (moved || m_points.empty()) m_points.push_back({here, now});
+    if (!moved && m_settings.destroysItself && now - m_lastMoved > m_settings.time) GetNode().Destroy();
 }
 
 Bounds TrailRenderer::WorldBounds() const {

@@ -112,6 +112,7 @@ struct TrailSettings {
     float endWidth = 0.0f;
     Color startColor = WHITE;
     Color endColor = WithAlpha(WHITE, 0.0f);
+    bool destroysItself = false;  // the node goes once it has stood still for the trail's whole time
 };
 
 // A ribbon behind a moving node: points dropped as it moves, each fading out over a fixed time.
@@ -134,6 +135,8 @@ private:
     };
     TrailSettings m_settings;
     std::vector<Point> m_points;
+    float m_lastMoved = -1.0f;  // seconds since start; below zero before the first update
+    Vec3 m_lastPosition{0.0f};  // where the node was then
     std::shared_ptr<Mesh> m_mesh = Mesh::Create();
 };
 

@@ -210,6 +210,11 @@ TEST_F(RenderTest, ATrailFollowsItsNodeAndFadesBehindIt) {
     EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 100);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(trail.PointCount(), 1);  // only where it stands
+    EXPECT_TRUE(Scene::Instance().Find("Comet"));
+
+    trail.Settings().destroysItself = true;
+    Frame();
+    EXPECT_FALSE(Scene::Instance().Find("Comet"));  // it has stood still longer than the trail lasts
 }
 
 TEST_F(RenderTest, MaterialsTakeKeywordsAndFallBackOnGlobalProperties) {
