@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/gl.h"
+#include "platform/render/layers.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/shader.h"
@@ -88,6 +89,18 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndALaterOneCanKeepTheColourBelow) {
     EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2).g, 255);
     EXPECT_EQ(At(1, 1).r, 255);
     EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST(LayersTest, NamesGiveFixedNumbersAndMasks) {
+    EXPECT_EQ(Layers::FromName("Default"), 0);
+    EXPECT_EQ(Layers::FromName("UIVehicle"), 8);
+    EXPECT_EQ(Layers::NameOf(5), "UI");
+    EXPECT_EQ(Layers::NameOf(40), "");
+    EXPECT_EQ(Layers::Mask({"UI", "UIVehicle"}), (1u << 5) | (1u << 8));
+    test::ErrorLog errors;
+    EXPECT_EQ(Layers::FromName("Nowhere"), -1);
+    EXPECT_EQ(Layers::Mask({"Nowhere"}), 0u);
+    EXPECT_EQ(errors.Lines().size(), 2u);
 }
 
 TEST_F(RenderTest, RendererBoundsAreReadableOnInactiveObjects) {
