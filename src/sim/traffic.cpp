@@ -10,7 +10,7 @@ using namespace tuning;
 namespace {
 constexpr float SPAWN_INTERVAL = 0.35f;       // seconds between spawn attempts
 constexpr float FOLLOW_GAP = 28.0f;           // metres: traffic slows behind a slower car
-constexpr float LANE_CHANGE_SHIELD = 130.0f;  // metres ahead of the player where traffic keeps its lane
+constexpr float LANE_CHANGE_SHIELD = 220.0f;  // metres ahead of the player where traffic keeps its lane
 constexpr float SPAWN_SPACING = 55.0f;        // metres from any other car: traffic comes in a readable file
 constexpr float BLOCKER_AVOID = 140.0f;       // metres: traffic leaves a lane with a blocker this close ahead
 constexpr float BLOCKER_HALF_WIDTHS[3] = {2.1f, 1.9f, 4.3f};
