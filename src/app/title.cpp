@@ -9,6 +9,7 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
@@ -44,6 +45,7 @@ void StartTitle() {
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
+    Tessarine::BuildLoyaltyPopup();
     Tessarine::BuildEnterNamePopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }

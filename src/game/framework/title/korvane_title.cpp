@@ -6,6 +6,7 @@
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 
 namespace Tessarine {
@@ -56,6 +57,7 @@ KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
 }
 
 KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() {
+    AddController(std::make_unique<LoyaltyPopupController>());
     AddController(std::make_unique<EnterNamePopupController>());
 }
 
