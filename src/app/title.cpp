@@ -9,6 +9,8 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/daily_login/layout.h"
+#include "game/frontend/enter_name/layout.h"
 #include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
@@ -43,6 +45,8 @@ void StartTitle() {
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
+    Tessarine::BuildLoyaltyPopup();
+    Tessarine::BuildEnterNamePopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -6,6 +6,8 @@
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/frontend/daily_login/loyalty_popup.h"
+#include "game/frontend/enter_name/enter_name_popup.h"
 
 namespace Tessarine {
 
@@ -54,7 +56,10 @@ KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
     CreateController<LoadingModeController>();
 }
 
-KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() = default;
+KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() {
+    AddController(std::make_unique<LoyaltyPopupController>());
+    AddController(std::make_unique<EnterNamePopupController>());
+}
 
 void KorvanePopupsControllerHolder::AddController(std::unique_ptr<PopupControllerBase> zController) {
     m_controllers.push_back(std::move(zController));
