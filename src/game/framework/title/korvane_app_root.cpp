@@ -8,6 +8,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
@@ -66,6 +67,7 @@ void RegisterScreenStates() {
     OverlayStateFactory::Clear();
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
     RegisterStandardAlertStates();
     OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
@@ -92,6 +94,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
     overlays.AddChild<PauseOverlayEventProcessor>();
     overlays.AddChild<LeaderboardsOverlayEventProcessor>();
