@@ -1,6 +1,7 @@
 // Logging in through the title's backend events against the real service: a fresh start creates the profile and saves
 // it, a later log-in loads it, and with the link cut the saved state is played offline.
 #include "backend_fixture.h"
+#include "platform/sdk/analytics_service.h"
 
 namespace Tessarine::test {
 namespace {
@@ -15,6 +16,10 @@ TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlays
     EXPECT_TRUE(Game::MetaData::Instance().Session().HasCreatedData());
     EXPECT_EQ(User().Cash.Balance, 5000);
     EXPECT_TRUE(platform::Files::Exists(m_folder.Path() / "Offline_v2.json"));
+    const auto& sent = platform::AnalyticsService::Instance().Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, platform::AnalyticsService::LOG_IN_EVENT);
+    EXPECT_EQ(sent.back().parameters.front(), (platform::AnalyticsParameter{"BackendProfileId", profile}));
     const int log = User().Profile().GetLogCode();
 
     EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);

@@ -1,4 +1,5 @@
 #include "framework_fixture.h"
+#include "game/framework/alerts/alert_builders.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
@@ -92,6 +93,26 @@ TEST_F(GatingTest, AControlFindsItsLayerFromItsParents) {
     EXPECT_TRUE(config.IsInAlert());
     EXPECT_EQ(config.CanvasSortOrder, 2001);
     EXPECT_TRUE(InteractivityHelper::IsUserInputAllowed(config));
+}
+
+}  // namespace
+}  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(GatingTest, OnlyTheTopAlertsButtonsReact) {
+    const auto rightButton = [this](size_t zView) {
+        platform::Node& view = root->AlertManager().ActiveViews().at(zView)->GetNode();
+        return view.Find("Canvas/Panel/Card/Buttons/Right")->Get<platform::ui::Button>();
+    };
+    EventProcessor::TriggerEvent(ShowAlertEvent(GameAlertHelper::GetConfirmQuitAlert({}, {})));
+    Frames(2);
+    EXPECT_TRUE(rightButton(0)->IsInteractable());
+    EventProcessor::TriggerEvent(ShowAlertEvent(GameAlertHelper::GetConfirmQuitAlert({}, {})));
+    Frames(2);
+    EXPECT_FALSE(rightButton(0)->IsInteractable());
+    EXPECT_TRUE(rightButton(1)->IsInteractable());
 }
 
 }  // namespace

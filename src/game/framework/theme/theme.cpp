@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/framework/ui_kit/gated_controls.h"
 #include "platform/device/device.h"
 #include "platform/ui/rect_transform.h"
 
@@ -109,6 +110,8 @@ ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle) 
     colours.highlighted = Rgb(0xF4F4F4);
     button.SetColors(colours);
     button.SetPressedScale(PRESSED_SCALE);
+    // Every button of the game answers only when nothing above it should have the input.
+    zNode.Add<InteractivityObject>();
     platform::Node& captionNode = Stretched(zNode, "Caption", SPACING * 0.5f);
     auto& caption = Label(captionNode, std::move(zCaption), eType::caption, platform::ui::eTextAnchor::middleCenter,
                           zStyle == eButton::accent ? TEXT_ON_ACCENT : TEXT);

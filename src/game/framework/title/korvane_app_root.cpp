@@ -75,6 +75,8 @@ void RegisterScreenStates() {
 }
 }  // namespace
 
+void WireTitleLinks();
+
 KorvaneGameManagerObject::KorvaneGameManagerObject() = default;
 KorvaneGameManagerObject::~KorvaneGameManagerObject() {
     if (UiSounds::HasSink()) UiSounds::SetSink(nullptr);
@@ -119,6 +121,7 @@ void KorvaneGameManagerObject::LoadGameData() {
 void KorvaneGameManagerObject::InitManagers() {
     TitleHooks::Call(&TitleHooks::initAttribution);
     AlertBase::ResetUniqueIDs();
+    WireTitleLinks();
     RegisterScreenStates();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
