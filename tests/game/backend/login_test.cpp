@@ -35,5 +35,30 @@ TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlays
     EXPECT_EQ(User().Profile().GetLogCode(), log);
 }
 
+TEST_F(LoginTest, ANetworkErrorFailsTheLogInButOutsideItOffersARetry) {
+    TitleHooks::Call(&TitleHooks::setBackendOffline, false);
+    Settle();
+    Go(eMode::Login);
+    EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+    platform::BackendClient& client = platform::BackendClient::Instance();
+    client.SetLinkUp(false);
+    EXPECT_FALSE(Raise(CreateOrLoadUserMetaEvent()).Success) << "the request fails instead of waiting for good";
+    EXPECT_FALSE(StateManager::Common().Alerts().IsShowingAlertOfType(eAlertType::network_retry_offline));
+
+    Go(eMode::Home);
+    std::optional<Callback> answer;
+    CreateOrLoadUserMetaEvent event;
+    event.SetCallbackMethod([&](const Callback& zData) { answer = zData; });
+    EventProcessor::TriggerEvent(event);
+    for (int pump = 0; pump < 4; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+    EXPECT_FALSE(answer) << "the message is held";
+    EXPECT_TRUE(StateManager::Common().Alerts().IsShowingAlertOfType(eAlertType::network_retry_offline));
+    client.SetLinkUp(true);
+    NetworkRetryActions::Instance().retry();
+    for (int pump = 0; pump < 4 && !answer; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Success);
+}
+
 }  // namespace
 }  // namespace Tessarine::test
