@@ -150,8 +150,11 @@ void LoginMode::Transition(const ModeStateBase& zModeState) {
     s_view = this;
     if (!zModeState.TransitionFirstFrame() || zModeState.TransitionPhase() != eTransitionPhase::TRANSITIONING_IN)
         return;
-    const Progress& shown = Shared();
-    RefreshProgressBar(shown.label, shown.value);
+    RefreshProgressBar(Shared().label, Shared().value);
+    OnTransitionIn();
+}
+
+void LoginMode::OnTransitionIn() {
     Game::MetaData::Instance().User().LoadLocalPrefs();
     Progress& progress = Shared();
     if (progress.s_State != eState::Start_GameCenter) {
@@ -188,13 +191,6 @@ void LoginMode::StepLogIn(float zRealDT) {
             }
             progress.s_GiveUpOnGameCenterTimer += std::min(zRealDT, MAX_FRAME_COUNTED);
             break;
-        case eState::WaitingFor_Login: {
-            // A request held for a network error would wait for an alert that this screen never shows: let it fail,
-            // so the log-in goes on offline.
-            platform::BackendClient& client = platform::BackendClient::Instance();
-            if (client.CachedMessageCount() > 0) client.FlushCachedMessages();
-            break;
-        }
         default: break;
     }
 }

@@ -98,6 +98,10 @@ public:
     void UpdateWhenFullyActive(float zRealDT, float zDT) override;
     void RefreshProgressBar(std::string_view zLabel, float zValue);
 
+    // The screen's own steps, without its objects: the first frame in, then each fully active frame.
+    static void OnTransitionIn();
+    static void StepLogIn(float zRealDT);
+    static void CheckExit();
     // The log-in steps; each later one runs from a backend completion.
     static void AuthenticateUser();
     static void CreateLoadProfile();
@@ -108,8 +112,6 @@ public:
     platform::Ref<platform::ui::Text> m_progressText;
 
 private:
-    static void StepLogIn(float zRealDT);
-    static void CheckExit();
     static inline platform::Ref<LoginMode> s_view;
 };
 
