@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/data/user_data.h"
+#include "game/services/ad_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/ad_mediation.h"
@@ -65,6 +66,7 @@ AdMediation::Listener MakeListener() {
 }  // namespace
 
 void Ads::Init() {
+    InstallAdScreens();
     AdMediation& service = AdMediation::Instance();
     service.SetClientSideCallbacks(true);
     service.Init(std::string(APP_KEY), {AdMediation::eAdUnit::rewardedVideo, AdMediation::eAdUnit::offerwall},

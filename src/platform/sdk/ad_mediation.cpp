@@ -84,6 +84,7 @@ void AdMediation::ShowOfferwall(std::string) {
         return;
     }
     m_offerwallOpen = true;
+    if (m_offerwallPresenter) m_offerwallPresenter(true);
     Tell(&Listener::offerwallOpened);
 }
 
@@ -98,6 +99,7 @@ void AdMediation::CompleteOffer(int zCredits) {
 
 void AdMediation::CloseOfferwall() {
     if (!std::exchange(m_offerwallOpen, false)) return;
+    if (m_offerwallPresenter) m_offerwallPresenter(false);
     Tell(&Listener::offerwallClosed);
 }
 

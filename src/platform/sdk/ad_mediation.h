@@ -40,8 +40,11 @@ public:
     void ShowOfferwall(std::string zPlacement);
     void SetUserId(std::string zId) { m_userId = std::move(zId); }
 
-    // Told when the placeholder video starts and ends, so that the game can draw it.
-    void SetPresenter(std::function<void(bool zShowing)> zPresenter) { m_presenter = std::move(zPresenter); }
+    // Told when the placeholder video and the offerwall open and close, so that the game can draw them.
+    void SetPresenters(std::function<void(bool zShowing)> zVideo, std::function<void(bool zShowing)> zOfferwall) {
+        m_presenter = std::move(zVideo);
+        m_offerwallPresenter = std::move(zOfferwall);
+    }
 
     // Controls for tests and the scripted player.
     void SetVideoAvailable(bool zAvailable);  // reported on the next frame once started
@@ -68,6 +71,7 @@ private:
 
     Listener m_listener;
     std::function<void(bool)> m_presenter;
+    std::function<void(bool)> m_offerwallPresenter;
     std::string m_appKey;
     std::string m_userId;
     std::string m_placement;
