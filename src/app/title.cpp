@@ -6,6 +6,7 @@
 #include "game/data/data_wiring.h"
 #include "game/engine/engine_wiring.h"
 #include "game/engine/stage_scenes.h"
+#include "game/framework/login/layout.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
@@ -42,6 +43,7 @@ void StartTitle() {
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildLoginScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();

@@ -8,6 +8,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
@@ -68,6 +69,7 @@ void RegisterScreenStates() {
     OverlayStateFactory::Clear();
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
     PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
     PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
     RegisterStandardAlertStates();
@@ -98,6 +100,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
