@@ -1,0 +1,82 @@
+#include "game/race/score_tally.h"
+
+#include <algorithm>
+
+#include "game/framework/navigation/navigation.h"
+#include "game/race/game_sessions.h"
+#include "platform/scene/time.h"
+
+namespace Tessarine::Game {
+namespace {
+
+float Advance(float zProgress, float zDeltaTime, float zDuration) {
+    // A screen with no time for its tally shows it whole.
+    return zDuration > 0.0f ? zProgress + zDeltaTime / zDuration : ResultsPacing::SKIPPED_PROGRESS;
+}
+
+bool IsWholeCrate(RewardsGameData::eRewards zType) {
+    using R = RewardsGameData::eRewards;
+    return zType == R::crate0 || zType == R::crate1 || zType == R::crate2 || zType == R::crate3 || zType == R::crate4;
+}
+
+}  // namespace
+
+void ScoreBonusList::AddGrowth(ScoreHelper::eScoreType zType, int zAmount) {
+    if (zAmount <= 0) return;
+    for (ScoreBonusState& state : m_states) {
+        if (state.ScoreType() == zType && state.CanBeUpdated()) {
+            state.Edit().SetValue(state.Value() + zAmount);
+            return;
+        }
+    }
+    m_states.emplace_back(zType, zAmount);
+}
+
+void ScoreBonusList::Update(float zDeltaTime) {
+    for (ScoreBonusState& state : m_states) state.Edit().Update(zDeltaTime);
+    std::erase_if(m_states, [](const ScoreBonusState& zState) { return zState.IsExpired(); });
+}
+
+ResultsPacing ResultsPacing::Step(const IGameResultsModeState& zState, float zDeltaTime) {
+    ResultsPacing step;
+    const float storedScore = zState.ScoreAnimationProgress();
+    step.scoreProgress =
+        zState.Skipped() ? SKIPPED_PROGRESS : Advance(storedScore, zDeltaTime, zState.ScoreAnimationDuration());
+    // Judged on the stored progress, so each phase completes one frame after it reaches the end.
+    step.scoreComplete = zState.ScoreAnimationComplete() || storedScore >= 1.0f;
+    if (!step.scoreComplete) return step;
+    const float storedReward = zState.RewardAnimationProgress();
+    step.rewardProgress =
+        zState.RewardSkipped() ? SKIPPED_PROGRESS : Advance(storedReward, zDeltaTime, zState.RewardAnimationDuration());
+    step.rewardComplete = zState.RewardAnimationComplete();
+    if (!step.rewardComplete && storedReward >= 1.0f) {
+        step.showFirstCrateHint = true;
+        step.rewardComplete = true;
+    }
+    return step;
+}
+
+bool ResultsMonitor::IsActive() {
+    const NavigationState& navigation = StateManager::Common().Transitions();
+    if (navigation.IsTransitioning()) return false;
+    const eMode mode = navigation.CurrentModeID();
+    return mode == eMode::EndlessResults || mode == eMode::ClassicResults || mode == eMode::ChallengeResults;
+}
+
+void ResultsMonitor::Update() {
+    const GameSessionStateBase* session = GameSessions::Instance().CurrentSession();
+    auto* results = dynamic_cast<IGameResultsModeState*>(StateManager::Common().Modes().CurrentState());
+    if (!session || !results || !session->AreRewardsReceived()) return;
+    const ResultsPacing step = ResultsPacing::Step(*results, platform::Time::Delta());
+    if (step.showFirstCrateHint) {
+        const auto& rewards = session->Rewards();
+        const bool crate =
+            std::ranges::any_of(rewards, [](const RewardItemState& zReward) { return IsWholeCrate(zReward.Type); });
+        const auto canShow = s_canShowFirstCrateHint;
+        const auto show = s_showFirstCrateHint;
+        if (crate && canShow && show && canShow()) show();
+    }
+    results->RaiseResultsUpdate(step.scoreProgress, step.scoreComplete, step.rewardProgress, step.rewardComplete);
+}
+
+}  // namespace Tessarine::Game
