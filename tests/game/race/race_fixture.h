@@ -54,6 +54,7 @@ protected:
         for (int i = 0; i < zLimit && Endless() && Endless()->GamePhase() == eGamePhase::intro; ++i) Step();
         ASSERT_TRUE(Endless());
         ASSERT_EQ(Endless()->GamePhase(), eGamePhase::game);
+        Step();  // the feed learns the hit points on its first game frame
     }
     void Step() {
         Controller::FixedStep();
