@@ -1,9 +1,11 @@
 // One fixed step of the driving simulation with the traffic pool full (goal: under 30 microseconds).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "sim/entry_points.h"
+#include "sim/library.h"
 
 namespace {
 
@@ -37,10 +39,13 @@ void FixedStepFullTraffic(benchmark::State& zState) {
         INTERNAL_Engine_SceneObject_FixedStep(root, 1.0f / 60.0f);
     }
     int step = 0;
+    double active = 0.0;
     for (auto _ : zState) {
         Touch(false, 270.0f + 20.0f * std::sin(step++ * 0.01f));
         INTERNAL_Engine_SceneObject_FixedStep(root, 1.0f / 60.0f);
+        active += sim::Lib().m_drive.Pools().ActiveCount();
     }
+    zState.counters["traffic_active"] = active / std::max(step, 1);
     zState.counters["distance_m"] = INTERNAL_Game_GetTotalDistMeters();
 }
 BENCHMARK(FixedStepFullTraffic)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,6 @@
 #include "platform/core/files.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
-#include "platform/ui/device_link.h"
 
 namespace {
 
@@ -54,8 +53,6 @@ int main(int argc, char** argv) {
     if (!platform::Device::Open(options, error)) return Fail(error);
     platform::Files::SetDataFolder(dataFolder.empty() ? platform::Device::UserDataFolder()
                                                       : platform::Path(dataFolder));
-    platform::ui::ConnectToDevice();
-    platform::ui::AddCanvasPass();
 
     app::StartTitle();
     platform::Device::Run();

@@ -2,6 +2,7 @@
 // creates the app root, which takes it from there.
 #include "app/title.h"
 
+#include "app/embedded_backend.h"
 #include "game/data/data_wiring.h"
 #include "game/engine/engine_wiring.h"
 #include "game/engine/stage_scenes.h"
@@ -34,6 +35,7 @@ void StartTitle() {
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    StartEmbeddedBackend();
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();

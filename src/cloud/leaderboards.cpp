@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
+
 namespace cloud {
 namespace {
 
@@ -79,6 +81,26 @@ std::vector<game::LeaderboardCallbackData> ReadAllBoards(Database& zDatabase, co
     std::vector<game::LeaderboardCallbackData> boards;
     for (const std::string& board : AllBoards()) boards.push_back(ReadBoard(zDatabase, board, zProfileId));
     return boards;
+}
+
+game::SocialLeaderboardCallbackData ReadSocialBoard(Database& zDatabase, const std::string& zBoard,
+                                                    const std::string& zProfileId,
+                                                    const std::vector<std::string>& zFriendIds) {
+    game::SocialLeaderboardCallbackData board;
+    board.leaderboardId = zBoard;
+    // The friends' ids travel as one bound JSON array.
+    Statement rows = zDatabase.Prepare(
+        LowestFirst(zBoard)
+            ? "SELECT s.score, p.name, p.id FROM scores s JOIN profiles p ON p.id = s.profile_id "
+              "WHERE s.board = ? AND p.merged = 0 AND (p.id = ? OR json_extract(p.state, "
+              "'$.sections.profile.facebookId') IN (SELECT value FROM json_each(?))) ORDER BY s.score ASC, s.at ASC"
+            : "SELECT s.score, p.name, p.id FROM scores s JOIN profiles p ON p.id = s.profile_id "
+              "WHERE s.board = ? AND p.merged = 0 AND (p.id = ? OR json_extract(p.state, "
+              "'$.sections.profile.facebookId') IN (SELECT value FROM json_each(?))) ORDER BY s.score DESC, s.at ASC");
+    rows.Bind(1, zBoard).Bind(2, zProfileId).Bind(3, platform::ToJson(zFriendIds));
+    while (rows.Step())
+        board.leaderboard.push_back({static_cast<int>(rows.Integer(0)), rows.Text(1), rows.Text(2), ""});
+    return board;
 }
 
 void MergeScores(Database& zDatabase, const std::string& zFrom, const std::string& zInto, int64_t zNow) {

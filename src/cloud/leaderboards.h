@@ -22,6 +22,10 @@ void SubmitScore(Database& zDatabase, const std::string& zBoard, const std::stri
 // The top ten (never absent, maybe empty), the player's own row when there is one, and the number of rows.
 game::LeaderboardCallbackData ReadBoard(Database& zDatabase, const std::string& zBoard, const std::string& zProfileId);
 std::vector<game::LeaderboardCallbackData> ReadAllBoards(Database& zDatabase, const std::string& zProfileId);
+// The board among the player and the friends whose social-network ids are in zFriendIds, best first.
+game::SocialLeaderboardCallbackData ReadSocialBoard(Database& zDatabase, const std::string& zBoard,
+                                                    const std::string& zProfileId,
+                                                    const std::vector<std::string>& zFriendIds);
 // Moves a merged profile's scores to the profile it joins, keeping the better of each.
 void MergeScores(Database& zDatabase, const std::string& zFrom, const std::string& zInto, int64_t zNow);
 

@@ -103,6 +103,14 @@ std::string WholeState(Player& zPlayer) {
     game::CreateOrLoadUserCallbackData reply;
     static_cast<game::RefreshAllCallbackData&>(reply) = zPlayer.Refresh();
     reply.leaderboards = ReadAllBoards(zPlayer.Call().database, zPlayer.Call().profileId);
+    const std::vector<std::string>& friends = zPlayer.State().service.friendIds;
+    if (!friends.empty()) {
+        std::vector<game::SocialLeaderboardCallbackData> social;
+        for (const std::string& board : AllBoards()) {
+            social.push_back(ReadSocialBoard(zPlayer.Call().database, board, zPlayer.Call().profileId, friends));
+        }
+        reply.socialLeaderboards = std::move(social);
+    }
     reply.serverTime = zPlayer.Now();
     return platform::ToJson(reply);
 }

@@ -168,6 +168,7 @@ void Drive::StepFrontend() {
     context.playerSpeed = WALKER_SPEED;
     context.limit = FRONTEND_TRAFFIC;
     context.spawnFrom = 0.0f;
+    context.overtakeFromBehind = true;
     m_pools.Step(m_road, context);
     PoseNodes();
     PoseCamera(false);
@@ -212,7 +213,8 @@ void Drive::Collide() {
         // Shove the traffic car clear so one touch is one hit.
         if (ds >= 0.0f) {
             car.m = carM + reachS + 0.2f;
-            car.speed = std::max(car.speed, m_car.Speed() + 3.0f);
+            // Knocked on and shaken, it pulls away from the slowed car rather than waiting to be hit again.
+            car.speed = car.cruise = std::max(car.speed, m_car.Speed() + 10.0f);
         } else {
             car.m = carM - reachS - 0.2f;
             car.speed = std::min(car.speed, m_car.Speed() - 3.0f);

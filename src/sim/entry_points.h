@@ -186,6 +186,8 @@ KV_API sSplineInfo INTERNAL_Game_GetSplineInfo(void);
 KV_API sSectionInfo INTERNAL_Game_GetSectionInfo(int32_t zIndex);
 KV_API sSectionInfo INTERNAL_Game_GetLastSplitSection(void); /* the latest split behind the car, else zeros */
 KV_API void INTERNAL_Game_GetCenterSplineDataAtTimeM(float zTimeM, sVector3* oPosition, sVector3* oTangent);
+/* from/to are looks in eStage order: a split blends from the stage before it to the branch's stage; a finish keeps the
+   stage before it; the tutorial reads OnBoarding (11), which has no texture in "Skies". */
 KV_API sEnvBlendState INTERNAL_Game_GetEnvBlendState(void);
 
 /* ---- Car set-up and race switches (kept across drives unless a drive start resets them) ---- */
@@ -299,6 +301,9 @@ KV_API KvObj INTERNAL_Engine_Components_Camera_GetMain(void); /* null when there
 KV_API void INTERNAL_Engine_Components_Camera_TmpSetDefaultProj(KvObj zCamera);
 KV_API float INTERNAL_Engine_Components_Camera_GetFovDegs(KvObj zCamera); /* vertical */
 KV_API sMatrix4x4 INTERNAL_Engine_Components_Camera_GetProjMatrix(KvObj zCamera);
+/* The GL clip matrix of a left-handed, +z-forward view, transposed into the record (M11..M14 is its first column);
+   the drawing uses it with the camera node's world pose. TmpSetDefaultProj makes one from FovDegs and the pixel size.
+ */
 KV_API void INTERNAL_Engine_Components_Camera_SetProjMatrix(KvObj zCamera, sMatrix4x4 zMatrix);
 
 KV_API int32_t INTERNAL_Engine_Components_Light_GetType(KvObj zLight); /* eLightType */

@@ -10,7 +10,7 @@ using namespace tuning;
 namespace {
 constexpr float SPAWN_INTERVAL = 0.35f;       // seconds between spawn attempts
 constexpr float FOLLOW_GAP = 28.0f;           // metres: traffic slows behind a slower car
-constexpr float LANE_CHANGE_SHIELD = 130.0f;  // metres ahead of the player where traffic keeps its lane
+constexpr float LANE_CHANGE_SHIELD = 220.0f;  // metres ahead of the player where traffic keeps its lane
 constexpr float SPAWN_SPACING = 55.0f;        // metres from any other car: traffic comes in a readable file
 constexpr float BLOCKER_AVOID = 140.0f;       // metres: traffic leaves a lane with a blocker this close ahead
 constexpr float BLOCKER_HALF_WIDTHS[3] = {2.1f, 1.9f, 4.3f};
@@ -113,7 +113,9 @@ void TrafficPools::Spawn(const Road& zRoad, const TrafficContext& zContext) {
             break;
         }
     if (slot < 0) return;
-    float m = zContext.playerM + m_rng.Range(SPAWN_NEAR, SPAWN_FAR);
+    // Behind a slow camera, quick cars come from out of view and overtake it.
+    bool behind = zContext.overtakeFromBehind && m_rng.Chance(0.5f);
+    float m = zContext.playerM + (behind ? -m_rng.Range(40.0f, 60.0f) : m_rng.Range(SPAWN_NEAR, SPAWN_FAR));
     int lane = m_rng.Range(0, 4);
     if (m < zContext.spawnFrom || m > zRoad.HeadM() - 20.0f || InFork(zRoad, m) || InFork(zRoad, m + 120.0f)) return;
     for (const TrafficCar& other : m_cars)
@@ -129,6 +131,7 @@ void TrafficPools::Spawn(const Road& zRoad, const TrafficContext& zContext) {
     car.lane = lane;
     car.offset = LANES[lane];
     car.cruise = car.speed = m_rng.Range(TRAFFIC_MIN_SPEED, TRAFFIC_MAX_SPEED) - (model >= 5 ? 4.0f : 0.0f);
+    if (behind) car.cruise = car.speed = zContext.playerSpeed + m_rng.Range(6.0f, 12.0f);
     car.laneTimer = m_rng.Range(LANE_KEEP_MIN, LANE_KEEP_MAX);
 }
 

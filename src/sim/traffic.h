@@ -34,11 +34,12 @@ struct Blocker {
 // What the pools need to know of the drive each step.
 struct TrafficContext {
     float playerM = 0.0f, playerX = 0.0f, playerSpeed = 0.0f;
-    int limit = 0;           // traffic cars wanted
-    bool blockers = false;   // blockers are placed
-    bool classic = false;    // denser blockers
-    bool repel = false;      // traffic moves aside
-    float spawnFrom = 0.0f;  // nothing spawns before this road distance
+    int limit = 0;                    // traffic cars wanted
+    bool blockers = false;            // blockers are placed
+    bool classic = false;             // denser blockers
+    bool repel = false;               // traffic moves aside
+    float spawnFrom = 0.0f;           // nothing spawns before this road distance
+    bool overtakeFromBehind = false;  // some traffic starts behind and passes (the attract drive)
 };
 
 class TrafficPools {

@@ -117,6 +117,30 @@ TEST_F(ClaimsTest, ANameIsCheckedAndRenamesTheBoardRows) {
     EXPECT_NE(Run("CheckOutOfDate", R"({"version": 0.1})").text.find(R"("isOutOfDate":false)"), std::string::npos);
 }
 
+TEST_F(ClaimsTest, FriendsShareSocialBoardsOfRealProfilesOnly) {
+    const auto race = [&](int zLog, int zScore) {
+        Call("RegisterRace", R"({"m_type":"Classic","m_whichCar":"Car1","m_fastTravel":0,"m_updatedCustom":[]})");
+        Call("RewardRace", fmt::format(R"({{"m_type":"Classic","m_randomSeed":{},"m_score":{}}})",
+                                       platform::wire::RaceCheckValue(zLog), zScore));
+    };
+    Call("UpdateFacebookIDs", R"({"mMyFacebookId":"fb-1","mFriendIds":[]})");
+    race(m_start.profile->log, 3000);
+
+    platform::Files::SetDataFolder(m_folder.Path() / "friend-device");
+    StartClient();
+    const auto other = NewPlayer();
+    race(other.profile->log, 5000);
+    Call("UpdateFacebookIDs", R"({"mMyFacebookId":"fb-2","mFriendIds":["fb-1","fb-9"]})");
+    const auto state = Call<game::CreateOrLoadUserCallbackData>("RegainFocus", "{}");
+    ASSERT_TRUE(state.socialLeaderboards);
+    const auto classic =
+        std::ranges::find(*state.socialLeaderboards, "CLASSIC", &game::SocialLeaderboardCallbackData::leaderboardId);
+    ASSERT_NE(classic, state.socialLeaderboards->end());
+    ASSERT_EQ(classic->leaderboard.size(), 2u);
+    EXPECT_EQ(classic->leaderboard[0].score, 5000);
+    EXPECT_EQ(classic->leaderboard[1].score, 3000);
+}
+
 TEST_F(ClaimsTest, AProfileMergesOnlyTheDevicesOwnAnonymousProfileOnce) {
     // This device's anonymous profile has driven a Classic race; a games-service profile elsewhere has not.
     Call("RegisterRace", R"({"m_type":"Classic","m_whichCar":"Car1","m_fastTravel":0,"m_updatedCustom":[]})");

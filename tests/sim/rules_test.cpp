@@ -68,6 +68,8 @@ TEST_F(RulesTest, TrafficCostsOneBlockerTwoWithImmunityBetween) {
     for (int i = 0; i < 45; ++i) Step(true);
     EXPECT_EQ(INTERNAL_Game_GetVehicleHP(), 3);
     Steps(120, true);  // immunity over
+    Drive().Pools().Park(0);
+    Drive().Pools().Park(1);
     sim::Blocker& blocker = Drive().Pools().Blockers()[0];
     blocker.active = true;
     blocker.m = Drive().GetCar().RoadM() + 30.0f;

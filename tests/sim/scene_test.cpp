@@ -129,7 +129,7 @@ TEST_F(SceneTest, TheAttractDriveMovesItsWalkerCameraAlongTheRoadWithTraffic) {
     int active = 0;
     for (int i = 0; i < INTERNAL_Engine_SceneObject_GetChildCount(traffic); ++i)
         active += WorldPos(INTERNAL_Engine_SceneObject_GetChildAt(traffic, i)).y > -100.0f;
-    EXPECT_GE(active, 2);
+    EXPECT_GE(active, 4);
 }
 
 TEST_F(SceneTest, SkiesHoldsOneNormalTexturePerStageAndTheBuildNumberRoundTrips) {

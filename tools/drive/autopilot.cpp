@@ -87,19 +87,23 @@ int Autopilot::CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM) {
             sVector3 there, thereTangent;
             m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(zCarM + ahead, &there, &thereTangent);
             float x = DotFlat(Sub(pos, there), RightOf(thereTangent));
-            // Sideways drift per step, to see a lane change coming.
+            // Sideways drift and closing speed per step, to see a lane change coming and how soon it is met.
             float drift = 0.0f;
+            bool blocker = parent == m_blockers;
+            float closing = std::max(speed - (blocker ? 0.0f : 20.0f), 8.0f);
             if (watched < kMaxTracked) {
-                float last = m_lastX[watched];
+                float lastX = m_lastX[watched], lastAhead = m_lastAhead[watched];
                 m_lastX[watched] = x;
-                if (m_hasLast && std::abs(x - last) < 1.0f) drift = (x - last) * 60.0f;
+                m_lastAhead[watched] = ahead;
+                if (m_hasLast && std::abs(x - lastX) < 1.0f) drift = (x - lastX) * 60.0f;
+                if (m_hasLast && std::abs(ahead - lastAhead) < 5.0f) closing = (lastAhead - ahead) * 60.0f;
             }
             if (ahead < -10.0f || ahead > LOOK || count >= zMax) continue;
             float halfWidth = 1.15f;
             if (parent == m_blockers)
                 halfWidth = SameName(m_api.INTERNAL_Engine_SceneObject_GetName(node), u"Roadworks") ? 4.3f : 2.1f;
-            float reach = std::clamp(ahead / std::max(speed - 20.0f, 8.0f), 0.0f, 2.5f);
-            oObstacles[count++] = {ahead, x, halfWidth, x + drift * reach};
+            float reach = std::clamp(ahead / std::max(closing, 8.0f), 0.0f, 2.5f);
+            oObstacles[count++] = {ahead, x, halfWidth, x + drift * reach, closing};
         }
     }
     return count;
@@ -118,7 +122,7 @@ float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX,
             // In the lane now or by the time the car is there; blockers stand still, traffic runs at about 20 m/s.
             float lowX = std::min(o.x, o.xLater), highX = std::max(o.x, o.xLater);
             bool inLane = lane > lowX - reach && lane < highX + reach;
-            float closing = std::max(zSpeed - (o.halfWidth > 2.0f ? 0.0f : 20.0f), 8.0f);
+            float closing = std::max(o.closing, 4.0f);
             if (inLane && o.ahead > -3.0f) clearance = std::min(clearance, std::max(o.ahead, 0.0f) / closing);
             // Crossing towards the lane must not meet something on the side it moves to: the car has to be past
             // that thing's far edge before it comes level.

@@ -64,6 +64,7 @@ private:
     struct Obstacle {
         float ahead, x, halfWidth;  // metres along and across the road from the car
         float xLater;               // where it will be across the road when the car comes by
+        float closing;              // m/s at which the car comes up on it
     };
     static constexpr int kMaxTracked = 64;
     bool FindCar();
@@ -80,7 +81,8 @@ private:
     bool m_held = false;
     bool m_hasLast = false;
     sVector3 m_lastPos{};
-    float m_lastX[kMaxTracked] = {};  // across the road, per watched node, a step ago
+    float m_lastX[kMaxTracked] = {};      // across the road, per watched node, a step ago
+    float m_lastAhead[kMaxTracked] = {};  // along the road from the car, a step ago
     float m_lastM = 0.0f;
     bool m_danger = false;  // every lane is close to blocked
     float m_downX = 0.0f;

@@ -12,7 +12,6 @@
 #include "platform/core/random.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
-#include "platform/ui/device_link.h"
 
 namespace {
 
@@ -71,8 +70,6 @@ int main(int argc, char** argv) {
     std::string error;
     if (!platform::Device::Open(options, error)) return Fail(error);
     platform::Files::SetDataFolder(dataFolder);
-    platform::ui::ConnectToDevice();
-    platform::ui::AddCanvasPass();
     platform::Clock::Simulate(START_DATE);
     platform::Random::Shared().Seed(seed);
     drive::RegisterPlatformSteps();

@@ -95,9 +95,24 @@ int main(int argc, char** argv) {
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);  // magenta shows anything left undrawn
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     INTERNAL_Engine_Components_Camera_TmpSetDefaultProj(INTERNAL_Engine_Components_Camera_GetMain());
+    // The engine's state around the hook must come back as it was.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glUseProgram(0);
     Uint64 start = SDL_GetPerformanceCounter();
     INTERNAL_GetRenderEventFunc()(1);
     glFinish();
+    GLint program = -1, depthFunc = 0, blendSrc = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrc);
+    bool restored = program == 0 && depthFunc == GL_LESS && blendSrc == GL_ONE && glIsEnabled(GL_BLEND) &&
+                    glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     double ms = 1000.0 * (SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
     GLenum error = glGetError();
 
@@ -111,10 +126,10 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(surface);
     sim::SceneMesh mesh;
     sim::BuildSceneMesh(sim::Lib().m_drive.m_road, INTERNAL_Game_GetTotalDistMeters(), mesh);
-    std::printf("drew %zu triangles in %.2f ms, GL error 0x%x, at %.0f m\n", mesh.Triangles(), ms, error,
-                INTERNAL_Game_GetTotalDistMeters());
+    std::printf("drew %zu triangles in %.2f ms, GL error 0x%x, GL state %s, at %.0f m\n", mesh.Triangles(), ms, error,
+                restored ? "restored" : "NOT RESTORED", INTERNAL_Game_GetTotalDistMeters());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return error == GL_NO_ERROR ? 0 : 1;
+    return error == GL_NO_ERROR && restored ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "game/data/game_data.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/utils.h"
+#include "game/services/analytics.h"
+#include "platform/sdk/analytics_service.h"
 #include "platform/sdk/backend_client.h"
 
 namespace Tessarine {
@@ -65,6 +67,28 @@ void CreateOrLoadUserMetaRequest::OnSuccess(const Reply& zReply, const std::any&
     ApplyWholeState(state);
     if (state.updatedData) Game::GameData::Instance().SetUpdatedDataFromServer(*state.updatedData);
     meta.User().ResetOfflineProgress();
+
+    const Game::UserData& user = meta.User();
+    const Game::InventoryData& inventory = meta.User().Inventory();
+    const Game::ProgressData& progress = meta.User().Progress();
+    Analytics& analytics = Analytics::Instance();
+    analytics.ResetProperties("LogIn", true);
+    analytics.AddProperty("BackendProfileId", meta.Session().GetProfileId());
+    analytics.AddProperty("AttributionId", platform::AttributionService::Instance().AttributionId().value_or(""));
+    analytics.AddProperty("PlayerName", user.PlayerName);
+    analytics.AddProperty("Cash", user.Cash.Balance);
+    analytics.AddProperty("Gold", user.Gold.Balance);
+    analytics.AddProperty("NitrousParts", inventory.GetNitrousParts());
+    analytics.AddProperty("EngineParts", inventory.GetEngineParts());
+    analytics.AddProperty("WeightParts", inventory.GetWeightParts());
+    analytics.AddProperty("TiresParts", inventory.GetTiresParts());
+    analytics.AddProperty("TotalDistance", progress.GetTotalDistanceTravelled());
+    analytics.AddProperty("EndlessPlays", progress.GetNumEndlessPlays());
+    analytics.AddProperty("ClassicPlays", progress.GetNumClassicPlays());
+    analytics.AddProperty("BeatTheClockPlays", progress.GetNumBeatTheClockPlays());
+    analytics.AddProperty("SurvivalPlays", progress.GetNumSurvivalPlays());
+    analytics.AddProperty("CollectionPlays", progress.GetNumCollectionPlays());
+    analytics.SendEvent("LogIn", true);
 }
 
 void CheckServerTimeMetaRequest::OnSuccess(const Reply& zReply, const std::any&) {

@@ -71,8 +71,12 @@ void KorvaneMetaEngineController::OnNetworkError() {
     if (alerts.IsShowingAlertOfType(eAlertType::network_spinner)) {
         AlertsController().DismissAlertsOfType(eAlertType::network_spinner);
     }
-    // No alert while the log-in screen is current: it decides itself whether to play offline.
-    if (StateManager::Common().Modes().IsCurrentMode(eMode::Login)) return;
+    // No alert while the log-in screen is current. The held messages then fail at once, so that the log-in learns
+    // of it and plays offline, where it would otherwise wait for good.
+    if (StateManager::Common().Modes().IsCurrentMode(eMode::Login)) {
+        platform::BackendClient::Instance().FlushCachedMessages();
+        return;
+    }
     EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<NetworkRetryOfflineAlertParams>()));
 }
 

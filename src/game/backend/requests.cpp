@@ -4,6 +4,7 @@
 #include "game/backend/request_support.h"
 #include "game/data/user_data.h"
 #include "game/framework/title/korvane_state.h"
+#include "game/services/analytics.h"
 #include "platform/core/backend_wire.h"
 
 namespace Tessarine {
@@ -11,6 +12,14 @@ namespace {
 
 using G::CurrenciesCallbackData;
 using G::RefreshAllCallbackData;
+
+// The analytics values that compare balances read the player data before the reply is applied.
+int CashBefore(const RefreshAllCallbackData& zReply) {
+    return zReply.currency && zReply.currency->Cash ? User().Cash.Balance - zReply.currency->Cash->balance : 0;
+}
+int GoldBefore(const RefreshAllCallbackData& zReply) {
+    return zReply.currency && zReply.currency->Gold ? User().Gold.Balance - zReply.currency->Gold->balance : 0;
+}
 
 struct UpgradeArguments {
     std::string whichCar;
@@ -67,6 +76,23 @@ public:
 
 protected:
     void Apply(const G::RewardRaceCallbackData& zReply) override {
+        Analytics& analytics = Analytics::Instance();
+        analytics.ResetProperties("Race", true);
+        analytics.AddProperty("PrizeCash", -CashBefore(zReply));
+        analytics.AddProperty("PrizeGold", -GoldBefore(zReply));
+        using eChallengeType = G::ChallengeGameData::eChallengeType;
+        analytics.AddProperty("RaceType", m_data.m_type == "Challenge"
+                                              ? platform::EnumName(static_cast<eChallengeType>(m_data.m_challengeType))
+                                              : m_data.m_type);
+        analytics.AddProperty("Distance", m_data.m_distanceInFeet);
+        analytics.AddProperty("Time", m_data.m_time);
+        analytics.AddProperty("Score", m_data.m_score);
+        analytics.AddProperty("Grade", m_data.m_grade);
+        analytics.AddProperty("Drift", m_data.m_driftDistanceFeet);
+        analytics.AddProperty("CleanRun", m_data.m_cleanRunTime);
+        analytics.AddProperty("NearMisses", m_data.m_nearMisses);
+        analytics.AddProperty("Collected", static_cast<float>(m_data.m_collected));
+        analytics.SendEvent("Race", true);
         FullRefresh(zReply);
         if (const auto callback = m_rewardCallback) callback(true, zReply.rewards);
     }
@@ -121,19 +147,47 @@ BuyCustomisationMetaEvent::BuyCustomisationMetaEvent(G::VehicleTypes::eVehicle z
 void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(UpgradeArguments{zEvent.mWhichCar, zEvent.mWhichPart, zEvent.mPayGold});
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyUpgrade", Fixed(arguments), FullRefresh),
+    const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
+        Analytics& analytics = Analytics::Instance();
+        analytics.ResetProperties("BuyUpgrade", true);
+        analytics.AddProperty("WhichCar", car);
+        analytics.AddProperty("WhichUpgrade", part);
+        if (zReply.currency) analytics.AddProperty("CashCost", CashBefore(zReply));
+        if (const G::VehicleData* held = User().Garage().GetVehicle(car)) {
+            analytics.AddProperty("NewLevel",
+                                  part == eCarUpgrade::Star ? held->GetStarLevel() : held->GetEffectiveUpgrades(part));
+        }
+        analytics.SendEvent("BuyUpgrade", true);
+        FullRefresh(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyUpgrade", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(UpgradeArguments{zEvent.mWhichCar, zEvent.mWhichPart, false});
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("AccelerateUpgrade", Fixed(arguments), CurrenciesAndCars),
+    const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
+        Analytics& analytics = Analytics::Instance();
+        analytics.ResetProperties("SkipUpgrade", true);
+        if (zReply.currency) analytics.AddProperty("GoldCost", GoldBefore(zReply));
+        analytics.AddProperty("WhichCar", car);
+        analytics.AddProperty("WhichUpgrade", part);
+        analytics.SendEvent("SkipUpgrade", true);
+        CurrenciesAndCars(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("AccelerateUpgrade", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(UnlockCarMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(UnlockArguments{zEvent.mWhichCar, zEvent.mPayHard});
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("UnlockCar", Fixed(arguments), CurrenciesAndCars),
+    const auto apply = [car = zEvent.mWhichCar](const RefreshAllCallbackData& zReply) {
+        Analytics::Instance().ResetProperties("UnlockCar", true);
+        Analytics::Instance().AddProperty("WhichCar", car);
+        Analytics::Instance().SendEvent("UnlockCar", true);
+        CurrenciesAndCars(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("UnlockCar", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
@@ -142,8 +196,18 @@ void QueueRequestFor(BuyCustomisationMetaEvent& zEvent) {
     auto build = [car = zEvent.mCarName, kind = zEvent.mCustomisationName, variant = zEvent.mWhichVariant] {
         return platform::ToJson(CustomisationArguments{car, kind, variant, UnlockedCarsCustom()});
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyCustomisation", build, CurrenciesAndCars),
-                   zEvent.CallbackMethod);
+    const auto apply = [car = zEvent.mCarName, kind = zEvent.mCustomisationName,
+                        variant = zEvent.mWhichVariant](const RefreshAllCallbackData& zReply) {
+        Analytics& analytics = Analytics::Instance();
+        analytics.ResetProperties("BuyCustom", true);
+        analytics.AddProperty("WhichCar", car);
+        analytics.AddProperty("WhichCustom", kind);
+        analytics.AddProperty("WhichVariant", variant);
+        if (zReply.currency) analytics.AddProperty("CashCost", CashBefore(zReply));
+        analytics.SendEvent("BuyCustom", true);
+        CurrenciesAndCars(zReply);
+    };
+    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyCustomisation", build, apply), zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(BuyMiscMetaEvent& zEvent) {
@@ -162,8 +226,15 @@ void QueueRequestFor(OpenCrateMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(CrateArguments{platform::ToInt(zEvent.mCrateQuality), zEvent.mBuy, zEvent.mOnlyOpenOne});
     const CrateCallback callback = zEvent.CrateCallback;
-    const auto apply = [callback](const G::OpenCrateCallbackData& zReply) {
+    const auto apply = [callback,
+                        quality = platform::ToInt(zEvent.mCrateQuality)](const G::OpenCrateCallbackData& zReply) {
         FullRefresh(zReply);
+        Analytics& analytics = Analytics::Instance();
+        analytics.ResetProperties("OpenCrate", true);
+        analytics.AddProperty("Quality", quality);
+        analytics.AddProperty("NumRewards", static_cast<int>(zReply.rewards.size()));
+        for (const G::CrateItem& item : zReply.rewards) analytics.AddProperty("Prize" + item.name, item.quantity);
+        analytics.SendEvent("OpenCrate", true);
         if (User().Inventory().GetTotalCratesOwned() == 0) {
             G::MetaData::Instance().Notification().ClearNotification(G::Notifications::eType::SupplyCrate);
         }

@@ -1,6 +1,7 @@
 #include "game/engine/engine_wiring.h"
 
 #include "game/engine/art/effects.h"
+#include "game/engine/art/scenery_art.h"
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
 #include "game/framework/title/title_hooks.h"
@@ -23,6 +24,7 @@ public:
 
 void InstallEngineHooks() {
     Art::RegisterEffectTemplates();
+    Art::RegisterSceneryTemplates();
     TitleHooks& hooks = TitleHooks::Instance();
     hooks.buildNumber = [] { return UtilsBase::GetBuildNumber(); };
     hooks.initRenderPlugin = [] { Controller::InitRenderPlugin(); };

@@ -282,30 +282,30 @@ void PlayStageControl::OnFixedStep() {
     m_isPlayerSkidding = false;
     if (player && !player->HasCrashed() && IsRealGame()) {
         m_isPlayerSkidding = PlayerEntity::IsSkidding();
-        NearMissPass();
+        NearMissPass(player->GetNode(), m_TrafficLst, s_PlayerHadImpact,
+                     s_session->IsInGamePhase() ? s_session.get() : nullptr);
     }
     s_PlayerHadImpact = false;
 }
 
-void PlayStageControl::NearMissPass() {
-    const PlayerEntity* player = m_Player;
-    if (!player) return;
-    const bool inGame = IsRealGame() && s_session->IsInGamePhase();
-    for (const auto& reference : m_TrafficLst) {
+void PlayStageControl::NearMissPass(const platform::Node& zPlayer,
+                                    const std::vector<platform::Ref<TrafficEntity>>& zTraffic, bool zHadImpact,
+                                    IRaceStageSession* zInGameSession) {
+    for (const auto& reference : zTraffic) {
         TrafficEntity* traffic = reference;
         if (!traffic || traffic->m_hasHadNearMiss) continue;
-        const platform::Vec3 apart = traffic->GetNode().LocalPosition() - player->GetNode().LocalPosition();
+        const platform::Vec3 apart = traffic->GetNode().LocalPosition() - zPlayer.LocalPosition();
         const float distance2 = glm::dot(apart, apart);
-        if (s_PlayerHadImpact) {
+        if (zHadImpact) {
             if (traffic->m_hasGotCloseToPlayer) traffic->m_hasHadNearMiss = true;
         } else if (traffic->m_hasGotCloseToPlayer) {
             if (distance2 > NEAR_MISS_AWAY * NEAR_MISS_AWAY) {
-                if (inGame) s_session->RaiseNearMiss();
+                if (zInGameSession) zInGameSession->RaiseNearMiss();
                 traffic->m_hasHadNearMiss = true;
             }
         } else if (distance2 < NEAR_MISS_CLOSE * NEAR_MISS_CLOSE) {
             traffic->m_hasGotCloseToPlayer = true;
-            if (inGame) Audio::PlayHornSound();
+            if (zInGameSession) Audio::PlayHornSound();
         }
     }
 }

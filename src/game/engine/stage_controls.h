@@ -57,7 +57,10 @@ public:
     void OnCreate() override;
     void OnFixedStep() override;
     void InitSession();
-    void NearMissPass();
+    // Counts each traffic car that came within 5 m of the player and then drew away past 9 m, once a pass; an impact
+    // in the step spoils the pass of every car that was close.
+    static void NearMissPass(const platform::Node& zPlayer, const std::vector<platform::Ref<TrafficEntity>>& zTraffic,
+                             bool zHadImpact, IRaceStageSession* zInGameSession);
 
     static inline bool s_IsRealGame = true;  // false in the developer test mode
 

@@ -161,6 +161,7 @@ Path Device::UserDataFolder() {
 }
 
 bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
+    if (IsOpen()) Close();
     s_device = {};
     s_device.options = zOptions;
     if (zOptions.isHeadless && !zOptions.showsWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

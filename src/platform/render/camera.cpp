@@ -1,7 +1,8 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/running_list.h"
 #include "platform/render/screen.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 
@@ -26,20 +27,24 @@ Vec3 Camera::WorldToScreen(Vec3 zPoint) const {
     return {(ndc.x * 0.5f + 0.5f) * PixelWidth(), (ndc.y * 0.5f + 0.5f) * PixelHeight(), clip.w};
 }
 
+// Both lists are kept as components come and go, so that a frame need not walk the scene to find them.
 std::vector<Camera*> Camera::AllInOrder() {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : Scene::Instance().FindAll<Camera>()) {
-        if (camera->IsRunning()) cameras.push_back(camera);
-    }
+    std::vector<Camera*> cameras = RunningList<Camera>::Items();
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
     return cameras;
 }
 
+Camera::~Camera() { RunningList<Camera>::Leave(this); }
+void Camera::OnEnable() { RunningList<Camera>::Join(this); }
+void Camera::OnDisable() { RunningList<Camera>::Leave(this); }
+
 DirectionalLight* DirectionalLight::Main() {
-    for (DirectionalLight* light : Scene::Instance().FindAll<DirectionalLight>()) {
-        if (light->IsRunning()) return light;
-    }
-    return nullptr;
+    const auto& lights = RunningList<DirectionalLight>::Items();
+    return lights.empty() ? nullptr : lights.front();
 }
+
+DirectionalLight::~DirectionalLight() { RunningList<DirectionalLight>::Leave(this); }
+void DirectionalLight::OnEnable() { RunningList<DirectionalLight>::Join(this); }
+void DirectionalLight::OnDisable() { RunningList<DirectionalLight>::Leave(this); }
 
 }  // namespace platform

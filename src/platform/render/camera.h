@@ -55,6 +55,10 @@ public:
     // Every running camera, in the order they draw.
     static std::vector<Camera*> AllInOrder();
 
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     uint32_t m_cullingMask = 0xFFFFFFFF;
     eCameraClear m_clear = eCameraClear::color;
@@ -75,8 +79,12 @@ public:
     float Intensity() const { return m_intensity; }
     void SetIntensity(float zIntensity) { m_intensity = zIntensity; }
 
-    // The first running light, or null.
+    // The running light that was enabled first, or null.
     static DirectionalLight* Main();
+
+    ~DirectionalLight() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color m_color = WHITE;

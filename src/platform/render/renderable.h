@@ -26,7 +26,7 @@ public:
 
     // The box around what it draws, in the world; readable whether or not its node is active.
     virtual Bounds WorldBounds() const = 0;
-    // Draws with the material already bound; zModel is the program's uniform for the model matrix.
+    // Draws with the material already bound, setting its own model matrix on zProgram.
     virtual void Draw(const DrawContext& zContext, const ShaderProgram& zProgram) = 0;
     // Renderables that draw elsewhere (a particle system in a canvas) say no.
     virtual bool DrawsInWorld() const { return true; }

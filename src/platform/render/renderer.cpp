@@ -112,14 +112,20 @@ struct Visible {
     float distance;  // from the camera to the centre of its bounds, metres
 };
 
+// Neighbours that share a material share its binding: only their own uniforms change.
 void DrawList(std::vector<Visible>& zItems, const DrawContext& zContext) {
+    const Material* bound = nullptr;
+    const ShaderProgram* program = nullptr;
     for (const Visible& item : zItems) {
         const Material& material = *item.renderable->GetMaterial();
-        const ShaderProgram* program = material.Bind();
-        if (!program) continue;
-        ApplyMaterialState(material);
-        SetFrameUniforms(*program, zContext);
-        item.renderable->Draw(zContext, *program);
+        if (&material != bound) {
+            bound = &material;
+            program = material.Bind();
+            if (!program) continue;
+            ApplyMaterialState(material);
+            SetFrameUniforms(*program, zContext);
+        }
+        if (program) item.renderable->Draw(zContext, *program);
     }
 }
 

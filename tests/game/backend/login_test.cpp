@@ -1,6 +1,7 @@
 // Logging in through the title's backend events against the real service: a fresh start creates the profile and saves
 // it, a later log-in loads it, and with the link cut the saved state is played offline.
 #include "backend_fixture.h"
+#include "platform/sdk/analytics_service.h"
 
 namespace Tessarine::test {
 namespace {
@@ -15,6 +16,10 @@ TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlays
     EXPECT_TRUE(Game::MetaData::Instance().Session().HasCreatedData());
     EXPECT_EQ(User().Cash.Balance, 5000);
     EXPECT_TRUE(platform::Files::Exists(m_folder.Path() / "Offline_v2.json"));
+    const auto& sent = platform::AnalyticsService::Instance().Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, platform::AnalyticsService::LOG_IN_EVENT);
+    EXPECT_EQ(sent.back().parameters.front(), (platform::AnalyticsParameter{"BackendProfileId", profile}));
     const int log = User().Profile().GetLogCode();
 
     EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
@@ -28,6 +33,31 @@ TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlays
     EXPECT_NE(failed.Info.find(R"("reason_code":90001)"), std::string::npos);
     EXPECT_EQ(User().Cash.Balance, 5000) << "the saved state, not a blank profile";
     EXPECT_EQ(User().Profile().GetLogCode(), log);
+}
+
+TEST_F(LoginTest, ANetworkErrorFailsTheLogInButOutsideItOffersARetry) {
+    TitleHooks::Call(&TitleHooks::setBackendOffline, false);
+    Settle();
+    Go(eMode::Login);
+    EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+    platform::BackendClient& client = platform::BackendClient::Instance();
+    client.SetLinkUp(false);
+    EXPECT_FALSE(Raise(CreateOrLoadUserMetaEvent()).Success) << "the request fails instead of waiting for good";
+    EXPECT_FALSE(StateManager::Common().Alerts().IsShowingAlertOfType(eAlertType::network_retry_offline));
+
+    Go(eMode::Home);
+    std::optional<Callback> answer;
+    CreateOrLoadUserMetaEvent event;
+    event.SetCallbackMethod([&](const Callback& zData) { answer = zData; });
+    EventProcessor::TriggerEvent(event);
+    for (int pump = 0; pump < 4; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+    EXPECT_FALSE(answer) << "the message is held";
+    EXPECT_TRUE(StateManager::Common().Alerts().IsShowingAlertOfType(eAlertType::network_retry_offline));
+    client.SetLinkUp(true);
+    NetworkRetryActions::Instance().retry();
+    for (int pump = 0; pump < 4 && !answer; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Success);
 }
 
 }  // namespace

@@ -158,5 +158,25 @@ TEST_F(PipelineTest, ARestartDropsTheQueuesWhileASentRequestStillGetsItsReply) {
     EXPECT_TRUE(calls.empty()) << "no callback runs after a restart";
 }
 
+TEST_F(PipelineTest, ACallbackMayQueueAnotherRequestOrRestartTheGame) {
+    std::vector<Callback> later;
+    std::shared_ptr<ScriptRequest> queuedByCallback;
+    std::vector<Callback> first;
+    const auto one = Queue("CheckOutOfDate", "{}", first);
+    one->SetCallback([&](const Callback&) { queuedByCallback = Queue("CheckOutOfDate", "{}", later); });
+    for (int pump = 0; pump < 6 && later.empty(); ++pump) Pump();
+    ASSERT_TRUE(queuedByCallback);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_TRUE(later[0].Success);
+
+    std::vector<Callback> ignored;
+    const auto restarting = Queue("CheckOutOfDate", "{}", ignored);
+    Queue("CheckOutOfDate", "{}", ignored);
+    restarting->SetCallback([&](const Callback&) { m_controller.Restart(); });
+    for (int pump = 0; pump < 6; ++pump) Pump();
+    EXPECT_TRUE(m_controller.State().RequestQueueList().empty());
+    EXPECT_TRUE(ignored.empty()) << "the request dropped by the restart never answers";
+}
+
 }  // namespace
 }  // namespace Tessarine::test

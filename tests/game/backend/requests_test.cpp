@@ -3,6 +3,7 @@
 #include "backend_fixture.h"
 #include "game/framework/title/korvane_events.h"
 #include "platform/core/backend_wire.h"
+#include "platform/sdk/analytics_service.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine::test {
@@ -48,6 +49,10 @@ TEST_F(RequestsTest, ARaceIsRegisteredAndRewardedOnceOnlineAndNotSentOffline) {
     EXPECT_FALSE(rewards->empty());
     EXPECT_EQ(User().Progress().GetNumClassicPlays(), 1);
     EXPECT_EQ(User().GetClassicHighScore(), 20000);
+    const platform::AnalyticsEvent& race = platform::AnalyticsService::Instance().Sent().back();
+    EXPECT_EQ(race.name, "Race");
+    EXPECT_NE(std::ranges::find(race.parameters, platform::AnalyticsParameter{"RaceType", std::string("Classic")}),
+              race.parameters.end());
     EXPECT_FALSE(Raise(RewardRaceMetaEvent(result, nullptr)).Success) << "one reward per registration";
 
     EventProcessor::TriggerEvent(SetGameOfflineEvent(true));

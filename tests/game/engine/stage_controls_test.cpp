@@ -78,3 +78,57 @@ TEST_F(StageListTest, ARaceWithoutAKindIsABrokenPrecondition) {
 
 }  // namespace
 }  // namespace Tessarine::Game::KVEngine
+
+namespace Tessarine::Game::KVEngine {
+namespace {
+
+struct NearMissSession final : IRaceStageSession {
+    eKind Kind() const override { return eKind::Endless; }
+    eStage StartStage() const override { return eStage_City; }
+    eStage ChallengeStage() const override { return eStage_City; }
+    int ChallengeIndex() const override { return 0; }
+    bool IsCollection() const override { return false; }
+    int CurrentStageNumber() const override { return 0; }
+    int ChallengeDifficulty() const override { return 0; }
+    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
+    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
+    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
+    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
+    platform::Color SmokeColor() const override { return platform::WHITE; }
+    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
+    int MaxHitPoints() const override { return 4; }
+    std::array<float, 4> EffectiveUpgrades() const override { return {}; }
+    bool IsInGamePhase() const override { return true; }
+    void RaiseSpeed(float) override {}
+    void RaiseNearMiss() override { ++nearMisses; }
+    void RaiseResetCar() override {}
+    void RaiseCollect() override {}
+    int nearMisses = 0;
+};
+
+TEST(NearMissTest, CloseThenAwayCountsOnceAndAnImpactSpoilsThePass) {
+    platform::Node& player = platform::Node::Create("Player");
+    platform::Node& car = platform::Node::Create("saloon01");
+    std::vector<platform::Ref<TrafficEntity>> traffic = {&car.Add<TrafficEntity>()};
+    NearMissSession session;
+    const auto step = [&](float zApart, bool zImpact) {
+        car.SetLocalPosition({zApart, 0.0f, 0.0f});
+        PlayStageControl::NearMissPass(player, traffic, zImpact, &session);
+    };
+    step(4.9f, false);
+    step(8.0f, false);
+    EXPECT_EQ(session.nearMisses, 0);
+    step(9.1f, false);
+    step(12.0f, false);
+    EXPECT_EQ(session.nearMisses, 1);
+
+    traffic[0]->m_hasGotCloseToPlayer = traffic[0]->m_hasHadNearMiss = false;  // as a recycled car
+    step(4.9f, true);  // close in the very step of an impact: still counts as close, but the pass is spoiled
+    step(4.9f, true);
+    step(20.0f, false);
+    EXPECT_EQ(session.nearMisses, 1);
+    platform::EndRun();
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::KVEngine

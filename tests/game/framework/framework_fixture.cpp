@@ -28,6 +28,7 @@ FrameworkTest::FrameworkTest() {
     s_backPressed = false;
     BackKey::SetReader([] { return s_backPressed; });  // true for the whole frame of a press, as the device reports it
     UiSounds::SetSink(&sounds);
+    m_previousAtlases = AssetController::AtlasRegistry();
     AssetController::SetAtlasRegistry(&atlases);
     platform::Scene& scene = platform::Scene::Instance();
     for (const char* name : {"BootStage", "FrontEndStage", "PlayStage"}) scene.Register(name, [](platform::Node&) {});
@@ -92,7 +93,7 @@ FrameworkTest::FrameworkTest() {
 
 FrameworkTest::~FrameworkTest() {
     UiSounds::SetSink(nullptr);
-    AssetController::SetAtlasRegistry(nullptr);
+    AssetController::SetAtlasRegistry(m_previousAtlases);
     BackKey::SetReader(nullptr);
     platform::EndRun();
 }

@@ -184,6 +184,7 @@ protected:
     KorvaneGameManagerObject* root = nullptr;
 
 private:
+    IAtlasRegistry* m_previousAtlases = nullptr;  // the game's own, given back afterwards
     std::map<eMode, TestScreen*> m_screens;
     std::map<eMode, TestModeController*> m_controllers;
     std::map<ePopupTypes, TestPopup*> m_popups;

@@ -130,3 +130,21 @@ TEST_F(NavigationTest, TransitionsRunWhileTimeStandsStillAndTheScreenSeesScaledT
 
 }  // namespace
 }  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(NavigationTest, AModeThisBuildCannotMakeIsNeverEntered) {
+    std::vector<std::string> warnings;
+    platform::LogListener listener([&](platform::eLogLevel zLevel, std::string_view zLine) {
+        if (zLevel == platform::eLogLevel::warning) warnings.emplace_back(zLine);
+    });
+    for (int i = 0; i < 2; ++i)
+        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Store)));
+    EXPECT_FALSE(Game().Transitions().IsTransitioning());
+    EXPECT_EQ(CurrentMode(), eMode::Boot);
+    EXPECT_THAT(warnings, testing::ElementsAre("Mode Store is not part of this build yet; its requests are dropped"));
+}
+
+}  // namespace
+}  // namespace Tessarine::test

@@ -10,17 +10,19 @@ using eBootPhase = BootModeState::eBootPhase;
 
 class StartupTest : public FrameworkTest {
 protected:
-    StartupTest() { Settle(); }
-    ~StartupTest() override { BootModeState::s_clockOffset = {}; }
-    void Advance(float zSeconds) {
-        BootModeState::s_clockOffset +=
-            std::chrono::duration_cast<BootModeState::Clock::duration>(std::chrono::duration<float>(zSeconds));
+    StartupTest() {
+        // From just after the first Boot state began, which the app root made before this ran.
+        platform::Clock::Simulate(platform::Clock::UtcNow(), platform::Clock::LocalNow() - platform::Clock::UtcNow());
+        Settle();
     }
+    ~StartupTest() override { platform::Clock::UseSystemClock(); }
+    void Advance(float zSeconds) { platform::Clock::Advance(platform::FromSeconds(zSeconds)); }
     eBootPhase Phase() const { return dynamic_cast<const BootModeState&>(*Game().Modes().CurrentState()).BootPhase(); }
 };
 
 TEST_F(StartupTest, BootShowsTheStudioForTwoSecondsThenLogsIn) {
     ASSERT_EQ(CurrentMode(), eMode::Boot);
+    Advance(0.01f);
     Frame();
     EXPECT_EQ(Phase(), eBootPhase::TESSARINE_LOGO);
     Advance(1.9f);
@@ -39,9 +41,7 @@ TEST_F(StartupTest, ARestartComesBackThroughBootWithoutTheBootScene) {
     Settle();
     ASSERT_EQ(CurrentMode(), eMode::Boot);
     ASSERT_EQ(Game().Stages().CurrentStage(), eStages::frontend);
-    Frame();
-    Advance(2.5f);
-    Frames(3);
+    for (int i = 0; i < 3; ++i, Frame()) Advance(2.5f);
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Login);
     EXPECT_EQ(Game().Stages().CurrentStage(), eStages::frontend);

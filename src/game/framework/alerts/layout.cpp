@@ -29,6 +29,7 @@ void BuildSimple(Node& zRoot) {
     Node& edge = Stretched(frame.panel, "Edge");
     Fill(edge, platform::CLEAR);
     auto& edgeButton = edge.Add<platform::ui::Button>();
+    edge.Add<InteractivityObject>();
     Card card = AlertCard(frame.panel, "", CARD_HEIGHT);
     auto& message = Message(card, "");
     ButtonParts ok = RowButton(card, "Dismiss", "", eButton::accent, 0, 1);

@@ -8,6 +8,7 @@
 #include "game/framework/stages/atlas_events.h"
 #include "game/framework/state/controllers.h"
 #include "game/framework/ui_sounds.h"
+#include "platform/core/log.h"
 
 namespace Tessarine {
 
@@ -26,6 +27,11 @@ std::shared_ptr<ModeStateBase> ModeStateFactory::CreateModeState(const ModeParam
 }
 
 void ModeStateFactory::Register(eMode zMode, Creator zCreator) { s_modeStateCreators.at(ToInt(zMode)) = zCreator; }
+
+bool ModeStateFactory::IsRegistered(eMode zMode) {
+    const int index = ToInt(zMode);
+    return index >= 0 && index < MODE_COUNT && s_modeStateCreators[index];
+}
 
 void ModeStateFactory::Clear() { s_modeStateCreators.fill(nullptr); }
 
@@ -75,6 +81,16 @@ void NavigationController::RequestMode(ModeParamsPtr zParams, eNavStackAction zS
     }
     if (!zParams) {
         ConsoleOut::LogError("Trying to start transition to {} without params", requested);
+        return;
+    }
+    // A screen whose state this build lacks would leave the game on a blank screen: stay where we are.
+    if (!ModeStateFactory::IsRegistered(requested)) {
+        static std::array<bool, MODE_COUNT + 1> s_reported{};
+        bool& reported = s_reported[std::clamp(ToInt(requested), 0, MODE_COUNT)];
+        if (!std::exchange(reported, true)) {
+            platform::Log::Warning(
+                fmt::format("Mode {} is not part of this build yet; its requests are dropped", requested));
+        }
         return;
     }
     if (state.m_currentModeID == eMode::NONE) {

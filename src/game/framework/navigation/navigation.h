@@ -81,6 +81,7 @@ public:
     using Creator = std::shared_ptr<ModeStateBase> (*)(const ModeParamsPtr&);
     static std::shared_ptr<ModeStateBase> CreateModeState(const ModeParamsPtr& zParams);
     static void Register(eMode zMode, Creator zCreator);
+    static bool IsRegistered(eMode zMode);
     static void Clear();
 
     // The params are passed on only when they are of the state's own params class.

@@ -41,6 +41,7 @@ platform::ui::Button& IconButton(Node& zParent, const char* zName, const char* z
     auto& button = node.Add<platform::ui::Button>();
     button.SetTargetGraphic(node.Get<platform::ui::Image>());
     button.SetPressedScale(PRESSED_SCALE);
+    node.Add<InteractivityObject>();
     Icon(Stretched(node, "Icon", 28.0f), zSprite);
     return button;
 }
@@ -62,7 +63,7 @@ Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float 
     // The screen below owns the warm accent; the store's way in only carries it in its sign.
     ButtonParts buy = Button(buyNode, "+", eButton::neutral);
     buy.caption.SetColor(ACCENT);
-    auto& gate = buyNode.Add<InteractivityObject>();
+    auto& gate = *buyNode.Get<InteractivityObject>();
     return {label, buy.button, gate};
 }
 }  // namespace

@@ -146,6 +146,7 @@ class AssetController {
 public:
     AssetState& State() const { return StateManager::Common().Assets(); }
     static void SetAtlasRegistry(IAtlasRegistry* zRegistry) { s_atlasRegistry = zRegistry; }
+    static IAtlasRegistry* AtlasRegistry() { return s_atlasRegistry; }
 
     void LoadAtlases(const AtlasList& zAtlases);
     void UnloadAtlases(const AtlasList& zAtlases);

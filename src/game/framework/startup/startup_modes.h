@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "platform/core/clock.h"
+
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/stages/stages.h"
@@ -27,24 +29,20 @@ class BootMode;
 class BootModeState final : public ModeState<eMode::Boot, BootModeParams> {
 public:
     NAMED_ENUM(eBootPhase, VANTOR_LOGO, TESSARINE_LOGO, LEAVE);
-    using Clock = std::chrono::steady_clock;
-
     explicit BootModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {}
     eBootPhase BootPhase() const { return m_bootPhase; }
-    // Seconds of the device clock since the phase began.
-    float GetTimeElapsed() const { return std::chrono::duration<float>(Now() - m_startDate).count(); }
-
-    // Tests move the device clock.
-    static inline Clock::duration s_clockOffset{};
-    static Clock::time_point Now() { return Clock::now() + s_clockOffset; }
+    // Seconds of the device's clock since the phase began; a headless run and tests simulate that clock.
+    float GetTimeElapsed() const {
+        return static_cast<float>(platform::ToSeconds(platform::Clock::LocalNow() - m_startDate));
+    }
 
 private:
     friend class BootModeController;
     void SetBootPhase(eBootPhase zPhase) {
         m_bootPhase = zPhase;
-        m_startDate = Now();
+        m_startDate = platform::Clock::LocalNow();
     }
-    Clock::time_point m_startDate = Now();
+    platform::DateTime m_startDate = platform::Clock::LocalNow();
     eBootPhase m_bootPhase = eBootPhase::VANTOR_LOGO;
 };
 

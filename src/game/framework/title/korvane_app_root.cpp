@@ -73,6 +73,8 @@ void RegisterScreenStates() {
 }
 }  // namespace
 
+void WireTitleLinks();
+
 KorvaneGameManagerObject::KorvaneGameManagerObject() = default;
 KorvaneGameManagerObject::~KorvaneGameManagerObject() {
     if (UiSounds::HasSink()) UiSounds::SetSink(nullptr);
@@ -116,6 +118,7 @@ void KorvaneGameManagerObject::LoadGameData() {
 void KorvaneGameManagerObject::InitManagers() {
     TitleHooks::Call(&TitleHooks::initAttribution);
     AlertBase::ResetUniqueIDs();
+    WireTitleLinks();
     RegisterScreenStates();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
