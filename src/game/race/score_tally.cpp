@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/user_data.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/race/game_sessions.h"
 #include "platform/scene/time.h"
@@ -35,6 +36,56 @@ void ScoreBonusList::AddGrowth(ScoreHelper::eScoreType zType, int zAmount) {
 void ScoreBonusList::Update(float zDeltaTime) {
     for (ScoreBonusState& state : m_states) state.Edit().Update(zDeltaTime);
     std::erase_if(m_states, [](const ScoreBonusState& zState) { return zState.IsExpired(); });
+}
+
+void ScoresTally::BeforeFirstRefresh(const std::vector<ScoreEntryState>& zScores) {
+    m_rows.clear();
+    for (const ScoreEntryState& entry : zScores) m_rows.push_back({.bonusScore = entry.Score});
+    m_currentIndex = 0;
+    m_displayScore = 0;
+}
+
+void ScoresTally::RefreshView(bool zSkipped, float zProgressStep) {
+    int sumBefore = 0;
+    for (m_currentIndex = 0; m_currentIndex < static_cast<int>(m_rows.size()); ++m_currentIndex) {
+        Row& row = m_rows[static_cast<size_t>(m_currentIndex)];
+        if (zSkipped && !row.skipped) {
+            row = {
+                .bonusScore = row.bonusScore, .played = true, .skipped = true, .introComplete = true, .progress = 1.0f};
+        }
+        if (!row.introComplete) {
+            if (row.played) {
+                row.progress = std::min(1.0f, row.progress + zProgressStep);
+                row.introComplete = row.progress >= 1.0f;
+            }
+            row.played = true;
+            if (!row.skipped) break;  // one row at a time
+        }
+        if (m_currentIndex + 1 < static_cast<int>(m_rows.size())) sumBefore += row.bonusScore;
+    }
+    m_currentIndex = std::min(m_currentIndex, static_cast<int>(m_rows.size()) - 1);
+    if (m_rows.empty()) {
+        m_currentIndex = 0;
+        m_displayScore = 0;
+        return;
+    }
+    const Row& current = m_rows[static_cast<size_t>(m_currentIndex)];
+    m_displayScore =
+        static_cast<int>(static_cast<float>(sumBefore) + static_cast<float>(current.bonusScore) * current.progress);
+}
+
+bool ScoresTally::AnimationComplete() const {
+    return m_rows.empty() || (m_currentIndex == static_cast<int>(m_rows.size()) - 1 && m_rows.back().introComplete);
+}
+
+bool ScoresTally::IsCountingUp() const {
+    if (m_rows.empty()) return false;
+    const Row& current = m_rows[static_cast<size_t>(m_currentIndex)];
+    return current.progress > 0.0f && current.progress < 1.0f && current.bonusScore > 0;
+}
+
+bool ScoresTally::ShowsNewEndlessHighscore(const GameSessionStateBase& zSession) {
+    return zSession.HighscoreBefore() < MetaData::Instance().User().GetEndlessHighScore();
 }
 
 ResultsPacing ResultsPacing::Step(const IGameResultsModeState& zState, float zDeltaTime) {

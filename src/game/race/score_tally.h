@@ -67,6 +67,38 @@ private:
     std::vector<ScoreBonusState> m_states;
 };
 
+// The results tally of the score rows: one row counts up at a time into the running total, or all jump to their
+// end when the player skips. The results view drives it with its row animation's progress.
+class ScoresTally {
+public:
+    struct Row {
+        int bonusScore = 0;
+        bool played = false;
+        bool skipped = false;
+        bool introComplete = false;
+        float progress = 0.0f;  // 0..1 through the row's count-up
+    };
+
+    void BeforeFirstRefresh(const std::vector<ScoreEntryState>& zScores);
+    // zProgressStep is how far the current row's count-up moved this frame.
+    void RefreshView(bool zSkipped, float zProgressStep);
+    void AfterLastRefresh() { m_rows.clear(); }
+
+    int DisplayScore() const { return m_displayScore; }
+    bool AnimationComplete() const;
+    // The count-up sound plays while this holds.
+    bool IsCountingUp() const;
+    int CurrentIndex() const { return m_currentIndex; }
+    const std::vector<Row>& Rows() const { return m_rows; }
+    // Once the tally is complete: the reward reply has already raised the player's best.
+    static bool ShowsNewEndlessHighscore(const GameSessionStateBase& zSession);
+
+private:
+    std::vector<Row> m_rows;
+    int m_currentIndex = 0;
+    int m_displayScore = 0;
+};
+
 // What the results pacing reads of a results screen's state, and how it hands back the new progress. The Endless,
 // Classic and Challenge results states implement it; their update events store the values.
 class IGameResultsModeState {

@@ -93,3 +93,53 @@ TEST(ResultsPacingTest, RewardsWaitForTheScore) {
 
 }  // namespace
 }  // namespace Tessarine::Game
+
+namespace Tessarine::Game {
+namespace {
+
+std::vector<ScoreEntryState> Rows(std::initializer_list<int> zScores) {
+    std::vector<ScoreEntryState> rows;
+    for (const int score : zScores) rows.push_back({static_cast<int>(rows.size()), "", score, false});
+    return rows;
+}
+
+TEST(ScoresTallyTest, RowsCountUpOneAtATimeIntoTheTotal) {
+    ScoresTally tally;
+    tally.BeforeFirstRefresh(Rows({100, 0, 40}));
+    tally.RefreshView(false, 0.5f);  // the first row starts: shown, nothing counted yet
+    EXPECT_EQ(tally.DisplayScore(), 0);
+    tally.RefreshView(false, 0.5f);
+    EXPECT_EQ(tally.DisplayScore(), 50);
+    EXPECT_TRUE(tally.IsCountingUp());
+    tally.RefreshView(false, 0.5f);  // the first row complete
+    EXPECT_EQ(tally.DisplayScore(), 100);
+    tally.RefreshView(false, 0.5f);  // the empty one starts on the next frame
+    EXPECT_EQ(tally.CurrentIndex(), 1);
+    EXPECT_EQ(tally.DisplayScore(), 100);
+    tally.RefreshView(false, 0.5f);
+    EXPECT_FALSE(tally.IsCountingUp());  // nothing to count in a row of 0
+    for (int frame = 0; frame < 3; ++frame) tally.RefreshView(false, 0.5f);
+    EXPECT_FALSE(tally.AnimationComplete());
+    tally.RefreshView(false, 0.5f);
+    EXPECT_TRUE(tally.AnimationComplete());
+    EXPECT_EQ(tally.DisplayScore(), 140);
+}
+
+TEST(ScoresTallyTest, SkippingShowsTheWholeSumInTheSameFrame) {
+    ScoresTally tally;
+    tally.BeforeFirstRefresh(Rows({100, 25, 40}));
+    tally.RefreshView(false, 0.3f);
+    tally.RefreshView(true, 0.3f);
+    EXPECT_TRUE(tally.AnimationComplete());
+    EXPECT_EQ(tally.DisplayScore(), 165);
+    for (const auto& row : tally.Rows()) EXPECT_TRUE(row.skipped);
+
+    ScoresTally empty;
+    empty.BeforeFirstRefresh({});
+    empty.RefreshView(false, 0.3f);
+    EXPECT_TRUE(empty.AnimationComplete());
+    EXPECT_EQ(empty.DisplayScore(), 0);
+}
+
+}  // namespace
+}  // namespace Tessarine::Game
