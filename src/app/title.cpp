@@ -6,9 +6,12 @@
 #include "game/data/data_wiring.h"
 #include "game/engine/engine_wiring.h"
 #include "game/engine/stage_scenes.h"
+#include "game/framework/login/layout.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/daily_login/layout.h"
+#include "game/frontend/enter_name/layout.h"
 #include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
@@ -40,9 +43,12 @@ void StartTitle() {
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildLoginScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
+    Tessarine::BuildLoyaltyPopup();
+    Tessarine::BuildEnterNamePopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
