@@ -12,6 +12,10 @@
 #include "game/framework/title/korvane_app_root.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
+#include "game/frontend/credits/credits_popup.h"
+#include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio_setup.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
@@ -49,6 +53,13 @@ void StartTitle() {
     Tessarine::BuildLeaderboardsOverlay();
     Tessarine::BuildLoyaltyPopup();
     Tessarine::BuildEnterNamePopup();
+    Tessarine::BuildSettingsScreen();
+    Tessarine::BuildTestScreen();
+    Tessarine::BuildTestPopup();
+    Tessarine::BuildCreditsPopup();
+    Tessarine::BuildPurchaseBoostPopup();
+    Tessarine::BuildPurchaseTokensPopup();
+    Tessarine::BuildConfirmFastTravelPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

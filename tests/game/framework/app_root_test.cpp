@@ -49,11 +49,11 @@ TEST_F(AppRootTest, FactoriesLogWhatTheyCannotMakeAndDropMismatchedParams) {
     EXPECT_EQ(ModeStateFactory::CreateModeState(std::make_shared<ModeParams>(eMode::NONE)), nullptr);
     EXPECT_EQ(ModeStateFactory::CreateModeState(std::make_shared<ModeParams>()), nullptr);
     EXPECT_EQ(OverlayStateFactory::CreateOverlayState(eOverlayType::None), nullptr);
-    EXPECT_EQ(PopupsStateFactory::CreatePopupState(std::make_shared<PopupParams>(ePopupTypes::credits, true)), nullptr);
+    EXPECT_EQ(PopupsStateFactory::CreatePopupState(std::make_shared<PopupParams>(ePopupTypes::none, true)), nullptr);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to create State for mode NONE not supported.",
                                            "Trying to create State for mode MAX not supported.",
                                            "Trying to create State for overlay None not supported.",
-                                           "Couldn't create popup state for popup type credits"));
+                                           "Couldn't create popup state for popup type none"));
     // A Loading request carrying Boot's params builds a Loading state that has none.
     auto state = ModeStateFactory::CreateModeState(std::make_shared<BootModeParams>());
     ASSERT_NE(state, nullptr);

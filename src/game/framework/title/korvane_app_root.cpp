@@ -21,6 +21,10 @@
 #include "game/framework/ui_sounds.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/credits/credits_popup.h"
+#include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -76,6 +80,10 @@ void RegisterScreenStates() {
     OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Leaderboards, &OverlayStateFactory::Create<LeaderboardsOverlayState>);
+    RegisterSettingsStates();
+    RegisterCreditsPopupState();
+    RegisterPurchasePopupStates();
+    RegisterConfirmFastTravelPopupState();
 }
 }  // namespace
 
@@ -106,11 +114,18 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
     overlays.AddChild<PauseOverlayEventProcessor>();
     overlays.AddChild<LeaderboardsOverlayEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<SettingsModeEventProcessor>();
+    PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
+    AddPurchasePopupProcessors(popups);
+    AddConfirmFastTravelPopupProcessor(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
     m_gameController = std::make_unique<KorvaneGameController>();
     m_gameController->Initialise();
+    AddSettingsControllers(m_gameController->GameModes());
+    AddPurchasePopupControllers(m_gameController->GamePopups());
+    AddConfirmFastTravelPopupController(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -129,6 +144,7 @@ void KorvaneGameManagerObject::InitManagers() {
     AlertBase::ResetUniqueIDs();
     WireTitleLinks();
     RegisterScreenStates();
+    WireSettingsScreen();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());
@@ -137,6 +153,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_popups = std::make_unique<PopupsManager>(ContainerPopups());
     m_alerts = std::make_unique<AlertsManager>(ContainerTemplates(), ContainerActiveAlert());
     RegisterStandardAlertTemplates(*m_alerts);
+    m_alerts->RegisterTemplate(eAlertType::test, &BuildTestAlert);
     if (!BackKey::HasReader()) BackKey::SetReader(&platform::Input::BackPressed);
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
