@@ -28,8 +28,6 @@ bool PlayScreenIsUp() {
 
 }  // namespace
 
-void EndlessPlayDebugView::OnCreate() {}
-
 void EndlessPlayDebugView::OnEnable() {
     m_lastVehicleHP = 0;
     m_lastDriftDistance = 0.0f;

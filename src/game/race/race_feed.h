@@ -12,7 +12,6 @@ namespace Tessarine::Game {
 
 class EndlessPlayDebugView final : public platform::Component {
 public:
-    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnFocusChanged(bool zHasFocus) override;

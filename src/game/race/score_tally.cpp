@@ -1,6 +1,7 @@
 #include "game/race/score_tally.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/data/user_data.h"
 #include "game/framework/navigation/navigation.h"
@@ -36,6 +37,20 @@ void ScoreBonusList::AddGrowth(ScoreHelper::eScoreType zType, int zAmount) {
 void ScoreBonusList::Update(float zDeltaTime) {
     for (ScoreBonusState& state : m_states) state.Edit().Update(zDeltaTime);
     std::erase_if(m_states, [](const ScoreBonusState& zState) { return zState.IsExpired(); });
+}
+
+int BonusScoreEase::Refresh(int zBonus, float zDeltaTime) {
+    if (zBonus != m_lastBonusScore) m_bonusScoreTimer = 0.0f;
+    if (m_bonusScore != zBonus) m_bonusScoreTimer += zDeltaTime;
+    if (m_bonusScore == 0) {
+        m_bonusScore = zBonus;
+    } else {
+        const float t = std::clamp(m_bonusScoreTimer / EASE_TIME, 0.0f, 1.0f);
+        const auto from = static_cast<float>(m_bonusScore);
+        m_bonusScore = static_cast<int>(std::floor(from + (static_cast<float>(zBonus) - from) * t));
+    }
+    m_lastBonusScore = zBonus;
+    return m_bonusScore;
 }
 
 void ScoresTally::BeforeFirstRefresh(const std::vector<ScoreEntryState>& zScores) {

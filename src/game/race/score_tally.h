@@ -67,6 +67,21 @@ private:
     std::vector<ScoreBonusState> m_states;
 };
 
+// The bonus shown beside the race score: the first one shows at once, each later change eases in and lands
+// within a second of its last change.
+class BonusScoreEase {
+public:
+    static constexpr float EASE_TIME = 1.0f;  // seconds
+
+    int Refresh(int zBonus, float zDeltaTime);
+    int Shown() const { return m_bonusScore; }
+
+private:
+    int m_bonusScore = 0;
+    int m_lastBonusScore = 0;
+    float m_bonusScoreTimer = 0.0f;  // seconds since the target last changed
+};
+
 // The results tally of the score rows: one row counts up at a time into the running total, or all jump to their
 // end when the player skips. The results view drives it with its row animation's progress.
 class ScoresTally {

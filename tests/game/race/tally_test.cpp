@@ -143,3 +143,19 @@ TEST(ScoresTallyTest, SkippingShowsTheWholeSumInTheSameFrame) {
 
 }  // namespace
 }  // namespace Tessarine::Game
+
+namespace Tessarine::Game {
+namespace {
+
+TEST(BonusScoreEaseTest, TheFirstBonusShowsAtOnceAndLaterOnesLandWithinASecond) {
+    BonusScoreEase ease;
+    EXPECT_EQ(ease.Refresh(250, 0.1f), 250);
+    int shown = ease.Refresh(1250, 0.1f);
+    EXPECT_GT(shown, 250);
+    EXPECT_LT(shown, 1250);
+    for (int frame = 0; frame < 9; ++frame) shown = ease.Refresh(1250, 0.1f);
+    EXPECT_EQ(shown, 1250);
+}
+
+}  // namespace
+}  // namespace Tessarine::Game
