@@ -10,13 +10,14 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
-#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio_setup.h"
+#include "game/services/social.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
 
@@ -48,6 +49,7 @@ void StartTitle() {
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
     Tessarine::BuildLoginScreen();
+    Tessarine::InstallSocialServices();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();

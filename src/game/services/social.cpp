@@ -6,6 +6,7 @@
 
 #include "game/backend/games_service_login.h"
 #include "game/backend/requests.h"
+#include "game/framework/title/title_hooks.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "platform/core/log.h"
@@ -279,4 +280,13 @@ void TwitterHandler::LoginFailure() {
 }
 
 }  // namespace SocialNet
+void InstallSocialServices() {
+    TitleHooks& hooks = TitleHooks::Instance();
+    hooks.initPlugins = [earlier = hooks.initPlugins] {
+        if (earlier) earlier();
+        if (SocialNet::FacebookHandler* network = SocialNet::FacebookHandler::Instance()) network->Init();
+        platform::Microblog::Instance().Init();
+    };
+}
+
 }  // namespace Tessarine

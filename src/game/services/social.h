@@ -96,4 +96,8 @@ private:
 };
 
 }  // namespace SocialNet
+
+// Starts the social network's and the microblog's SDKs with the app root's plug-ins, after whatever else starts there.
+void InstallSocialServices();
+
 }  // namespace Tessarine
