@@ -1,8 +1,11 @@
 #include "framework_fixture.h"
 #include "game/framework/alerts/alert_builders.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
+#include "game/framework/ui_kit/sprite_button.h"
 
 namespace Tessarine::test {
 namespace {
@@ -113,6 +116,46 @@ TEST_F(GatingTest, OnlyTheTopAlertsButtonsReact) {
     Frames(2);
     EXPECT_FALSE(rightButton(0)->IsInteractable());
     EXPECT_TRUE(rightButton(1)->IsInteractable());
+}
+
+}  // namespace
+}  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(GatingTest, TheCurrencyWidgetShowsIconAndFigure) {
+    platform::Node& node = theme::Element(*platform::Scene::Instance().Find("Home")->Find("Canvas"), "Price");
+    CurrencyView& price = theme::Currency(node);
+    price.Set(CurrencyView::eCurrency::Gold, 1234);
+    EXPECT_EQ(price.m_valueLabel->GetText(), "1,234");
+    EXPECT_EQ(price.m_currencyIcon->m_spriteName, "icon_gold");
+    EXPECT_TRUE(price.m_currencyIcon->GetNode().IsActive());
+    price.Set(CurrencyView::eCurrency::WeightParts, 5);
+    EXPECT_FALSE(price.m_currencyIcon->GetNode().IsActive());
+    EXPECT_EQ(price.m_valueLabel->GetText(), "5");
+    EXPECT_THAT(errors.Lines(), testing::Contains("No icon associated with currency WeightParts, turning off"));
+    price.SetForSprite({Atlas::UIAtlas::eAtlases::IconAtlas, "icon_blueprint"}, 3, 10);
+    EXPECT_EQ(price.m_valueLabel->GetText(), "3/10");
+}
+
+}  // namespace
+}  // namespace Tessarine::test
+
+namespace Tessarine::test {
+namespace {
+
+TEST_F(GatingTest, ASpriteButtonSwapsItsSpriteWithItsState) {
+    platform::Node& node = theme::Element(*platform::Scene::Instance().Find("Home")->Find("Canvas"), "Arrow");
+    auto& sprite = node.Add<Atlas::UISprite>();
+    auto& button = node.Add<platform::ui::Button>();
+    button.SetTargetGraphic(&sprite);
+    auto& swapper =
+        node.Add<UISpriteButton>("IconAtlas", "arrow_neutral", "arrow_pushed", "arrow_neutral", "icon_locked");
+    swapper.OnStateChanged(platform::ui::eSelectableState::pressed);
+    EXPECT_EQ(sprite.m_spriteName, "arrow_pushed");
+    button.SetInteractable(false);
+    EXPECT_EQ(sprite.m_spriteName, "icon_locked");
 }
 
 }  // namespace

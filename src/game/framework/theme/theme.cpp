@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
+#include "game/services/ui_sprite.h"
 #include "platform/device/device.h"
 #include "platform/ui/rect_transform.h"
 
@@ -143,6 +145,35 @@ Card AlertCard(platform::Node& zCanvas, std::string zTitle, float zHeight) {
     platform::Node& buttons =
         Placed(card, "Buttons", {0.5f, 0.0f}, {POPUP_WIDTH - 2 * MARGIN, BUTTON_HEIGHT}, {0.0f, MARGIN});
     return {card, title, body, buttons};
+}
+
+Card PopupCard(platform::Node& zCanvas, std::string zTitle, float zHeight) {
+    Card card = AlertCard(zCanvas, std::move(zTitle), zHeight);
+    platform::Node& closeNode =
+        Placed(card.node, "Close", {1.0f, 1.0f}, {ICON_BUTTON, ICON_BUTTON}, {-SPACING * 0.5f, -SPACING * 0.5f});
+    Panel(closeNode, NEUTRAL);
+    auto& close = closeNode.Add<platform::ui::Button>();
+    close.SetTargetGraphic(closeNode.Get<platform::ui::Image>());
+    close.SetPressedScale(PRESSED_SCALE);
+    closeNode.Add<InteractivityObject>();
+    Stretched(closeNode, "Icon", 34.0f)
+        .Add<Atlas::UISprite>()
+        .SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, "icon_close");
+    card.close = &close;
+    return card;
+}
+
+CurrencyView& Currency(platform::Node& zNode, eType zType) {
+    const float size = TypeSize(zType);
+    auto& view = zNode.Add<CurrencyView>();
+    platform::Node& icon = Placed(zNode, "Icon", {0.0f, 0.5f}, {size * 1.2f, size * 1.2f});
+    auto& sprite = icon.Add<Atlas::UISprite>();
+    sprite.SetPreserveAspect(true);
+    platform::Node& figure = Element(zNode, "Figure");
+    RectOf(figure).Stretch(size * 1.2f + SPACING * 0.5f, 0.0f, 0.0f, 0.0f);
+    view.m_currencyIcon = &sprite;
+    view.m_valueLabel = &Label(figure, "", zType, platform::ui::eTextAnchor::middleLeft);
+    return view;
 }
 
 ButtonParts RowButton(const Card& zCard, std::string zName, std::string zCaption, eButton zStyle, int zIndex,

@@ -11,6 +11,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 
+namespace Tessarine {
+class CurrencyView;
+}
+
 namespace Tessarine::theme {
 
 using platform::Rgb;
@@ -75,8 +79,14 @@ struct Card {
     platform::ui::Text& title;
     platform::Node& body;
     platform::Node& buttons;
+    platform::ui::Button* close = nullptr;  // a popup's, top right
 };
 Card AlertCard(platform::Node& zCanvas, std::string zTitle, float zHeight);
+// An alert's card with a close button in its top corner, for the popups.
+Card PopupCard(platform::Node& zCanvas, std::string zTitle, float zHeight);
+
+// An icon and a figure side by side, for a price or an amount.
+CurrencyView& Currency(platform::Node& zNode, eType zType = eType::figure);
 // One button across the row, or two side by side with the main action on the right.
 ButtonParts RowButton(const Card& zCard, std::string zName, std::string zCaption, eButton zStyle, int zIndex,
                       int zCount);

@@ -8,6 +8,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
@@ -18,6 +19,8 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/daily_login/loyalty_popup.h"
+#include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
@@ -70,6 +73,9 @@ void RegisterScreenStates() {
     OverlayStateFactory::Clear();
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
+    PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
+    PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
     RegisterStandardAlertStates();
     OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
@@ -102,6 +108,9 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
+    game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
+    game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
     overlays.AddChild<PauseOverlayEventProcessor>();
     overlays.AddChild<LeaderboardsOverlayEventProcessor>();

@@ -2,10 +2,13 @@
 #include "game/framework/core/console_out.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/frontend/daily_login/loyalty_popup.h"
+#include "game/frontend/enter_name/enter_name_popup.h"
 
 namespace Tessarine {
 
@@ -52,9 +55,13 @@ void KorvaneNavigationController::OnTransitionComplete() {
 KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
     CreateController<BootModeController>();
     CreateController<LoadingModeController>();
+    CreateController<LoginModeController>();
 }
 
-KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() = default;
+KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() {
+    AddController(std::make_unique<LoyaltyPopupController>());
+    AddController(std::make_unique<EnterNamePopupController>());
+}
 
 void KorvanePopupsControllerHolder::AddController(std::unique_ptr<PopupControllerBase> zController) {
     m_controllers.push_back(std::move(zController));
