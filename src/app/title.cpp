@@ -14,8 +14,10 @@
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -62,6 +64,9 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::BuildStoreScreen();
+    Tessarine::BuildDailyTasksPopup();
+    Tessarine::BuildAchievementsPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -19,12 +19,14 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
-#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -84,6 +86,8 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    RegisterStoreState();
+    RegisterGoalsPopupStates();
 }
 }  // namespace
 
@@ -118,6 +122,8 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    AddStoreProcessor(*game.Child<ModeEventProcessor>());
+    AddGoalsPopupProcessors(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -126,6 +132,8 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    AddStoreController(m_gameController->GameModes());
+    AddGoalsPopupControllers(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -160,6 +168,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors = std::make_unique<MonitorsManager>();
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    WireStoreScreen(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

@@ -9,6 +9,7 @@
 #include "game/framework/title/title_hooks.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/store/store_mode.h"
 
 namespace Tessarine {
 
@@ -122,6 +123,7 @@ void KorvaneGameController::RestartGameControllers() {
     TitleHooks::Call(&TitleHooks::restartBackend);
     TitleHooks::Call(&TitleHooks::restartSessions);
     TitleHooks::Call(&TitleHooks::restartOnBoarding);
+    StoreModeInputs::Restart();
 }
 
 void KorvaneGameController::OnRestartEnd() {
