@@ -10,6 +10,8 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
@@ -67,6 +69,9 @@ void StartTitle() {
     Tessarine::BuildStoreScreen();
     Tessarine::BuildDailyTasksPopup();
     Tessarine::BuildAchievementsPopup();
+    Tessarine::BuildBuyCratePopup();
+    Tessarine::BuildOpenCratePopup();
+    Tessarine::BuildAppRaterFeedbackPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

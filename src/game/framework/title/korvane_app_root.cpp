@@ -19,6 +19,8 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
@@ -88,6 +90,8 @@ void RegisterScreenStates() {
     RegisterConfirmFastTravelPopupState();
     RegisterStoreState();
     RegisterGoalsPopupStates();
+    RegisterCratePopupStates();
+    RegisterAppRaterFeedbackPopupState();
 }
 }  // namespace
 
@@ -124,6 +128,8 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     AddConfirmFastTravelPopupProcessor(popups);
     AddStoreProcessor(*game.Child<ModeEventProcessor>());
     AddGoalsPopupProcessors(popups);
+    AddCratePopupProcessors(popups);
+    AddAppRaterFeedbackPopupProcessor(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -134,6 +140,8 @@ void KorvaneGameManagerObject::InitGameController() {
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
     AddStoreController(m_gameController->GameModes());
     AddGoalsPopupControllers(m_gameController->GamePopups());
+    AddCratePopupControllers(m_gameController->GamePopups());
+    AddAppRaterFeedbackPopupController(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
