@@ -30,12 +30,17 @@ constexpr float CARD_HEIGHT = 720.0f;
 constexpr float SMALL_CARD = 220.0f;
 constexpr float SUMMARY_WIDTH = 1000.0f;
 constexpr float BADGE = 130.0f;
+constexpr int RAY_COUNT = 6;  // beams 30 degrees apart: the idle turn of one spacing loops without a jump
 constexpr float DELAY_TIME = 0.3f;
 constexpr float SHOW_TIME = 0.45f;
 constexpr float HIDE_TIME = 0.18f;
 constexpr float OPEN_TIME = 0.5f;
 constexpr float OPEN_SWAP = 0.28f;  // when the lid comes off in the "Open" clip
-constexpr platform::Color RAYS = Rgb(0xFFC24A, 0.20f);
+constexpr platform::Color RAYS = Rgb(0xFFC24A, 0.08f);
+constexpr float RAY_WIDTH = 120.0f;
+constexpr float RAY_LENGTH = 1300.0f;
+constexpr float SUMMARY_Y = -430.0f;  // under the crate
+constexpr float SUMMARY_HEIGHT = 700.0f;
 constexpr platform::Color SPARK_WARM = Rgb(0xFFD27A, 0.95f);
 constexpr platform::Color SPARK_SOFT = Rgb(0xFFFFFF, 0.35f);
 constexpr platform::Color BADGE_COLOUR = Rgb(0xE8412C);
@@ -55,7 +60,7 @@ std::shared_ptr<platform::anim::AnimatorController> CrateStates() {
                     .Curve("Body", eProperty::positionY,
                            Curve({{0.0f, 0.0f}, {0.8f, 18.0f}, {1.6f, 0.0f}}, platform::anim::eInterpolation::hermite))
                     .Scale("Body", Curve::Constant(1.0f))
-                    .Curve("Rays", eProperty::rotation, Curve::Linear(0.0f, 0.0f, 1.6f, -24.0f))
+                    .Curve("Rays", eProperty::rotation, Curve::Linear(0.0f, 0.0f, 1.6f, -180.0f / RAY_COUNT))
                     .Build();
     auto open =
         ClipBuilder("Open", OPEN_TIME)
@@ -68,7 +73,7 @@ std::shared_ptr<platform::anim::AnimatorController> CrateStates() {
             .Active("Body/Closed", {{0.0f, true}, {OPEN_SWAP, false}})
             .Active("Body/Open", {{0.0f, false}, {OPEN_SWAP, true}})
             .Active("Burst", {{0.0f, false}, {OPEN_SWAP, true}})
-            .Scale("Rays", Curve({{0.0f, 1.0f}, {OPEN_SWAP, 1.0f}, {OPEN_TIME, 1.5f}}))
+            .Scale("Rays", Curve({{0.0f, 1.0f}, {OPEN_SWAP, 1.0f}, {OPEN_TIME, 1.25f}}))
             .Build();
     auto states = std::make_shared<platform::anim::AnimatorController>();
     states->AddState("Idle", idle).AddState("Open", open);
@@ -150,6 +155,8 @@ OpenCratePopup& BuildOpenCratePopup() {
     Frame frame = DialogFrame(root);
     Node& panel = frame.panel;
 
+    // The opening takes the whole stage: a deep veil over the screen behind.
+    Fill(Stretched(panel, "Veil"), Rgb(0x05070E, 0.78f));
     // Every tap that lands on no other control means "next".
     Node& tapArea = Stretched(panel, "TapArea");
     auto& tapImage = Fill(tapArea, platform::CLEAR);
@@ -173,9 +180,13 @@ OpenCratePopup& BuildOpenCratePopup() {
     Node& crateCanvas = Placed(panel, "CrateCanvas", {0.5f, 0.5f}, {CRATE_SIZE, CRATE_SIZE}, {0.0f, CRATE_Y});
     auto& name = Label(Placed(crateCanvas, "Name", {0.5f, 1.0f}, {1000.0f, 130.0f}, {0.0f, 170.0f}), "", eType::title,
                        Anchor::middleCenter, ACCENT);
-    Node& rays = Stretched(crateCanvas, "Rays", -120.0f);
-    Panel(rays, RAYS);
-    rays.SetLocalRotation(platform::Quat(glm::radians(platform::Vec3(0.0f, 0.0f, 45.0f))));
+    // Light rays: narrow beams through the crate's middle, turned by the crate's clips.
+    Node& rays = Placed(crateCanvas, "Rays", {0.5f, 0.5f}, {10.0f, 10.0f});
+    for (int i = 0; i < RAY_COUNT; ++i) {
+        Node& beam = Placed(rays, "Beam", {0.5f, 0.5f}, {RAY_WIDTH, RAY_LENGTH});
+        Panel(beam, RAYS);
+        beam.SetLocalRotation(platform::Quat(glm::radians(platform::Vec3(0.0f, 0.0f, 180.0f * i / RAY_COUNT))));
+    }
     Node& body = Stretched(crateCanvas, "Body");
     Node& closed = Stretched(body, "Closed");
     auto& closedPicture = Icon(closed);
@@ -223,11 +234,11 @@ OpenCratePopup& BuildOpenCratePopup() {
     auto& badgeAnimator = badge.Add<platform::anim::Animator>();
     badgeAnimator.SetController(BadgeStates());
 
-    Node& summary = Placed(rewardsCanvas, "Summary", {0.5f, 0.5f}, {SUMMARY_WIDTH, 1000.0f}, {0.0f, 60.0f});
+    Node& summary = Placed(rewardsCanvas, "Summary", {0.5f, 0.5f}, {SUMMARY_WIDTH, SUMMARY_HEIGHT}, {0.0f, SUMMARY_Y});
     auto& grid = summary.Add<platform::ui::GridLayoutGroup>();
     grid.cellSize = {SMALL_CARD, SMALL_CARD};
     grid.spacing = {24.0f, 24.0f};
-    grid.padding.top = 160.0f;
+    grid.padding.top = 140.0f;
     grid.constraint = platform::ui::GridLayoutGroup::eConstraint::fixedColumnCount;
     grid.constraintCount = 4;
     grid.childAlignment = platform::ui::eChildAlignment::upperCenter;

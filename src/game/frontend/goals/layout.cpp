@@ -38,7 +38,7 @@ platform::ui::Slider& ProgressBar(Node& zRow) {
     Panel(track, BAR_TRACK);
     Node& fillArea = Stretched(track, "FillArea", 4.0f);
     Node& fill = Element(fillArea, "Fill");
-    Panel(fill, BAR_FILL);
+    Fill(fill, BAR_FILL);  // flat, so that an empty bar shows no stub
     auto& slider = track.Add<platform::ui::Slider>();
     slider.SetFillRect(&platform::ui::RectOf(fill));
     slider.SetInteractable(false);
@@ -115,7 +115,10 @@ GoalsCard BuildCard(Node& zRoot, const LocString& zTitle, const char* zRowName) 
     Fill(viewport, platform::CLEAR);  // takes the drags
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f});
+    platform::ui::RectOf(content)
+        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, 0.0f});
     auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
     column.spacing = ROW_GAP;
     column.controlChildWidth = true;

@@ -25,8 +25,8 @@ constexpr float LIST_BOTTOM = 40.0f;
 constexpr float ROW_GAP = 32.0f;
 constexpr float BUNDLE_HEIGHT = 440.0f;
 constexpr float BUNDLE_PICTURE = 300.0f;
-constexpr float REWARD_WIDTH = 200.0f;
-constexpr float REWARD_HEIGHT = 70.0f;
+constexpr float REWARD_WIDTH = 196.0f;
+constexpr float REWARD_HEIGHT = 64.0f;
 constexpr float PRICE_WIDTH = 260.0f;
 constexpr float PRICE_HEIGHT = 110.0f;
 constexpr int PACKS_PER_GROUP = 6;  // the template's tiles; the catalogue has five of each kind
@@ -77,7 +77,8 @@ void BuildRewardLine(Node& zNode) {
     auto& element = zNode.Add<platform::ui::LayoutElement>();
     element.preferredWidth = REWARD_WIDTH;
     element.preferredHeight = REWARD_HEIGHT;
-    Currency(zNode, eType::body);
+    CurrencyView& view = Currency(zNode, eType::small);
+    if (platform::ui::Text* figure = view.m_valueLabel.Get()) figure->SetWrap(false);
 }
 
 void BuildBundle(Node& zNode) {
@@ -189,7 +190,10 @@ StoreMode& BuildStoreScreen() {
     Fill(viewport, platform::CLEAR);  // takes the drags
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f});
+    platform::ui::RectOf(content)
+        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, 0.0f});
     auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
     column.spacing = ROW_GAP;
     column.padding = {20.0f, 20.0f, 16.0f, 40.0f};
