@@ -59,7 +59,7 @@ TEST_F(AppRaterPopupTest, NotNowRemembersTheTimeInTheSettingsFileAndClosesAtOnce
     platform::Clock::UseSystemClock();
 }
 
-TEST_F(AppRaterPopupTest, NeverAndSubmitCloseOnlyOnTheRepliesAndTheLinkOpensFirst) {
+TEST_F(AppRaterPopupTest, SubmitOpensTheLinkFirstAndClosesOnlyOnTheReply) {
     Open();
     EventProcessor::TriggerEvent(AppRaterFeedbackSubmitEvent());
     EXPECT_TRUE(IsOpen()) << "open until the reply";
