@@ -20,6 +20,7 @@
 #include "game/framework/ui_sounds.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/home/home_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -68,6 +69,7 @@ void RegisterScreenStates() {
     OverlayStateFactory::Clear();
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    ModeStateFactory::Register(eMode::Home, &ModeStateFactory::Create<HomeModeState>);
     PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
     PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
     RegisterStandardAlertStates();
@@ -98,6 +100,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<HomeModeEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
@@ -140,6 +143,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors = std::make_unique<MonitorsManager>();
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

@@ -8,6 +8,7 @@
 #include "game/framework/title/title_hooks.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/home/home_mode.h"
 
 namespace Tessarine {
 
@@ -54,6 +55,7 @@ void KorvaneNavigationController::OnTransitionComplete() {
 KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
     CreateController<BootModeController>();
     CreateController<LoadingModeController>();
+    CreateController<HomeModeController>();
 }
 
 KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() {
