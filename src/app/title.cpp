@@ -6,13 +6,19 @@
 #include "game/data/data_wiring.h"
 #include "game/engine/engine_wiring.h"
 #include "game/engine/stage_scenes.h"
+#include "game/framework/login/layout.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
+#include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/home/layout.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio_setup.h"
+#include "game/services/social.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/device_link.h"
 
@@ -43,12 +49,21 @@ void StartTitle() {
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
+    Tessarine::BuildLoginScreen();
+    Tessarine::InstallSocialServices();
     Tessarine::BuildHomeScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
     Tessarine::BuildLoyaltyPopup();
     Tessarine::BuildEnterNamePopup();
+    Tessarine::BuildSettingsScreen();
+    Tessarine::BuildTestScreen();
+    Tessarine::BuildTestPopup();
+    Tessarine::BuildCreditsPopup();
+    Tessarine::BuildPurchaseBoostPopup();
+    Tessarine::BuildPurchaseTokensPopup();
+    Tessarine::BuildConfirmFastTravelPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

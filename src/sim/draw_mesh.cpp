@@ -11,9 +11,12 @@ using namespace tuning;
 
 namespace {
 
-constexpr float ROW_STEP = 5.0f;        // metres between cross-sections
-constexpr float BEHIND = 25.0f;         // metres drawn behind the camera's reference
-constexpr float GROUND_REACH = 450.0f;  // metres of ground to each side
+constexpr float ROW_STEP = 5.0f;  // metres between cross-sections
+constexpr float BEHIND = 25.0f;   // metres drawn behind the camera's reference, which the chase camera trails
+// Metres drawn ahead (past the deepest fog of any stage) and to each side, so that the picture below the horizon is
+// road or ground wherever the fog has not yet closed, also where a bend turns the road away from the view.
+constexpr float AHEAD = 700.0f;
+constexpr float GROUND_REACH = 600.0f;
 constexpr float DASH = 4.0f, DASH_PERIOD = 12.0f;
 constexpr float LINE_HALF = 0.14f;
 constexpr float MARK_RISE = 0.04f;  // markings sit just above the asphalt
@@ -76,6 +79,14 @@ int Centres(const RoadFrame& zFrame, float oCentres[2]) {
     return 2;
 }
 
+// Before the oldest built road (the start of a drive, with the camera behind the car) the road runs on straight
+// back along its first direction, so the ground under the camera is never missing.
+RoadFrame FrameOrBefore(const Road& zRoad, float zM) {
+    RoadFrame frame = zRoad.FrameAt(zM);
+    if (zM < zRoad.OldestM()) frame.pos -= frame.tangent * (zRoad.OldestM() - zM);
+    return frame;
+}
+
 Look LookAt(const Road& zRoad, float zM) {
     sEnvBlendState blend = zRoad.BlendAt(zM);
     return BlendLooks(blend.from, blend.to, blend.blend);
@@ -87,13 +98,13 @@ void BuildSceneMesh(const Road& zRoad, float zFromM, SceneMesh& oMesh) {
     oMesh.vertices.clear();
     oMesh.indices.clear();
     Builder build(oMesh);
-    float start = std::max(zRoad.OldestM(), std::floor((zFromM - BEHIND) / ROW_STEP) * ROW_STEP);
-    float end = std::min(zRoad.HeadM(), zFromM + DRAW_DISTANCE);
+    float start = std::floor((zFromM - BEHIND) / ROW_STEP) * ROW_STEP;
+    float end = std::min(zRoad.HeadM(), zFromM + AHEAD);
     if (end <= start + ROW_STEP) return;
 
-    Row previous{zRoad.FrameAt(start), start, LookAt(zRoad, start)};
+    Row previous{FrameOrBefore(zRoad, start), start, LookAt(zRoad, start)};
     for (float m = start + ROW_STEP; m <= end; m += ROW_STEP) {
-        Row row{zRoad.FrameAt(m), m, LookAt(zRoad, m)};
+        Row row{FrameOrBefore(zRoad, m), m, LookAt(zRoad, m)};
         const Look& look = row.look;
         bool band = static_cast<int>(m / ROW_STEP) % 2 == 0;  // posts and kerbs rush by in alternate colours
         float centresA[2], centresB[2];

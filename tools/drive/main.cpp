@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/title.h"
+#include "drive/autopilot_step.h"
 #include "drive/runner.h"
 #include "drive/steps.h"
 #include "platform/core/clock.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     platform::Clock::Simulate(START_DATE);
     platform::Random::Shared().Seed(seed);
     drive::RegisterPlatformSteps();
+    drive::RegisterAutopilotStep();
 
     int result = 0;
     {

@@ -57,7 +57,7 @@ public:
     void Tap(platform::Vec2 zTopLeft);
     static platform::Vec2 ToBottomLeft(platform::Vec2 zTopLeft);
 
-    void AllowError(std::string zText) { m_allowed.push_back(std::move(zText)); }
+    void AllowError(std::string_view zText) { m_allowed.emplace_back(zText); }
     // The first error in the log since the last look that no allowance covers.
     std::optional<std::string> TakeUnallowedError();
     std::string Dump() const;

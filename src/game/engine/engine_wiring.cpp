@@ -1,5 +1,6 @@
 #include "game/engine/engine_wiring.h"
 
+#include "game/engine/art/car_templates.h"
 #include "game/engine/art/effects.h"
 #include "game/engine/art/scenery_art.h"
 #include "game/engine/controller.h"
@@ -23,6 +24,7 @@ public:
 }  // namespace
 
 void InstallEngineHooks() {
+    Art::RegisterCarTemplates();
     Art::RegisterEffectTemplates();
     Art::RegisterSceneryTemplates();
     TitleHooks& hooks = TitleHooks::Instance();

@@ -52,6 +52,15 @@ std::pair<int, int> DefaultSize() {
     return {height * 9 / 16, height};
 }
 
+// A window for the picture that the desktop can hold: the picture's own size, or less with the same shape.
+std::pair<int, int> WindowSize(int zWidth, int zHeight) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return {zWidth, zHeight};
+    const Letterbox fit = Letterbox::Fit(zWidth, zHeight, desktop.w, static_cast<int>(desktop.h * DESKTOP_SHARE));
+    if (fit.width >= zWidth) return {zWidth, zHeight};
+    return {fit.width, fit.height};
+}
+
 bool CreatePictureBuffers(std::string& oError) {
     glGenFramebuffers(1, &s_device.framebuffer);
     glGenRenderbuffers(1, &s_device.colorBuffer);
@@ -199,8 +208,10 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture's own framebuffer has depth and stencil
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (zOptions.isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const auto [windowWidth, windowHeight] =
+        zOptions.isHeadless ? std::pair{s_device.width, s_device.height} : WindowSize(s_device.width, s_device.height);
     s_device.window = SDL_CreateWindow(zOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       s_device.width, s_device.height, flags);
+                                       windowWidth, windowHeight, flags);
     if (s_device.window) s_device.context = SDL_GL_CreateContext(s_device.window);
     if (!s_device.context) {
         oError = fmt::format("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());

@@ -161,7 +161,7 @@ float ParticleSystem::SizeAt(const Particle& zParticle) const {
 }
 
 Color ParticleSystem::ColorAt(const Particle& zParticle) const {
-    return Gradient(m_settings.colorOverLife, zParticle.age / zParticle.lifetime);
+    return m_settings.startColor * Gradient(m_settings.colorOverLife, zParticle.age / zParticle.lifetime);
 }
 
 Bounds ParticleSystem::WorldBounds() const {
@@ -192,6 +192,18 @@ void ParticleSystem::Draw(const DrawContext& zContext, const ShaderProgram& zPro
         glUniform1i(zProgram.Location("u_mainTexture"), 0);
     }
     m_mesh->Draw();
+}
+
+std::vector<ParticleSystem*> ParticleSystem::InCanvasOrder(int zFrom, int zTo) {
+    std::vector<ParticleSystem*> systems;
+    for (Renderable* renderable : Renderable::Running()) {
+        auto* system = dynamic_cast<ParticleSystem*>(renderable);
+        if (system && system->m_isInCanvas && system->SortOrder() >= zFrom && system->SortOrder() <= zTo) {
+            systems.push_back(system);
+        }
+    }
+    std::ranges::stable_sort(systems, {}, &ParticleSystem::SortOrder);
+    return systems;
 }
 
 void ParticleSystem::AppendTo(DrawList2D& zList, const Mat4& zToList, int zMaskDepth, Vec4 zClip) const {
@@ -225,9 +237,13 @@ void TrailRenderer::OnLateUpdate() {
     const float now = static_cast<float>(Time::SinceStart());
     std::erase_if(m_points, [&](const Point& zPoint) { return now - zPoint.born > m_settings.time; });
     const Vec3 here = GetNode().Position();
-    if (m_points.empty() || glm::distance(m_points.back().position, here) >= m_settings.minVertexDistance) {
-        m_points.push_back({here, now});
+    const bool moved = m_lastMoved < 0.0f || glm::distance(m_lastPosition, here) >= m_settings.minVertexDistance;
+    if (moved) {
+        m_lastPosition = here;
+        m_lastMoved = now;
     }
+    if (moved || m_points.empty()) m_points.push_back({here, now});
+    if (!moved && m_settings.destroysItself && now - m_lastMoved > m_settings.time) GetNode().Destroy();
 }
 
 Bounds TrailRenderer::WorldBounds() const {

@@ -39,6 +39,7 @@ struct ParticleSettings {
     Spread speed{1.0f, 2.0f};     // metres (or canvas units) a second
     Spread startSize{0.2f, 0.2f};
     float endSizeFactor = 1.0f;  // the size at death, as a share of the start size; linear in between
+    Color startColor = WHITE;    // each particle's colour at birth; the colour over life multiplies it
     std::vector<ColorKey> colorOverLife{{0.0f, WHITE}, {1.0f, WithAlpha(WHITE, 0.0f)}};
     float gravity = 0.0f;        // in multiples of 9.81 m/s² downward
     float coneAngle = 25.0f;     // degrees around the node's forward axis; 180 throws in every direction
@@ -58,6 +59,7 @@ public:
 
     void Play();
     void Stop(bool zClear = false);
+    void Clear() { m_particles.clear(); }
     bool IsPlaying() const { return m_isPlaying; }
     void Emit(int zCount);
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
@@ -66,6 +68,10 @@ public:
     void Simulate(float zSeconds);
 
     void SetCanvasSpace(bool zInCanvas) { m_isInCanvas = zInCanvas; }
+    bool IsInCanvasSpace() const { return m_isInCanvas; }
+    // The running canvas-space systems whose sort order is in [zFrom, zTo], in sort order: for a canvas pass that
+    // draws its canvases and these systems interleaved by sort order.
+    static std::vector<ParticleSystem*> InCanvasOrder(int zFrom, int zTo);
     // Appends one batch of axis-aligned quads; zToList takes the node's world space to the list's units.
     void AppendTo(DrawList2D& zList, const Mat4& zToList, int zMaskDepth = 0, Vec4 zClip = Vec4(0.0f)) const;
 
@@ -106,6 +112,7 @@ struct TrailSettings {
     float endWidth = 0.0f;
     Color startColor = WHITE;
     Color endColor = WithAlpha(WHITE, 0.0f);
+    bool destroysItself = false;  // the node goes once it has stood still for the trail's whole time
 };
 
 // A ribbon behind a moving node: points dropped as it moves, each fading out over a fixed time.
@@ -128,6 +135,8 @@ private:
     };
     TrailSettings m_settings;
     std::vector<Point> m_points;
+    float m_lastMoved = -1.0f;  // seconds since start; below zero before the first update
+    Vec3 m_lastPosition{0.0f};  // where the node was then
     std::shared_ptr<Mesh> m_mesh = Mesh::Create();
 };
 

@@ -24,6 +24,11 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
     void SetMaterial(std::shared_ptr<Material> zMaterial) { m_material = std::move(zMaterial); }
 
+    // Among blended drawings, a higher order draws later, whatever the distances; canvas-space particles take it as
+    // the canvas sort order that they draw over.
+    int SortOrder() const { return m_sortOrder; }
+    void SetSortOrder(int zOrder) { m_sortOrder = zOrder; }
+
     // The box around what it draws, in the world; readable whether or not its node is active.
     virtual Bounds WorldBounds() const = 0;
     // Draws with the material already bound, setting its own model matrix on zProgram.
@@ -40,6 +45,7 @@ public:
 private:
     bool m_isListed = false;
     std::shared_ptr<Material> m_material;
+    int m_sortOrder = 0;
 };
 
 }  // namespace platform

@@ -167,11 +167,13 @@ void DrawCamera(const Camera& zCamera) {
     }
     // Opaque near to far, so that depth testing skips hidden pixels; blended far to near, so they layer correctly.
     const auto queue = [](const Visible& zItem) { return zItem.renderable->GetMaterial()->Queue(); };
+    const auto order = [](const Visible& zItem) { return zItem.renderable->SortOrder(); };
     std::ranges::sort(opaque, [&](const Visible& zA, const Visible& zB) {
         return queue(zA) != queue(zB) ? queue(zA) < queue(zB) : zA.distance < zB.distance;
     });
     std::ranges::sort(transparent, [&](const Visible& zA, const Visible& zB) {
-        return queue(zA) != queue(zB) ? queue(zA) < queue(zB) : zA.distance > zB.distance;
+        if (queue(zA) != queue(zB)) return queue(zA) < queue(zB);
+        return order(zA) != order(zB) ? order(zA) < order(zB) : zA.distance > zB.distance;
     });
     DrawList(opaque, context);
     DrawList(transparent, context);

@@ -4,6 +4,7 @@
 
 #include "game/engine/controller.h"
 #include "platform/core/run_scope.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "support/test_support.h"
@@ -74,6 +75,45 @@ TEST(PlayerEntityTest, LevellingTakesTwiceItsTimeOffTheRollTimer) {
     run(0.03f, true);
     EXPECT_EQ(resets, 1);
     EXPECT_LT(player.RollTime(), 0.05f);
+    Controller::Reset();
+    platform::EndRun();
+}
+
+// The simulation leans its native body out of a turn; the drawn body takes that lean each step, above the wheels.
+TEST(PlayerEntityTest, TheDrawnBodyLeansAsTheSimulatedBodyDoes) {
+    Controller::Init();
+    Controller::CreateRoot(0);
+    Controller::CreateTestScene();
+    Controller::ClearStages(eStage_City);
+    Controller::AddStageForLeftRoutes(1, eStage_City, true, 5000.0f);
+    Controller::AddStageForLeftRoutes(eSegmentType_Finish);
+    Controller::StartAutoTrans(Controller::eMode::Play);
+    const auto players = Controller::Root()->GetChild("PlaySession/Player");
+    ASSERT_TRUE(players && players->ChildCount() == 1);
+    const auto native = players->GetChild(0);
+
+    platform::Node& car = platform::Node::Create("Player");
+    platform::Node& body = car.AddChild("Body");
+    VehicleFactory::ResultInfo info;
+    info.rootNode = &car;
+    auto& player = car.Add<PlayerEntity>();
+    player.Init(native, info, 100.0f, {}, platform::WHITE, BoostGameData::eBoost::none);
+
+    // Held through the intro, then slid hard to one side.
+    const platform::Vec2 down{270.0f, 300.0f};
+    platform::Input::Feed::PointerDown(down);
+    for (int step = 0; step < 60 * 5; ++step) {
+        if (step == 60 * 4) platform::Input::Feed::PointerMove(down + platform::Vec2(120.0f, 0.0f));
+        platform::Input::Feed::BeginFrame();
+        platform::Time::BeginFrame(1.0f / 60.0f);
+        Controller::FixedStep();
+        player.CopyTransforms();
+    }
+    const platform::Quat lean = native->GetChild("Body")->Transform().LocalRotation().ToEngine();
+    EXPECT_GT(glm::angle(lean), glm::radians(0.5f));
+    EXPECT_NEAR(glm::dot(body.LocalRotation(), lean), 1.0f, 1e-5f);
+    platform::Input::Feed::PointerUp();
+    platform::Input::Feed::BeginFrame();
     Controller::Reset();
     platform::EndRun();
 }

@@ -49,11 +49,11 @@ TEST_F(AppRootTest, FactoriesLogWhatTheyCannotMakeAndDropMismatchedParams) {
     EXPECT_EQ(ModeStateFactory::CreateModeState(std::make_shared<ModeParams>(eMode::NONE)), nullptr);
     EXPECT_EQ(ModeStateFactory::CreateModeState(std::make_shared<ModeParams>()), nullptr);
     EXPECT_EQ(OverlayStateFactory::CreateOverlayState(eOverlayType::None), nullptr);
-    EXPECT_EQ(PopupsStateFactory::CreatePopupState(std::make_shared<PopupParams>(ePopupTypes::credits, true)), nullptr);
+    EXPECT_EQ(PopupsStateFactory::CreatePopupState(std::make_shared<PopupParams>(ePopupTypes::none, true)), nullptr);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to create State for mode NONE not supported.",
                                            "Trying to create State for mode MAX not supported.",
                                            "Trying to create State for overlay None not supported.",
-                                           "Couldn't create popup state for popup type credits"));
+                                           "Couldn't create popup state for popup type none"));
     // A Loading request carrying Boot's params builds a Loading state that has none.
     auto state = ModeStateFactory::CreateModeState(std::make_shared<BootModeParams>());
     ASSERT_NE(state, nullptr);
@@ -69,9 +69,9 @@ TEST_F(AppRootTest, ControllerLookupsLogAMissAndServeTheFirstAdded) {
     EXPECT_EQ(game.GamePopups().GetPopupController(ePopupTypes::credits), nullptr);
     EXPECT_THAT(errors.Take(), ElementsAre("Fail to find controller for popup credits, try adding it in the "
                                            "KorvanePopupsController constructor"));
-    auto& second = game.GameModes().CreateController<TestModeController>(eMode::Settings);
-    EXPECT_NE(game.GameModes().GetModeController(eMode::Settings), &second);
-    EXPECT_EQ(game.GameModes().GetController<TestModeController>(eMode::Settings), &Controller(eMode::Settings));
+    auto& second = game.GameModes().CreateController<TestModeController>(eMode::ClassicPlay);
+    EXPECT_NE(game.GameModes().GetModeController(eMode::ClassicPlay), &second);
+    EXPECT_EQ(game.GameModes().GetController<TestModeController>(eMode::ClassicPlay), &Controller(eMode::ClassicPlay));
 }
 
 TEST_F(AppRootTest, MonitorsMayRemoveThemselvesWithoutSkippingTheNext) {

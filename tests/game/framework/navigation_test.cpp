@@ -63,12 +63,12 @@ TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
 TEST_F(NavigationTest, ClearEmptiesTheStackAndBackOnAnEmptyStackStays) {
     Go(eMode::Home);
     Go(eMode::Garage, eNavStackAction::STACK);
-    Go(eMode::Settings, eNavStackAction::CLEAR);
+    Go(eMode::EndlessResults, eNavStackAction::CLEAR);
     errors.Take();
     EventProcessor::TriggerEvent(BackEvent());
     Settle();
-    EXPECT_EQ(CurrentMode(), eMode::Settings);
-    EXPECT_EQ(Controller(eMode::Settings).backs, 1);
+    EXPECT_EQ(CurrentMode(), eMode::EndlessResults);
+    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to move up empty navigation stack, what are you trying to do?"));
 }
 

@@ -13,7 +13,7 @@ using Tessarine::LocString;
 
 namespace {
 
-constexpr int ENTRY_COUNT = 461;
+constexpr int ENTRY_COUNT = 479;
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }
@@ -137,7 +137,7 @@ TEST(Localization, FormatEntriesAreWellFormed) {
         const std::string two = Localization::Format(entry, "A", "B");
         EXPECT_EQ(two.find('{'), std::string::npos) << key;
     }
-    EXPECT_EQ(formats, 37);
+    EXPECT_EQ(formats, 38);
 
     test::ErrorLog errors;
     const LocString broken{"{0} and {"};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/gl.h"
+#include "platform/render/layers.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/shader.h"
@@ -90,6 +91,18 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndALaterOneCanKeepTheColourBelow) {
     EXPECT_EQ(Renderer::Stats().drawCalls, 1);
 }
 
+TEST(LayersTest, NamesGiveFixedNumbersAndMasks) {
+    EXPECT_EQ(Layers::FromName("Default"), 0);
+    EXPECT_EQ(Layers::FromName("UIVehicle"), 8);
+    EXPECT_EQ(Layers::NameOf(5), "UI");
+    EXPECT_EQ(Layers::NameOf(40), "");
+    EXPECT_EQ(Layers::Mask({"UI", "UIVehicle"}), (1u << 5) | (1u << 8));
+    test::ErrorLog errors;
+    EXPECT_EQ(Layers::FromName("Nowhere"), -1);
+    EXPECT_EQ(Layers::Mask({"Nowhere"}), 0u);
+    EXPECT_EQ(errors.Lines().size(), 2u);
+}
+
 TEST_F(RenderTest, RendererBoundsAreReadableOnInactiveObjects) {
     Node& holder = Node::Create("Holder");
     holder.SetActive(false);
@@ -173,14 +186,23 @@ TEST_F(RenderTest, ParticlesInACanvasAppendOneBatchToItsList) {
     confetti.SetCanvasSpace(true);
     ParticleSettings settings;
     settings.isWorldSpace = false;
+    settings.startColor = Rgb(0xFF8000);
+    settings.colorOverLife = {{0.0f, WithAlpha(WHITE, 0.5f)}};
     confetti.Apply(settings);
+    confetti.SetSortOrder(502);
     confetti.Emit(5);
+    Node& world = Node::Create("World");  // in the world, behind the camera: never a canvas's
+    world.SetLocalPosition({0, 0, -5});
+    world.Add<ParticleSystem>().Emit(1);
+    EXPECT_THAT(ParticleSystem::InCanvasOrder(500, 510), testing::ElementsAre(&confetti));
+    EXPECT_THAT(ParticleSystem::InCanvasOrder(0, 501), testing::IsEmpty());
     DrawList2D list;
     confetti.AppendTo(list, Mat4(1.0f), 2);
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].indexCount, 30u);
     EXPECT_EQ(list.batches[0].maskDepth, 2);
     EXPECT_EQ(list.vertices.size(), 20u);
+    EXPECT_EQ(list.vertices[0].color, Rgb(0xFF8000, 0.5f));  // the start colour times the colour over life
     AddCamera();
     Frame();
     EXPECT_EQ(Renderer::Stats().drawCalls, 0);  // the world's cameras leave it to the canvas
@@ -201,6 +223,11 @@ TEST_F(RenderTest, ATrailFollowsItsNodeAndFadesBehindIt) {
     EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 100);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(trail.PointCount(), 1);  // only where it stands
+    EXPECT_TRUE(Scene::Instance().Find("Comet"));
+
+    trail.Settings().destroysItself = true;
+    Frame();
+    EXPECT_FALSE(Scene::Instance().Find("Comet"));  // it has stood still longer than the trail lasts
 }
 
 TEST_F(RenderTest, MaterialsTakeKeywordsAndFallBackOnGlobalProperties) {

@@ -49,9 +49,14 @@ void PlayerEntity::Init(std::shared_ptr<Engine::SceneObject> zVehicleObj, const 
     }
     platform::Node& car = GetNode();
     m_VehicleObj = std::move(zVehicleObj);
+    m_BodyNode = nullptr;
+    m_BodyObj = nullptr;
     if (platform::Node* body = car.Find("Body"); body && m_VehicleObj) {
-        if (const auto nativeBody = m_VehicleObj->GetChild("Body"))
+        if (const auto nativeBody = m_VehicleObj->GetChild("Body")) {
             body->SetLocalPosition(ToEngine(nativeBody->Transform().LocalPosition()));
+            m_BodyNode = body;
+            m_BodyObj = nativeBody;
+        }
     }
 
     for (int corner = 0; corner < 4; ++corner) {
@@ -143,6 +148,8 @@ void PlayerEntity::CopyTransforms() {
     if (!m_VehicleObj) return;
     GetNode().SetPosition(ToEngine(m_VehicleObj->Transform().WorldPosition()));
     GetNode().SetRotation(ToEngine(m_VehicleObj->Transform().WorldRotation()));
+    if (platform::Node* body = m_BodyNode; body && m_BodyObj)
+        body->SetLocalRotation(ToEngine(m_BodyObj->Transform().LocalRotation()));
     for (int corner = 0; corner < 4; ++corner) {
         platform::Node* wheel = m_WheelNodes[corner];
         if (!wheel || !m_WheelObjs[corner]) continue;

@@ -60,6 +60,9 @@ private:
 
     std::array<platform::Ref<platform::Node>, 4> m_WheelNodes;
     std::shared_ptr<Engine::SceneObject> m_VehicleObj;
+    // The body leans on its springs in the simulation; each step copies that lean onto the drawn body.
+    platform::Ref<platform::Node> m_BodyNode;
+    std::shared_ptr<Engine::SceneObject> m_BodyObj;
     std::array<std::shared_ptr<Engine::SceneObject>, 4> m_WheelObjs;
     platform::Ref<rcVehicleShaderConfig> m_ShaderConfig;
     std::array<platform::Ref<platform::Node>, 3> m_VfxDamage;

@@ -8,6 +8,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
@@ -18,9 +19,13 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/home/home_mode.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -69,6 +74,7 @@ void RegisterScreenStates() {
     OverlayStateFactory::Clear();
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
+    ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
     ModeStateFactory::Register(eMode::Home, &ModeStateFactory::Create<HomeModeState>);
     PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
     PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
@@ -76,6 +82,10 @@ void RegisterScreenStates() {
     OverlayStateFactory::Register(eOverlayType::CommonTopBar, &OverlayStateFactory::Create<CommonTopBarOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
     OverlayStateFactory::Register(eOverlayType::Leaderboards, &OverlayStateFactory::Create<LeaderboardsOverlayState>);
+    RegisterSettingsStates();
+    RegisterCreditsPopupState();
+    RegisterPurchasePopupStates();
+    RegisterConfirmFastTravelPopupState();
 }
 }  // namespace
 
@@ -100,17 +110,25 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     m_eventProcessor = std::make_unique<KorvaneEventProcessor>();
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
     game.Child<ModeEventProcessor>()->AddChild<HomeModeEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
     overlays.AddChild<PauseOverlayEventProcessor>();
     overlays.AddChild<LeaderboardsOverlayEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<SettingsModeEventProcessor>();
+    PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
+    AddPurchasePopupProcessors(popups);
+    AddConfirmFastTravelPopupProcessor(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
     m_gameController = std::make_unique<KorvaneGameController>();
     m_gameController->Initialise();
+    AddSettingsControllers(m_gameController->GameModes());
+    AddPurchasePopupControllers(m_gameController->GamePopups());
+    AddConfirmFastTravelPopupController(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -129,6 +147,7 @@ void KorvaneGameManagerObject::InitManagers() {
     AlertBase::ResetUniqueIDs();
     WireTitleLinks();
     RegisterScreenStates();
+    WireSettingsScreen();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());
@@ -137,6 +156,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_popups = std::make_unique<PopupsManager>(ContainerPopups());
     m_alerts = std::make_unique<AlertsManager>(ContainerTemplates(), ContainerActiveAlert());
     RegisterStandardAlertTemplates(*m_alerts);
+    m_alerts->RegisterTemplate(eAlertType::test, &BuildTestAlert);
     if (!BackKey::HasReader()) BackKey::SetReader(&platform::Input::BackPressed);
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());

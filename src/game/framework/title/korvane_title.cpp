@@ -2,6 +2,7 @@
 #include "game/framework/core/console_out.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
@@ -55,6 +56,7 @@ void KorvaneNavigationController::OnTransitionComplete() {
 KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
     CreateController<BootModeController>();
     CreateController<LoadingModeController>();
+    CreateController<LoginModeController>();
     CreateController<HomeModeController>();
 }
 

@@ -1,0 +1,105 @@
+// Car paint: three pattern-weighted colours with their own roughness, gloss and shine, sky reflections with a Fresnel
+// rim, a projected decal, the sun and the fog. Keywords: GLASS (tinted reflective glass), TRIM (vertex-coloured metal
+// and rubber, alpha as shine), LAMP (unlit vertex colour) and GLOW (a texture tinted by _Color, for the shadow and the
+// floor glow).
+#include "common.glsl"
+
+uniform sampler2D g_SkyCube0;  // the stage's sky: zenith at the top row, horizon in the middle, ground below
+uniform sampler2D _PatternTex;
+uniform sampler2D _DecalTex;
+uniform sampler2D _MainTex;
+uniform vec4 _Color1;
+uniform vec4 _Color2;
+uniform vec4 _Color3;
+uniform vec4 _Color;
+uniform vec4 vehConstants0;  // x: ambient occlusion amount
+uniform vec4 vehConstantsR;  // roughness, envmap gloss, envmap shininess of the red channel's paint
+uniform vec4 vehConstantsG;
+uniform vec4 vehConstantsB;
+uniform vec4 _Decal0;  // rows of the decal projection: u, v and depth of a world position (x, y, z, 1)
+uniform vec4 _Decal1;
+uniform vec4 _Decal2;
+uniform vec4 _Decal3;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_world;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = normalize(u_normalMatrix * a_normal);
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_projection * u_view * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_world;
+out vec4 o_color;
+
+// The sky seen along a direction: its height picks the row, its heading the column.
+vec3 Sky(vec3 zDirection) {
+    float heading = atan(zDirection.x, zDirection.z) * 0.15915494 + 0.5;
+    return texture(g_SkyCube0, vec2(heading, clamp(0.5 - 0.5 * zDirection.y, 0.01, 0.99))).rgb;
+}
+
+float Fresnel(float zCosine, float zBase) { return zBase + (1.0 - zBase) * pow(1.0 - max(zCosine, 0.0), 5.0); }
+
+// Diffuse and specular light on a surface of that albedo, plus the reflected sky.
+vec3 Shade(vec3 zAlbedo, float zRoughness, float zGloss, float zShininess, float zOcclusion, float zBase) {
+    vec3 normal = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPosition - v_world);
+    vec3 toLight = -u_lightDirection;
+    float diffuse = max(dot(normal, toLight), 0.0);
+    float exponent = mix(4.0, 24.0 * zShininess * zShininess + 8.0, 1.0 - zRoughness);
+    float specular = pow(max(dot(normalize(toLight + toEye), normal), 0.0), exponent) * (1.0 - 0.8 * zRoughness);
+    vec3 reflected = reflect(-toEye, normal);
+    float fresnel = Fresnel(dot(normal, toEye), zBase);
+    vec3 sky = Sky(reflected) * zGloss * fresnel * (1.0 - 0.6 * zRoughness);
+    vec3 lit = zAlbedo * (u_ambient * zOcclusion + u_lightColor * diffuse);
+    return lit + sky * zOcclusion + u_lightColor * specular * zShininess * 0.35;
+}
+
+void main() {
+    float distanceToEye = distance(v_world, u_cameraPosition);
+#if defined(GLOW)
+    vec4 glow = _Color * texture(_MainTex, v_uv);
+    o_color = vec4(glow.rgb * (1.0 - FogAmount(distanceToEye)), glow.a);
+#elif defined(LAMP)
+    o_color = vec4(ApplyFog(v_color.rgb, distanceToEye), 1.0);
+#elif defined(GLASS)
+    vec3 shaded = Shade(vec3(0.03, 0.04, 0.06), 0.05, 1.6, 2.0, 1.0, 0.12);
+    o_color = vec4(ApplyFog(shaded, distanceToEye), 1.0);
+#elif defined(TRIM)
+    vec3 shaded = Shade(v_color.rgb, 1.0 - v_color.a, 2.0 * v_color.a, 1.0 + 2.0 * v_color.a, 1.0, 0.04 + 0.5 * v_color.a);
+    o_color = vec4(ApplyFog(shaded, distanceToEye), 1.0);
+#else
+    // The pattern's channels share the surface out between the three paints.
+    vec3 weights = texture(_PatternTex, v_uv).rgb;
+    weights /= max(weights.r + weights.g + weights.b, 0.001);
+    vec3 albedo = weights.r * _Color1.rgb + weights.g * _Color2.rgb + weights.b * _Color3.rgb;
+    vec3 surface = weights.r * vehConstantsR.xyz + weights.g * vehConstantsG.xyz + weights.b * vehConstantsB.xyz;
+
+    vec4 world = vec4(v_world, 1.0);
+    vec3 decal = vec3(dot(_Decal0, world), dot(_Decal1, world), dot(_Decal2, world)) / max(dot(_Decal3, world), 1e-4);
+    if (all(greaterThan(decal, vec3(0.0))) && all(lessThan(decal, vec3(1.0)))) {
+        // The decal's v runs up its square; the picture's rows run down.
+        vec4 ink = texture(_DecalTex, vec2(decal.x, 1.0 - decal.y));
+        albedo = mix(albedo, ink.rgb, ink.a);
+    }
+    float occlusion = mix(1.0, v_color.r, clamp(vehConstants0.x, 0.0, 1.0));
+    vec3 shaded = Shade(albedo, clamp(surface.x, 0.0, 1.0), surface.y * 0.5, surface.z * 0.5, occlusion, 0.04);
+    o_color = vec4(ApplyFog(shaded, distanceToEye), 1.0);
+#endif
+}
+#endif

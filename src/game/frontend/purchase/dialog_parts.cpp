@@ -1,0 +1,49 @@
+#include "game/frontend/purchase/dialog_parts.h"
+
+#include "game/framework/ui_kit/gated_controls.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/services/ui_sprite.h"
+
+namespace Tessarine::theme {
+
+namespace {
+constexpr float PRICE_WIDTH = 420.0f;
+constexpr float PRICE_ICON = 100.0f;
+constexpr float CLOSE_ICON_INSET = 30.0f;
+}  // namespace
+
+Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite) {
+    auto& icon = zNode.Add<Atlas::UISprite>();
+    if (!zSprite.SpriteName.empty()) icon.SetSprite(zSprite);
+    icon.SetPreserveAspect(true);
+    return icon;
+}
+
+Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite) {
+    return Icon(zNode, {Atlas::UIAtlas::eAtlases::IconAtlas, std::string(zIconAtlasSprite)});
+}
+
+platform::ui::Button& CloseButton(const Card& zCard) {
+    platform::Node& node = Placed(zCard.node, "Dismiss", {1.0f, 1.0f}, {CLOSE_BUTTON, CLOSE_BUTTON}, {-28.0f, -28.0f});
+    Panel(node, NEUTRAL);
+    auto& button = node.Add<platform::ui::Button>();
+    button.SetTargetGraphic(node.Get<platform::ui::Image>());
+    button.SetPressedScale(PRESSED_SCALE);
+    node.Add<InteractivityObject>();
+    Icon(Stretched(node, "Icon", CLOSE_ICON_INSET), "icon_close");
+    return button;
+}
+
+CurrencyView& PriceTag(platform::Node& zParent, platform::Vec2 zOffset) {
+    platform::Node& tag = Placed(zParent, "Price", {0.5f, 0.0f}, {PRICE_WIDTH, PRICE_HEIGHT}, zOffset);
+    Panel(tag, Rgb(0x000000, 0.35f));
+    auto& icon = Icon(Placed(tag, "Icon", {0.0f, 0.5f}, {PRICE_ICON, PRICE_ICON}, {24.0f, 0.0f}));
+    auto& amount =
+        Label(Placed(tag, "Figure", {1.0f, 0.5f}, {PRICE_WIDTH - PRICE_ICON - 72.0f, PRICE_HEIGHT}, {-24.0f, 0.0f}), "",
+              eType::figure, platform::ui::eTextAnchor::middleCenter);
+    auto& view = tag.Add<CurrencyView>();
+    view.Bind(&icon, &amount);
+    return view;
+}
+
+}  // namespace Tessarine::theme

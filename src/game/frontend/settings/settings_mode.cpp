@@ -1,0 +1,272 @@
+#include "game/frontend/settings/settings_mode.h"
+
+#include "game/backend/requests.h"
+#include "game/data/user_data.h"
+#include "game/framework/alerts/alert_builders.h"
+#include "game/framework/app/app_root.h"
+#include "game/framework/core/console_out.h"
+#include "game/framework/layers/popups.h"
+#include "game/framework/overlays/top_bar.h"
+#include "game/framework/title/korvane_controller.h"
+#include "game/framework/title/korvane_state.h"
+#include "game/frontend/credits/credits_popup.h"
+#include "game/services/audio.h"
+#include "game/services/localization.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+
+namespace Tessarine {
+
+namespace {
+using Game::MetaData;
+
+Game::UserData::LocalPrefs& Prefs() { return MetaData::Instance().User().GetLocalPrefs(); }
+void SavePrefs() { MetaData::Instance().User().SaveLocalPrefs(); }
+
+void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
+    if (platform::Node* node = zNode.Get()) node->SetActive(zShown);
+}
+
+// The offline alert in place of what needs the backend; true when it was shown.
+bool RefuseWhenOffline() {
+    if (!SettingsModeInputs::IsOffline()) return false;
+    Audio::Fail();
+    EventProcessor::TriggerUserInputEvent(ShowAlertEvent(GameAlertHelper::GetOfflineAlert()));
+    return true;
+}
+
+void OpenLink(const std::string& zUrl) {
+    Audio::OpenSubMenu();
+    SettingsLinks::Open(zUrl);
+}
+
+void ClaimOneOffReward(const char* zId) {
+    ClaimOneOffRewardMetaEvent claim(zId);
+    claim.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData&) {});
+    EventProcessor::TriggerEvent(claim);
+}
+
+void UnPauseMusic() {
+    if (MusicManager* music = MusicManager::Instance()) music->UnPause();
+}
+
+template <class F>
+void BindButton(platform::ui::Button* zButton, F zHandler) {
+    if (zButton) zButton->SetOnClick(zHandler);
+}
+}  // namespace
+
+SettingsLinks& SettingsLinks::Instance() {
+    static SettingsLinks s_links;
+    return s_links;
+}
+
+bool SettingsLinks::Open(std::string_view zUrl) {
+    if (!platform::Device::IsOpenableLink(zUrl)) {
+        ConsoleOut::LogError("Refused to open a link that is not http, https or mailto: {}", zUrl);
+        return false;
+    }
+    const auto opener = Instance().opener;
+    return opener ? opener(zUrl) : platform::Device::OpenLink(zUrl);
+}
+
+SocialLogins& SocialLogins::Instance() {
+    static SocialLogins s_logins;
+    return s_logins;
+}
+
+void SettingsMode::BeforeFirstUpdate() {
+    ModeBase::BeforeFirstUpdate();
+    if (auto* name = m_usernameLabel.Get()) name->SetText(MetaData::Instance().User().PlayerName);
+    RefreshSwitches();
+}
+
+void SettingsMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
+    ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
+    if (auto* version = m_versionLabel.Get()) {
+        const GameManagerObject* app = GameManagerObject::Instance;
+        version->SetText(Localization::Format(Localization::Settings_Version_Format,
+                                              app ? app->VersionNumber() : std::string(),
+                                              app ? app->BuildNumber() : std::string()));
+    }
+    // Again each frame, so that a name changed in the popup shows at once.
+    if (auto* name = m_usernameLabel.Get()) name->SetText(MetaData::Instance().User().PlayerName);
+    RefreshSwitches();
+}
+
+void SettingsMode::RefreshSwitches() {
+    const AudioManager* sounds = AudioManager::Instance();
+    const MusicManager* music = MusicManager::Instance();
+    const bool sfxOn = sounds && sounds->IsSFXOn();
+    const bool musicOn = music && music->IsMusicOn();
+    SetShown(m_sfxOn, sfxOn);
+    SetShown(m_sfxOff, !sfxOn);
+    SetShown(m_musicOn, musicOn);
+    SetShown(m_musicOff, !musicOn);
+    SetShown(m_invertedControlOn, Prefs().m_invertedControl);
+}
+
+void SettingsModeInputs::Bind(const Buttons& zButtons) {
+    BindButton(zButtons.music, &OnMusicPressed);
+    BindButton(zButtons.sfx, &OnSfxPressed);
+    BindButton(zButtons.invertedControl, &OnInvertedControlPressed);
+    BindButton(zButtons.feedback, &OnFeedbackPressed);
+    BindButton(zButtons.privacy, &OnPrivacyPressed);
+    BindButton(zButtons.termsOfService, &OnTermsOfServicePressed);
+    BindButton(zButtons.faq, &OnFaqPressed);
+    BindButton(zButtons.facebook, &OnFacebookPressed);
+    BindButton(zButtons.twitter, &OnTwitterPressed);
+    BindButton(zButtons.credits, &OnCreditsPressed);
+    BindButton(zButtons.changeName, &OnChangeNamePressed);
+}
+
+bool SettingsModeInputs::IsOffline() {
+    return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode();
+}
+
+void SettingsModeInputs::OnMusicPressed() {
+    if (MusicManager* music = MusicManager::Instance()) {
+        music->ToggleMusic();
+        Prefs().m_music = music->IsMusicOn();
+    }
+    SavePrefs();
+    Audio::ToggleTickBox();
+}
+
+void SettingsModeInputs::OnSfxPressed() {
+    if (AudioManager* sounds = AudioManager::Instance()) {
+        sounds->ToggleSFX();
+        Prefs().m_sfx = sounds->IsSFXOn();
+    }
+    SavePrefs();
+    Audio::ToggleTickBox();
+}
+
+void SettingsModeInputs::OnInvertedControlPressed() {
+    Prefs().m_invertedControl = !Prefs().m_invertedControl;
+    SavePrefs();
+    Audio::ToggleTickBox();
+}
+
+void SettingsModeInputs::OnFeedbackPressed() { OpenLink(SettingsLinks::Instance().supportMail); }
+void SettingsModeInputs::OnPrivacyPressed() { OpenLink(SettingsLinks::Instance().privacyPage); }
+void SettingsModeInputs::OnTermsOfServicePressed() { OpenLink(SettingsLinks::Instance().termsPage); }
+void SettingsModeInputs::OnFaqPressed() { OpenLink(SettingsLinks::Instance().helpPage); }
+
+void SettingsModeInputs::OnFacebookPressed() {
+    if (RefuseWhenOffline()) return;
+    Audio::OpenSubMenu();
+    if (MusicManager* music = MusicManager::Instance()) music->Pause();
+    auto success = [] {
+        ClaimOneOffReward("Facebook");
+        UnPauseMusic();
+    };
+    const auto login = SocialLogins::Instance().facebookLogin;
+    if (!login) {
+        ConsoleOut::LogError("No social-network log-in on this device");
+        UnPauseMusic();
+        return;
+    }
+    login(success, &UnPauseMusic, [] {});
+}
+
+void SettingsModeInputs::OnTwitterPressed() {
+    if (RefuseWhenOffline()) return;
+    Audio::OpenSubMenu();
+    const auto login = SocialLogins::Instance().twitterLogin;
+    if (!login) {
+        ConsoleOut::LogError("No microblog log-in on this device");
+        return;
+    }
+    login([] { ClaimOneOffReward("Twitter"); }, [] {});
+}
+
+void SettingsModeInputs::OnCreditsPressed() {
+    Audio::OpenSubMenu();
+    EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<CreditsPopupParams>()));
+}
+
+void SettingsModeInputs::OnChangeNamePressed() {
+    if (RefuseWhenOffline()) return;
+    Audio::OpenSubMenu();
+    const auto open = SocialLogins::Instance().openChangeName;
+    if (open) {
+        open();
+    } else {
+        ConsoleOut::LogError("No change-name popup to open");
+    }
+}
+
+// The developer test screen
+
+void TestModeInputs::Bind(platform::ui::Button* zBack, platform::ui::Button* zShow, platform::ui::Button* zShowAlert,
+                          platform::ui::Button* zShowRestart) {
+    BindButton(zBack, [] { EventProcessor::TriggerUserInputEvent(BackEvent()); });
+    BindButton(zShow,
+               [] { EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<TestPopupParams>())); });
+    BindButton(zShowAlert, [] {
+        EventProcessor::TriggerUserInputEvent(ShowAlertEvent(std::make_shared<TestAlertParams>(
+            std::string(Localization::Test_Alert_Title.Str), std::string(Localization::Test_Alert_Message.Str),
+            std::string(Localization::Test_Alert_Button.Str))));
+    });
+    BindButton(zShowRestart, &OnShowRestartPressed);
+}
+
+void TestModeInputs::OnUpdate() {
+    if (platform::Input::TypedText().find('1') != std::string::npos) OnShowRestartPressed();
+}
+
+void TestModeInputs::OnShowRestartPressed() {
+    EventProcessor::TriggerUserInputEvent(ShowAlertEvent(std::make_shared<NetworkRestartAlertParams>()));
+}
+
+void TestPopupInputs::Bind(platform::ui::Button* zDismiss, platform::ui::Button* zShowAlert) {
+    if (const auto* popup = GetNode().Get<PopupBase>()) m_popupType = popup->PopupType();
+    BindButton(zDismiss, [type = m_popupType] {
+        EventProcessor::TriggerUserInputEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
+    });
+    BindButton(zShowAlert, [] {
+        EventProcessor::TriggerUserInputEvent(
+            ShowAlertEvent(std::make_shared<TestAlertParams>(std::string(Localization::Test_Alert_OnPopup_Title.Str),
+                                                             std::string(Localization::Test_Alert_OnPopup_Message.Str),
+                                                             std::string(Localization::Test_Alert_Button.Str))));
+    });
+}
+
+void TestAlert::BeforeFirstFrame(const AlertBaseState&) {
+    // Read by the alert's own id, as every alert does: the state handed in may belong to the frame before.
+    const auto* state = dynamic_cast<const TestAlertState*>(StateManager::Common().Alerts().GetStateForAlert(UniqueID));
+    if (!state) return;
+    if (auto* title = m_titleLabel.Get()) title->SetText(state->Params().TitleString);
+    if (auto* message = m_messageLabel.Get()) message->SetText(state->Params().MessageString);
+    if (auto* button = m_buttonLabel.Get()) button->SetText(state->Params().ButtonString);
+}
+
+void TestAlertInputs::Bind(platform::ui::Button* zDismiss) {
+    BindButton(zDismiss, [this] {
+        if (const auto* alert = GetNode().Get<AlertBase>()) {
+            EventProcessor::TriggerUserInputEvent(ChangeAlertPhaseEvent(alert->UniqueID, eAlertPhase::DISMISSED));
+        }
+    });
+}
+
+void RegisterSettingsStates() {
+    ModeStateFactory::Register(eMode::Settings, &ModeStateFactory::Create<SettingsModeState>);
+    ModeStateFactory::Register(eMode::Test, &ModeStateFactory::Create<TestModeState>);
+    PopupsStateFactory::Register(ePopupTypes::test, &PopupsStateFactory::Create<TestPopupState>);
+    AlertsStateFactory::Register(eAlertType::test, &AlertsStateFactory::Create<TestAlertState>);
+}
+
+void AddSettingsControllers(KorvaneModesControllerHolder& zHolder) {
+    zHolder.CreateController<SettingsModeController>();
+    zHolder.CreateController<TestModeController>();
+}
+
+void WireSettingsScreen() {
+    TopBarLinks::Instance().openSettings = [] {
+        EventProcessor::TriggerUserInputEvent(
+            ChangeModeEvent(std::make_shared<SettingsModeParams>(), eNavStackAction::STACK));
+    };
+}
+
+}  // namespace Tessarine

@@ -1,0 +1,141 @@
+#include "game/race/race_feed.h"
+
+#include <fmt/format.h>
+
+#include "game/data/game_data_helper.h"
+#include "game/engine/controller.h"
+#include "game/framework/navigation/navigation.h"
+#include "game/framework/overlays/pause_overlay.h"
+#include "game/race/game_sessions.h"
+#include "game/services/audio.h"
+#include "game/services/engine_sound.h"
+#include "platform/scene/time.h"
+
+namespace Tessarine::Game {
+
+using KVEngine::Controller;
+using eGamePhase = GameSessionStateBase::eGamePhase;
+
+namespace {
+
+constexpr int ENGINE_PAUSE_MENU = EngineSoundManager::PAUSE_MENU;
+constexpr float LEAVE_GAMEOVER_AFTER = GameSessionControllerBase::GAMEOVER_LEAVE_TIME;  // seconds
+
+bool PlayScreenIsUp() {
+    const ModeStateBase* mode = StateManager::Common().Modes().CurrentState();
+    return mode && mode->ModeID() == eMode::EndlessPlay && mode->IsFullyActive();
+}
+
+}  // namespace
+
+void EndlessPlayDebugView::OnEnable() {
+    m_lastVehicleHP = 0;
+    m_lastDriftDistance = 0.0f;
+    m_lastTotalDist = 0.0f;
+}
+
+void EndlessPlayDebugView::OnUpdate() {
+    if (PlayScreenIsUp()) Step(platform::Time::Delta());
+}
+
+void EndlessPlayDebugView::RefreshScore() {
+    if (const auto refresh = s_refreshScore) refresh();
+}
+
+void EndlessPlayDebugView::Step(float zDeltaTime) {
+    const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();
+    if (!session) return;
+    switch (session->GamePhase()) {
+        case eGamePhase::intro:
+            m_lastTotalDist = Controller::GetTotalDistMeters();  // the intro's roll-out does not count
+            EventProcessor::TriggerEvent(GameUpdateEvent(session->Paused() ? 0.0f : zDeltaTime, 0.0f, 0.0f));
+            break;
+        case eGamePhase::game: {
+            const int hp = Controller::GetVehicleHP();
+            const int lost = m_lastVehicleHP - hp;
+            m_lastVehicleHP = hp;
+            // At once, not through the one input slot: a tap or a pause in the same frame would replace a wreck.
+            if (lost > 0) {
+                EventProcessor::TriggerEvent(
+                    GameRegisterImpactEvent(lost == 1 ? eImpactType::minor_damage : eImpactType::major_damage));
+                if (!(session = EndlessSessionHelper::ObtainSessionState())) return;
+            }
+            const float time = session->Paused() ? 0.0f : zDeltaTime;
+            const float total = Controller::GetTotalDistMeters();
+            const float dist = total - m_lastTotalDist;
+            m_lastTotalDist = total;
+            const float drift = Controller::GetCurrentDriftMeters();
+            const float driftDelta = Controller::IsDrifting() ? drift - m_lastDriftDistance : 0.0f;
+            m_lastDriftDistance = drift;
+            EventProcessor::TriggerEvent(GameUpdateEvent(time, dist, driftDelta));
+            RefreshScore();
+            break;
+        }
+        case eGamePhase::continue_game:
+            EventProcessor::TriggerEvent(GameUpdateEvent(zDeltaTime, 0.0f, 0.0f));
+            RefreshScore();
+            break;
+        case eGamePhase::gameover:
+            EventProcessor::TriggerEvent(GameUpdateEvent(zDeltaTime, 0.0f, 0.0f));
+            RefreshScore();
+            // Looked up again: an update may have ended the session.
+            if ((session = EndlessSessionHelper::ObtainSessionState()) &&
+                session->GamePhase() == eGamePhase::gameover && session->GameOverTimer() >= LEAVE_GAMEOVER_AFTER) {
+                EventProcessor::TriggerEvent(GameContinueToResultsEvent());
+            }
+            break;
+        case eGamePhase::setup:
+        case eGamePhase::results: break;
+    }
+}
+
+void EndlessPlayDebugView::OnFocusChanged(bool zHasFocus) {
+    if (zHasFocus) OnResume();
+}
+
+void EndlessPlayDebugView::OnResume() {
+    const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();
+    if (!session || session->Paused()) return;
+    if (session->GamePhase() != eGamePhase::intro && session->GamePhase() != eGamePhase::game) return;
+    if (MusicManager* music = MusicManager::Instance()) music->Pause();
+    if (EngineSoundManager* sound = EngineSoundManager::Instance()) sound->Pause(ENGINE_PAUSE_MENU);
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+}
+
+void EndlessPlayDebugView::SmallImpact() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::harmless));
+}
+void EndlessPlayDebugView::TakeDamage() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::minor_damage));
+}
+void EndlessPlayDebugView::Crash() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::major_damage));
+}
+void EndlessPlayDebugView::UseBoost() { EventProcessor::TriggerUserInputEvent(EndlessUseBoostEvent()); }
+void EndlessPlayDebugView::NearMiss() { EventProcessor::TriggerUserInputEvent(GameRegisterNearMissEvent()); }
+
+StageGameData::eStage EndlessPlayDebugView::NextStage() {
+    const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();
+    const int next = session ? static_cast<int>(session->CurrentStage()) + 1 : 0;
+    return next > static_cast<int>(StageGameData::eStage::Classic) ? StageGameData::eStage::none
+                                                                   : static_cast<StageGameData::eStage>(next);
+}
+
+void EndlessPlayDebugView::ReachNextStage() {
+    const StageGameData::eStage next = NextStage();
+    if (next != StageGameData::eStage::none) EventProcessor::TriggerUserInputEvent(EndlessReachStageEvent(next));
+}
+
+std::string EndlessPlayDebugView::DeveloperReadout() {
+    const EndlessSessionState* s = EndlessSessionHelper::ObtainSessionState();
+    if (!s) return {};
+    const auto car = s->VehicleState() ? s->VehicleState()->VehicleID() : VehicleTypes::eVehicle::none;
+    return fmt::format(
+        "Game Time: {}\nVehicle: {}\nStarting Stage: {}\nCurrent Stage: {}\nNear Misses: {}\n"
+        "Clean Run Time: {}\nReach {}",
+        s->GameTime(), platform::EnumName(car), platform::EnumName(s->StartingStage()),
+        platform::EnumName(s->CurrentStage()), s->NearMisses(), s->CleanRunTime(),
+        GameDataHelper::GetStageDisplayName(NextStage()));
+}
+
+}  // namespace Tessarine::Game

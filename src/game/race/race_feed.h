@@ -1,0 +1,47 @@
+// The clock of an Endless race: each frame it reads the simulated car, turns the readings into the session's
+// per-frame update, turns lost hit points into impacts and, after the game-over delay, moves on to the results.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/race/endless_session.h"
+#include "platform/scene/component.h"
+
+namespace Tessarine::Game {
+
+class EndlessPlayDebugView final : public platform::Component {
+public:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnFocusChanged(bool zHasFocus) override;
+
+    // One frame of the feed, whatever screen is showing; OnUpdate calls it only on the fully shown play screen.
+    void Step(float zDeltaTime);
+    // Coming back from the background pauses a race that is being driven.
+    static void OnResume();
+
+    // Developer actions; their impacts leave the simulated hit points alone.
+    static void SmallImpact();
+    static void TakeDamage();
+    static void Crash();
+    static void UseBoost();
+    static void ReachNextStage();
+    static void NearMiss();
+    // The stage the reach-stage action would reach, none past the last.
+    static StageGameData::eStage NextStage();
+    // The developer read-outs, one line each.
+    static std::string DeveloperReadout();
+
+    // The play screen refreshes its score after each update; it fills this in.
+    static inline std::function<void()> s_refreshScore;
+
+private:
+    static void RefreshScore();
+
+    int m_lastVehicleHP = 0;
+    float m_lastDriftDistance = 0.0f;  // metres
+    float m_lastTotalDist = 0.0f;      // metres
+};
+
+}  // namespace Tessarine::Game

@@ -1,0 +1,123 @@
+// The autopilot step against the real play stage: the simulation loaded by name, the race scene, and one finger fed
+// through the same input as the mouse, which the game reads back as its touches.
+#include <gmock/gmock.h>
+
+#include "drive/autopilot_step.h"
+#include "drive/runner.h"
+#include "drive/steps.h"
+#include "game/engine/art/effects.h"
+#include "game/engine/art/scenery_art.h"
+#include "game/engine/controller.h"
+#include "game/engine/stage_controls.h"
+#include "game/engine/stage_scenes.h"
+#include "platform/core/run_scope.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+
+namespace Tessarine::Game::KVEngine {
+namespace {
+
+struct DriveSession final : IRaceStageSession {
+    eKind Kind() const override { return eKind::Challenge; }
+    eStage StartStage() const override { return eStage_City; }
+    eStage ChallengeStage() const override { return eStage_City; }
+    int ChallengeIndex() const override { return 3; }
+    bool IsCollection() const override { return false; }
+    int CurrentStageNumber() const override { return 0; }
+    int ChallengeDifficulty() const override { return 0; }
+    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
+    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
+    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
+    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
+    platform::Color SmokeColor() const override { return platform::WHITE; }
+    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
+    int MaxHitPoints() const override { return 4; }
+    std::array<float, 4> EffectiveUpgrades() const override { return {0.5f, 0.5f, 0.5f, 0.5f}; }
+    bool IsInGamePhase() const override { return true; }
+    void RaiseSpeed(float) override {}
+    void RaiseNearMiss() override {}
+    void RaiseResetCar() override {}
+    void RaiseCollect() override {}
+};
+
+// Stands in for the game's root, which steps the simulation before the stage's own physics step.
+struct SimulationStepper final : platform::Component {
+    void OnFixedStep() override { Controller::FixedStep(); }
+    void OnUpdate() override { Controller::Update(); }
+};
+
+class AutopilotStepTest : public testing::Test {
+protected:
+    AutopilotStepTest() {
+        std::string error;
+        platform::DeviceOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.isHeadless = true;
+        EXPECT_TRUE(platform::Device::Open(options, error)) << error;
+        Art::RegisterEffectTemplates();
+        Art::RegisterSceneryTemplates();
+        Controller::InitRenderPlugin();
+        Controller::Init();
+        Controller::CreateRoot(0);
+        Controller::CreateTestScene();
+        platform::Node& stepper = platform::Node::Create("SimulationStepper");
+        stepper.KeepAcrossSceneLoads();
+        stepper.Add<SimulationStepper>();
+        PlayStageControl::SetSession(std::make_shared<DriveSession>());
+        platform::Scene::Instance().Register("PlayStage", &BuildPlayStage);
+        platform::Scene::Instance().Load("PlayStage");
+        drive::RegisterPlatformSteps();
+        drive::RegisterAutopilotStep();
+        m_runner.emplace();
+        m_runner->AllowError("There is no car template");  // the car art is not part of these tests
+    }
+    ~AutopilotStepTest() override {
+        m_runner.reset();
+        PlayStageControl::SetSession(nullptr);
+        Controller::Reset();
+        platform::EndRun();
+        platform::Device::Close();
+    }
+
+    int Play(std::string_view zScript) { return m_runner->Play(drive::ParseScript(zScript)); }
+    static bool Held() { return !platform::Input::Touches().empty(); }
+
+    std::optional<drive::Runner> m_runner;
+};
+
+TEST_F(AutopilotStepTest, OnDrivesTheRaceWithOneFingerAndOffLiftsIt) {
+    ASSERT_EQ(Play("wait 1\nautopilot on\nwait 40"), 0);
+    EXPECT_TRUE(Held());
+    EXPECT_FALSE(NATIVE(INTERNAL_Game_HasCrashed)());
+    EXPECT_EQ(Controller::GetVehicleHP(), 4);
+    EXPECT_GT(NATIVE(INTERNAL_Game_GetSpeed)(), 60.0f);    // m/s: held down, far past the release floor
+    EXPECT_GT(Controller::GetTotalDistMeters(), 2000.0f);  // past the end of the City challenge's road
+
+    ASSERT_EQ(Play("autopilot off\nwait 0.1"), 0);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(NATIVE(INTERNAL_Game_IsAccelerating)());
+    const float lifted = NATIVE(INTERNAL_Game_GetSpeed)();
+    ASSERT_EQ(Play("wait 2"), 0);
+    EXPECT_FALSE(Held());
+    EXPECT_LT(NATIVE(INTERNAL_Game_GetSpeed)(), lifted - 5.0f);
+}
+
+TEST_F(AutopilotStepTest, CrashDrivesIntoTroubleUntilTheCarIsCrashed) {
+    ASSERT_EQ(Play("wait 3.5\nautopilot crash\nwait 40"), 0);
+    EXPECT_TRUE(NATIVE(INTERNAL_Game_HasCrashed)());
+    EXPECT_EQ(Controller::GetVehicleHP(), 0);
+    EXPECT_FALSE(Held());  // a crashed car takes no finger
+}
+
+TEST_F(AutopilotStepTest, AnUnknownModeIsAUsageError) {
+    for (const char* line : {"autopilot", "autopilot sideways", "autopilot on off"}) {
+        const drive::Script script = drive::ParseScript(line);
+        ASSERT_EQ(script.steps.size(), 1u);
+        EXPECT_EQ(m_runner->PlayStep(script.steps[0]), "usage: autopilot on|off|crash") << line;
+    }
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::KVEngine

@@ -1,0 +1,103 @@
+#include "drive/autopilot_step.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "drive/autopilot.h"
+#include "drive/runner.h"
+#include "platform/core/run_scope.h"
+#include "platform/core/shared_library.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+
+namespace drive {
+namespace {
+
+using platform::Input;
+
+constexpr const char* SIMULATION = "Android_Korvane";
+
+// The run's autopilot and the finger it holds. Each frame's finger is fed before the next frame reads its input,
+// one frame after the state that it was chosen from, as with a player's hand.
+struct PilotState {
+    PilotState() : id(++s_lastId) {
+        platform::Device::AddInputListener([id = id] {
+            PilotState* state = platform::FindRunScoped<PilotState>();
+            if (state && state->id == id) state->Act();
+        });
+    }
+
+    // Binds the simulation's entry points on first use; why not, when it cannot.
+    std::optional<std::string> Bind() {
+        if (pilot) return std::nullopt;
+        library = platform::SharedLibrary::Open(SIMULATION);
+        if (!library) return fmt::format("the simulation library {} cannot be opened", SIMULATION);
+        autopilot::SimApi api;
+        if (!api.Bind([this](const char* zName) { return library->Find(zName); }))
+            return fmt::format("the simulation library {} lacks an entry point the autopilot reads", SIMULATION);
+        pilot.emplace(api);
+        return std::nullopt;
+    }
+
+    void Act() {
+        if (!pilot || pilot->GetMode() == autopilot::Mode::Off) return;
+        const autopilot::Finger finger = pilot->Step(platform::Screen::Width(), platform::Screen::Height());
+        const platform::Vec2 at{finger.x, finger.y};
+        if (finger.held && !held) Input::Feed::PointerDown(at);
+        if (finger.held && held && at != last) Input::Feed::PointerMove(at);
+        if (!finger.held && held) Input::Feed::PointerUp();
+        held = finger.held;
+        last = at;
+    }
+
+    void Stop() {
+        if (pilot) pilot->SetMode(autopilot::Mode::Off);
+        if (held) Input::Feed::PointerUp();
+        held = false;
+    }
+
+    static inline int s_lastId = 0;
+    const int id;
+    std::unique_ptr<platform::SharedLibrary> library;
+    std::optional<autopilot::Autopilot> pilot;
+    bool held = false;
+    platform::Vec2 last{0.0f};
+};
+
+const char* ModeName(autopilot::Mode zMode) {
+    switch (zMode) {
+        case autopilot::Mode::Drive: return "on";
+        case autopilot::Mode::Crash: return "crash";
+        default: return "off";
+    }
+}
+
+}  // namespace
+
+void RegisterAutopilotStep() {
+    RegisterStep("autopilot", "autopilot on|off|crash", [](Runner&, const Step& zStep) -> StepResult {
+        if (zStep.words.size() != 1) return std::string();
+        const std::string& word = zStep.words[0];
+        PilotState& state = platform::RunScoped<PilotState>();
+        if (word == "off") {
+            state.Stop();
+            return std::nullopt;
+        }
+        if (word != "on" && word != "crash") return std::string();
+        if (auto error = state.Bind()) return error;
+        state.pilot->SetMode(word == "on" ? autopilot::Mode::Drive : autopilot::Mode::Crash);
+        return std::nullopt;
+    });
+    static bool s_dumps = false;  // the registry outlives runs; one dump section is enough
+    if (std::exchange(s_dumps, true)) return;
+    RegisterDumpSection([](std::string& ioDump) {
+        const PilotState* state = platform::FindRunScoped<PilotState>();
+        if (!state || !state->pilot) return;
+        ioDump += fmt::format("autopilot {}, finger {}, forks taken {}\n", ModeName(state->pilot->GetMode()),
+                              state->held ? "down" : "up", state->pilot->ForksTaken());
+    });
+}
+
+}  // namespace drive
