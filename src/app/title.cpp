@@ -14,6 +14,7 @@
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio_setup.h"
@@ -50,6 +51,7 @@ void StartTitle() {
     Tessarine::BuildLoadingScreen();
     Tessarine::BuildLoginScreen();
     Tessarine::InstallSocialServices();
+    Tessarine::BuildHomeScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();

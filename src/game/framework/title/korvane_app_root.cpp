@@ -19,10 +19,11 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
-#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio.h"
@@ -74,6 +75,7 @@ void RegisterScreenStates() {
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
     ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
+    ModeStateFactory::Register(eMode::Home, &ModeStateFactory::Create<HomeModeState>);
     PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
     PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
     RegisterStandardAlertStates();
@@ -109,6 +111,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
     game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<HomeModeEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
@@ -160,6 +163,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors = std::make_unique<MonitorsManager>();
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();
