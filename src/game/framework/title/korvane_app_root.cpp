@@ -25,6 +25,7 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -84,6 +85,7 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    Game::RegisterEndlessPlayState();
 }
 }  // namespace
 
@@ -118,6 +120,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -126,6 +129,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    Game::AddEndlessPlayController(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
