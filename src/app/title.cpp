@@ -17,6 +17,8 @@
 #include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/game_sessions.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -45,6 +47,7 @@ void StartTitle() {
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
     StartEmbeddedBackend();
+    Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
@@ -64,6 +67,7 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::Game::BuildEndlessPlayScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

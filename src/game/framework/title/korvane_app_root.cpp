@@ -26,6 +26,7 @@
 #include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -86,6 +87,7 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    Game::RegisterEndlessPlayState();
 }
 }  // namespace
 
@@ -121,6 +123,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -129,6 +132,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    Game::AddEndlessPlayController(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
