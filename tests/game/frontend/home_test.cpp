@@ -14,6 +14,7 @@ namespace {
 
 namespace G = Tessarine::Game;
 using eNotification = G::Notifications::eType;
+using eSession = RaceLink::eSession;
 
 class HomeTest : public BackendTest {
 protected:
@@ -36,7 +37,7 @@ protected:
             done.insert(zStep);
         };
         links.showOnBoarding = [this](eOnBoarding zStep) { shown.push_back(zStep); };
-        links.beginSession = [this](eRaceType zKind) { sessions.push_back(zKind); };
+        links.beginSession = [this](eSession zKind) { asked.push_back("session " + platform::EnumName(zKind)); };
     }
     ~HomeTest() override { HomeLinks::Reset(); }
 
@@ -86,7 +87,7 @@ protected:
     eOnBoarding inProgress = eOnBoarding::none;
     std::vector<eOnBoarding> completed;
     std::vector<eOnBoarding> shown;
-    std::vector<eRaceType> sessions;
+    std::vector<std::string> asked;  // sessions begun and screens requested, in order
 };
 
 TEST_F(HomeTest, ANewPlayerIsAskedOnlyForANameAndGetsTheDailyRewardOnTheNextArrival) {
@@ -227,15 +228,21 @@ TEST_F(HomeTest, OfflineTheMonitorIsQuietAndTheRacesThatNeedTheServerSayWhy) {
         EXPECT_EQ(CurrentMode(), eMode::Home) << what;
         DismissAlert();
     }
-    EXPECT_TRUE(sessions.empty());
+    EXPECT_TRUE(asked.empty());
+
+    // Reconnecting with no reachability says so and stays offline.
+    HomeLinks::Instance().hasInternet = [] { return false; };
+    HomeModeInputs::OnReconnectPressed();
+    Frame();
+    EXPECT_EQ(AlertCount(), 1);
+    EXPECT_TRUE(KorvaneStateManager::Game().InOfflineMode());
 }
 
 TEST_F(HomeTest, TheRaceButtonsBeginTheirSessionThenOpenTheirScreenOnTheBackStack) {
     if (User().IsDailyLoyaltyCollectable()) ClaimTodaysReward();
     Arrive();
-    std::vector<eMode> requested;
-    HomeLinks::Instance().modeParams = [&requested](eMode zMode) {
-        requested.push_back(zMode);
+    HomeLinks::Instance().modeParams = [this](eMode zMode) {
+        asked.push_back("screen " + platform::EnumName(zMode));
         return std::make_shared<TestParams>(zMode == eMode::ChallengeSelect ? eMode::Settings : zMode);
     };
     const int depth = Game().Transitions().StackDepth();
@@ -243,25 +250,24 @@ TEST_F(HomeTest, TheRaceButtonsBeginTheirSessionThenOpenTheirScreenOnTheBackStac
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Endless);
     EXPECT_EQ(Game().Transitions().StackDepth(), depth + 1);
-    EXPECT_THAT(sessions, testing::ElementsAre(eRaceType::Endless));
 
     Arrive();
     Input(HomeGoToGarageEvent());
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Garage);
-    EXPECT_THAT(sessions, testing::ElementsAre(eRaceType::Endless)) << "the garage begins no session";
 
     Arrive();
     Input(HomeGoToChallengeEvent());
     Settle();
-    EXPECT_THAT(sessions, testing::ElementsAre(eRaceType::Endless, eRaceType::Challenge));
 
     Arrive();
     ASSERT_FALSE(User().IsClassicModeUnlocked());
     Input(HomeGoToClassicEvent());
     EXPECT_EQ(AlertCount(), 1) << "the requirement alert";
     EXPECT_EQ(CurrentMode(), eMode::Home);
-    EXPECT_THAT(requested, testing::ElementsAre(eMode::Endless, eMode::Garage, eMode::ChallengeSelect));
+    // The garage begins no session; a locked Classic neither begins one nor leaves.
+    EXPECT_THAT(asked, testing::ElementsAre("session Endless", "screen Endless", "screen Garage", "session Challenge",
+                                            "screen ChallengeSelect"));
 }
 
 TEST_F(HomeTest, PinsFollowTheirNotificationsAndARunningUpgradeIsNoGaragePin) {
@@ -285,12 +291,25 @@ TEST_F(HomeTest, PinsFollowTheirNotificationsAndARunningUpgradeIsNoGaragePin) {
 }
 
 // The server can replace the review link; a link of any other kind is never handed to the device.
-TEST_F(HomeTest, AReviewLinkThatIsNotWebOrMailIsNotOpened) {
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", ""}) {
+TEST_F(HomeTest, TheReviewLinkOpensOnlyForWebAndMail) {
+    std::vector<std::string> opened;
+    HomeLinks::Instance().openLink = [&opened](const std::string& zLink) { opened.push_back(zLink); };
+    const std::pair<const char*, bool> links[] = {
+        {"https://korvane.example/review", true},
+        {"HTTP://korvane.example/review", true},
+        {"mailto:team@korvane.example", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=x", false},
+        {"https://", false},
+        {"https://a.example/\nrm -rf", false},
+        {"", false},
+    };
+    for (const auto& [link, opens] : links) {
         G::GameData::Instance().AppRaterReviewLink = link;
-        errors.Take();
+        opened.clear();
         HomeModeController::OnPositivePressed();
-        EXPECT_TRUE(errors.Lines().empty()) << link << ": the device was asked to open it";
+        EXPECT_EQ(opened.size(), opens ? 1u : 0u) << link;
     }
 }
 

@@ -152,6 +152,7 @@ void KorvaneGameManagerObject::InitManagers() {
     WireTitleLinks();
     RegisterScreenStates();
     WireSettingsScreen();
+    WireHomeScreen();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());

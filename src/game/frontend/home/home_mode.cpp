@@ -9,13 +9,19 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
+#include "game/framework/login/login_mode.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/race/session_events.h"
+#include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
+#include "game/services/notifications.h"
 #include "platform/device/device.h"
+#include "platform/sdk/ad_mediation.h"
+#include "platform/sdk/backend_client.h"
 
 namespace Tessarine {
 
@@ -28,6 +34,7 @@ using Game::MetaData;
 constexpr eStage CHALLENGE_STAGES[] = {eStage::Casino, eStage::Desert, eStage::Harbour,    eStage::Industrial,
                                        eStage::Rural,  eStage::Marina, eStage::NeonHighway};
 constexpr int CHALLENGE_STEP_OFFSET = 15;  // stage s unlocks its challenges with on-boarding step s + 15
+constexpr std::string_view OFFERWALL_PLACEMENT = "Home";
 
 bool IsOffline() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
 bool Pin(eNotification zType) { return MetaData::Instance().Notification().IsNotificationActive(zType); }
@@ -62,13 +69,15 @@ HomeLinks MakeDefaultLinks() {
     };
     links.showOnBoarding = [](eOnBoarding) {};
     links.syncOnBoarding = [] {};
-    links.beginSession = [](eRaceType) {};
+    links.beginSession = [](RaceLink::eSession zKind) { EventProcessor::TriggerEvent(Game::SessionBeginEvent(zKind)); };
     links.modeParams = [](eMode zMode) { return std::make_shared<ModeParams>(zMode); };
     links.popupParams = [](ePopupTypes zType) { return std::make_shared<PopupParams>(zType, true); };
     links.showOfferwall = [](std::function<void()> zClosed) {
-        if (zClosed) zClosed();
+        Ads::SetCallback([zClosed](const std::string&, const std::any&) { zClosed(); }, {});
+        platform::AdMediation::Instance().ShowOfferwall(std::string(OFFERWALL_PLACEMENT));
     };
-    links.hasInternet = [] { return true; };
+    links.hasInternet = [] { return platform::BackendClient::Instance().IsLinkUp(); };
+    links.openLink = [](const std::string& zLink) { platform::Device::OpenLink(zLink); };
     return links;
 }
 }  // namespace
@@ -110,7 +119,7 @@ void HomeModeController::ShowAppRater() {
 void HomeModeController::OnPositivePressed() {
     // The server may replace the link; only the kinds the device can open safely are opened.
     const std::string& link = Game::GameData::Instance().AppRaterReviewLink;
-    if (platform::Device::IsOpenableLink(link)) platform::Device::OpenLink(link);
+    if (platform::Device::IsOpenableLink(link)) Call(HomeLinks::Instance().openLink, link);
     RegisterAppRaterComplete();
 }
 
@@ -169,7 +178,7 @@ void HomeModeController::OnOfferwallDismissed() {
 
 void HomeModeEventProcessor::HandleEvent(HomeGoToEndlessEvent&) {
     Audio::GoToNewMenuScreen();
-    Call(HomeLinks::Instance().beginSession, eRaceType::Endless);
+    Call(HomeLinks::Instance().beginSession, RaceLink::eSession::Endless);
     GoTo(eMode::Endless);
 }
 
@@ -179,7 +188,7 @@ void HomeModeEventProcessor::HandleEvent(HomeGoToChallengeEvent&) {
         ShowAlert(GameAlertHelper::GetChallengeModeUnavailableOfflineAlert());
         return;
     }
-    Call(HomeLinks::Instance().beginSession, eRaceType::Challenge);
+    Call(HomeLinks::Instance().beginSession, RaceLink::eSession::Challenge);
     GoTo(eMode::ChallengeSelect);
 }
 
@@ -190,7 +199,7 @@ void HomeModeEventProcessor::HandleEvent(HomeGoToClassicEvent&) {
     } else if (!MetaData::Instance().User().IsClassicModeUnlocked()) {
         ShowAlert(GameAlertHelper::GetClassicModeRequirementAlert());
     } else {
-        Call(HomeLinks::Instance().beginSession, eRaceType::Classic);
+        Call(HomeLinks::Instance().beginSession, RaceLink::eSession::Classic);
         GoTo(eMode::Classic);
     }
 }
@@ -230,6 +239,7 @@ void HomeMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     UpdateOffline();
     UpdatePins();
     UpdateButtons();
+    NotificationHandler::CheckTimer();
 }
 
 void HomeMode::UpdateOffline() {
@@ -381,6 +391,10 @@ void HomeMonitor::Update() {
         EventProcessor::TriggerEvent(CancelAppRaterMetaEvent());
     }
     if (state->ShowChallengePin()) EventProcessor::TriggerEvent(HomeShowChallengeUnlockedEvent());
+}
+
+void WireHomeScreen() {
+    LoginLinks::Instance().homeParams = [] { return std::make_shared<HomeModeParams>(); };
 }
 
 }  // namespace Tessarine

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/data/records/game_types.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
+#include "game/framework/race_link.h"
 #include "game/framework/state/controllers.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
@@ -18,11 +20,10 @@
 namespace Tessarine {
 
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
-using eRaceType = Game::GameDataTypes::eRaceType;
 
 // What Home reaches of systems that other parts of the game own: the on-boarding steps, the race sessions, the
-// screens and popups it opens, the offerwall and the device's reachability. Those parts install their own; until
-// then each default does what the data and the backend alone can.
+// screens and popups it opens, the offerwall, the device's reachability and its link opener. Those parts install
+// their own; until then each default does what the data, the backend and the device alone can.
 struct HomeLinks {
     // Default: the step is in the player's progress.
     std::function<bool(eOnBoarding)> isOnBoardingDone;
@@ -33,18 +34,20 @@ struct HomeLinks {
     // The on-boarding hints show the step's prompt. Default: none to show.
     std::function<void(eOnBoarding)> showOnBoarding;
     std::function<void()> syncOnBoarding;
-    // The race sessions begin a session of the kind. Default: none to begin.
-    std::function<void(eRaceType)> beginSession;
+    // Default: the race sessions begin one of the kind, not for debugging.
+    std::function<void(RaceLink::eSession)> beginSession;
     // The params of the screens Home opens (Endless, ChallengeSelect, Classic, Garage). Default: the base params
     // naming the mode.
     std::function<ModeParamsPtr(eMode)> modeParams;
     // The params of the popups Home opens (dailyTasks, achievements, appRaterFeedback). Default: the base params
     // naming the popup, closed by the back key.
     std::function<PopupParamsPtr(ePopupTypes)> popupParams;
-    // Shows the offerwall; zClosed runs when it closes, or at once when none is available. Default: none is.
+    // Shows the offerwall; zClosed runs when it closes or fails to show. Default: the advertising service's wall.
     std::function<void(std::function<void()> zClosed)> showOfferwall;
-    // Default: reachable; a failed log-in after the restart says otherwise.
+    // Default: the device's link to the backend is up.
     std::function<bool()> hasInternet;
+    // Hands a link to the device's programs. Default: the device's opener.
+    std::function<void(const std::string&)> openLink;
 
     static HomeLinks& Instance();
     // Back to the defaults: a game restart in the same process starts from them.
@@ -214,5 +217,8 @@ public:
     bool IsActive() override;
     void Update() override;
 };
+
+// Makes Home the screen that log-in opens, with its own params.
+void WireHomeScreen();
 
 }  // namespace Tessarine

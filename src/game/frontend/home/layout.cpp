@@ -6,6 +6,7 @@
 #include "game/frontend/frontend_kit.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/services/localization.h"
+#include "platform/anim/animator.h"
 
 namespace Tessarine {
 
@@ -24,6 +25,50 @@ constexpr float DOCK_BOTTOM = 110.0f;
 constexpr float SIDE_BUTTON_GAP = 24.0f;
 constexpr float RECONNECT_WIDTH = 420.0f;
 constexpr platform::Color GREYED_TEXT = Rgb(0x6B768F);
+constexpr float LOCK_SIZE = 56.0f;
+constexpr float GLOW_SPREAD = 18.0f;  // how far the main action's glow reaches past its button
+constexpr float GLOW_SECONDS = 1.8f;  // one breath of the glow
+constexpr float PIN_PULSE_SECONDS = 1.2f;
+constexpr float PIN_PULSE_SCALE = 1.18f;
+
+using platform::anim::Animator;
+using platform::anim::AnimatorController;
+using platform::anim::ClipBuilder;
+using platform::anim::Curve;
+using platform::anim::eProperty;
+
+// Plays zState of a controller that holds it alone, from the screen's first frame.
+void Loop(Node& zNode, std::shared_ptr<const platform::anim::Clip> zClip) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(zClip->name, zClip);
+    zNode.Add<Animator>().SetController(std::move(controller));
+}
+
+// A smooth rise to zPeak at half time and back, over zSeconds.
+Curve Breath(float zSeconds, float zRest, float zPeak) {
+    Curve curve;
+    curve.Add(0.0f, zRest).Add(zSeconds / 2.0f, zPeak).Add(zSeconds, zRest);
+    return curve.Smooth();
+}
+
+// The warm halo behind the main action, breathing so that the eye finds it first.
+void Glow(Node& zDock, Vec2 zSize, Vec2 zOffset) {
+    Node& glow = Placed(zDock, "EndlessGlow", {0.5f, 0.0f}, zSize + Vec2(2 * GLOW_SPREAD, 2 * GLOW_SPREAD),
+                        zOffset - Vec2(0.0f, GLOW_SPREAD));
+    Panel(glow, Rgb(0xFF8A1F, 0.35f));
+    Loop(glow, ClipBuilder("Idle", GLOW_SECONDS, true)
+                   .Curve("", eProperty::colorA, Breath(GLOW_SECONDS, 0.12f, 0.45f))
+                   .Build());
+}
+
+// A pin that beats, so that a waiting reward is not missed.
+Node& Pin(Node& zButton) {
+    Node& pin = frontend::NotificationPin(zButton);
+    Loop(pin, ClipBuilder("Pulse", PIN_PULSE_SECONDS, true)
+                  .Scale("", Breath(PIN_PULSE_SECONDS, 1.0f, PIN_PULSE_SCALE))
+                  .Build());
+    return pin;
+}
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
@@ -41,7 +86,7 @@ Twin ModeButtons(Node& zDock, const char* zName, const LocString& zCaption, Vec2
     ButtonParts greyedParts = Button(greyed, Text(zCaption), eButton::neutral);
     greyedParts.caption.SetColor(GREYED_TEXT);
     greyed.Get<platform::ui::Image>()->SetColor(Rgb(0x1A2033, 0.9f));
-    Node& lock = Placed(greyed, "Lock", {0.0f, 0.5f}, {70.0f, 70.0f}, {30.0f, 0.0f});
+    Node& lock = Placed(greyed, "Lock", {0.0f, 1.0f}, {LOCK_SIZE, LOCK_SIZE}, {16.0f, -16.0f});
     frontend::Icon(lock, "icon_locked").SetColor(GREYED_TEXT);
     return {liveParts.button, greyedParts.button};
 }
@@ -51,7 +96,7 @@ void Title(Node& zPanel) {
     Node& title = Placed(zPanel, "Title", {0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -TOP_BAR_CLEARANCE - 330.0f});
     Label(title, "KORVANE", eType::title);
     title.SetLocalScale({1.6f, 1.6f, 1.0f});
-    Node& rule = Placed(zPanel, "TitleRule", {0.5f, 1.0f}, {420.0f, 10.0f}, {0.0f, -TOP_BAR_CLEARANCE - 470.0f});
+    Node& rule = Placed(zPanel, "TitleRule", {0.5f, 1.0f}, {420.0f, 10.0f}, {0.0f, -TOP_BAR_CLEARANCE - 610.0f});
     Fill(rule, ACCENT);
 }
 }  // namespace
@@ -82,6 +127,7 @@ HomeMode& BuildHomeScreen() {
     const float dockHeight = MAIN_BUTTON_HEIGHT + 2 * BUTTON_HEIGHT + 2 * SPACING + 2 * MARGIN;
     platform::ui::RectOf(dock).SetSize({DOCK_WIDTH, dockHeight});
     Panel(dock);
+    Glow(dock, {WIDE_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT}, {0.0f, MARGIN});
     Node& endlessNode = Placed(dock, "Endless", {0.5f, 0.0f}, {WIDE_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT}, {0.0f, MARGIN});
     ButtonParts endless = Button(endlessNode, Text(L::Screen_Home_Button_Endless), eButton::accent);
     endless.caption.SetFontSize(TypeSize(eType::title));
@@ -109,10 +155,10 @@ HomeMode& BuildHomeScreen() {
     mode.m_reconnectButton = &reconnectNode;
     mode.m_reconnectIcon = &wifiIcon;
     mode.m_reconnectLabel = &reconnect.caption;
-    mode.m_garageNotificationPin = &frontend::NotificationPin(garageNode);
-    mode.m_dailyTaskNotificationPin = &frontend::NotificationPin(tasks.GetNode());
-    mode.m_challengeNotificationPin = &frontend::NotificationPin(challenge.live.GetNode());
-    mode.m_achievementNotificationPin = &frontend::NotificationPin(achievements.GetNode());
+    mode.m_garageNotificationPin = &Pin(garageNode);
+    mode.m_dailyTaskNotificationPin = &Pin(tasks.GetNode());
+    mode.m_challengeNotificationPin = &Pin(challenge.live.GetNode());
+    mode.m_achievementNotificationPin = &Pin(achievements.GetNode());
 
     HomeButtons buttons;
     buttons.endless = &endless.button;
