@@ -17,6 +17,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/race/endless_screens.h"
+#include "game/race/game_sessions.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -45,6 +46,7 @@ void StartTitle() {
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
     StartEmbeddedBackend();
+    Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();

@@ -29,6 +29,7 @@ constexpr float BOOSTS_BOTTOM = 910.0f;
 constexpr float BOOSTS_HEIGHT = 330.0f;
 constexpr float CAR_BOTTOM = 1270.0f;
 constexpr float CAR_TOP = 350.0f;  // from the top, under the top bar and the title
+constexpr float CAR_STRIP_HEIGHT = 170.0f;
 constexpr float TITLE_TOP = 228.0f;
 constexpr float SECTION_LABEL = 64.0f;
 constexpr float STAGE_TILE_WIDTH = 300.0f;
@@ -203,9 +204,10 @@ EndlessMode& BuildEndlessScreen() {
     Panel(tokens);
     Node& balanceNode = Placed(tokens, "Balance", {0.0f, 0.5f}, {260.0f, 90.0f}, {SPACING, 0.0f});
     auto& balance = BoundCurrency(balanceNode, eType::figure);
-    auto& getTokens =
-        frontend::IconButton(tokens, "GetTravelTokens", "icon_fast_travel", {0.0f, 0.5f}, {SPACING + 270.0f, 0.0f});
-    platform::ui::RectOf(getTokens.GetNode()).SetSize({110.0f, 110.0f});
+    Node& getTokensNode = Placed(tokens, "GetTravelTokens", {0.0f, 0.5f}, {110.0f, 100.0f}, {SPACING + 270.0f, 0.0f});
+    ButtonParts getTokensParts = Button(getTokensNode, "+", eButton::neutral);
+    getTokensParts.caption.SetColor(ACCENT);
+    auto& getTokens = getTokensParts.button;
     Node& costNode = Placed(tokens, "FastTravelCost", {1.0f, 0.5f}, {170.0f, 90.0f}, {-SPACING, 0.0f});
     auto& cost = BoundCurrency(costNode, eType::figure);
     Label(Placed(costNode, "Caption", {0.0f, 0.5f}, {400.0f, 100.0f}, {-410.0f, 0.0f}),
