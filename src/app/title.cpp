@@ -18,6 +18,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
@@ -68,6 +69,7 @@ void StartTitle() {
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
     Tessarine::Game::BuildEndlessPlayScreen();
+    Tessarine::BuildEndlessScreens();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -27,6 +27,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -88,6 +89,7 @@ void RegisterScreenStates() {
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
     Game::RegisterEndlessPlayState();
+    RegisterEndlessScreenStates();
 }
 }  // namespace
 
@@ -124,6 +126,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
     Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddEndlessScreenProcessors(game);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -133,6 +136,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
     Game::AddEndlessPlayController(m_gameController->GameModes());
+    AddEndlessScreenControllers(*m_gameController);
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -153,6 +157,7 @@ void KorvaneGameManagerObject::InitManagers() {
     RegisterScreenStates();
     WireSettingsScreen();
     WireHomeScreen();
+    WireEndlessScreens();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());
