@@ -20,6 +20,8 @@
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
+#include "game/race/game_sessions.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -49,6 +51,8 @@ void StartTitle() {
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
+    Tessarine::Game::InstallRaceSessions();  // after the backend: they join its creation
+    Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
@@ -70,6 +74,7 @@ void StartTitle() {
     Tessarine::BuildConfirmFastTravelPopup();
     Tessarine::Game::BuildEndlessPlayScreen();
     Tessarine::BuildEndlessScreens();
+    Tessarine::Game::BuildOnBoardingPlayScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -28,6 +28,7 @@
 #include "game/frontend/settings/settings_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -90,6 +91,7 @@ void RegisterScreenStates() {
     RegisterConfirmFastTravelPopupState();
     Game::RegisterEndlessPlayState();
     RegisterEndlessScreenStates();
+    Game::RegisterOnBoardingPlayState();
 }
 }  // namespace
 
@@ -127,6 +129,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     AddConfirmFastTravelPopupProcessor(popups);
     Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
     AddEndlessScreenProcessors(game);
+    Game::AddOnBoardingPlayProcessor(*game.Child<ModeEventProcessor>());
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -137,6 +140,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
     Game::AddEndlessPlayController(m_gameController->GameModes());
     AddEndlessScreenControllers(*m_gameController);
+    Game::AddOnBoardingPlayController(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
