@@ -24,6 +24,15 @@ GarageLinks& GarageLinks::Instance() {
     return s_links;
 }
 
+void GarageLinks::OpenStore(TopBarLinks::eStoreFocus zFocus) {
+    const auto open = TopBarLinks::Instance().openStore;
+    if (open) {
+        open(zFocus);
+    } else {
+        ConsoleOutMissingLink("openStore");
+    }
+}
+
 void GarageLinks::ConsoleOutMissingLink(const char* zName) {
     ConsoleOut::LogError("The garage's link {} is not set", zName);
 }
@@ -102,9 +111,7 @@ void GarageModeController::UnlockVehicle(eVehicle zVehicle, bool zUseGold) {
     EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<VehicleUnlockPopupParams>(zVehicle, zUseGold)));
 }
 
-void GarageModeController::OnGoToStorePressed() {
-    GarageLinks::Call(&GarageLinks::openStore, "openStore", eCurrency::None);
-}
+void GarageModeController::OnGoToStorePressed() { GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None); }
 
 void GarageModeController::OpenCrate(eCrate zCrate) {
     GarageLinks::Call(&GarageLinks::openCrate, "openCrate", zCrate, User().Inventory().GetTotalCratesOwned(zCrate));

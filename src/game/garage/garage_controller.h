@@ -7,6 +7,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/overlays/top_bar.h"
 #include "game/framework/state/controllers.h"
 #include "game/garage/garage_model.h"
 
@@ -15,17 +16,17 @@ namespace Tessarine {
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 using eCurrency = Game::GameDataTypes::eCurrency;
 
-// What the garage and its popups ask of parts built elsewhere: the crate popups, the store, the on-boarding hints
-// and the local-notification schedule. An unset link is logged and skipped.
+// What the garage and its popups ask of parts built elsewhere: the crate popups and the on-boarding hints. An unset
+// link is logged and skipped.
 struct GarageLinks {
     std::function<void(eCrate, int)> openCrate;  // the crate opening popup, with the crates held
     std::function<void(eCrate)> buyCrate;        // the crate purchase popup
-    std::function<void(eCurrency)> openStore;    // stacks the store, focused on cash or gold, or on nothing for None
-    std::function<void()> recreateLocalNotifications;  // the upgrade timers' reminders
     std::function<bool(eOnBoarding)> isOnBoardingDone;
     std::function<bool()> isOnBoardingInProgress;
     std::function<void(eOnBoarding)> showOnBoarding;
     static GarageLinks& Instance();
+    // Stacks the store through the top bar's link, focused on cash or gold, or on nothing.
+    static void OpenStore(TopBarLinks::eStoreFocus zFocus);
     // Runs a link when it is set, else logs its name.
     template <class F, class... Args>
     static void Call(std::function<F> GarageLinks::*zLink, const char* zName, Args&&... zArgs) {

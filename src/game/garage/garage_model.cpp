@@ -48,6 +48,17 @@ const Game::StringArray* AssetNames(eVehicle zVehicle, eCustomisation zKind) {
     }
 }
 
+std::shared_ptr<const CustomItemStateBase> MakeItemState(eCustomisation zKind, eVehicle zVehicle, int zVariant,
+                                                         bool zSelected, const std::string& zAssetName) {
+    switch (zKind) {
+        case eCustomisation::Decal: return std::make_shared<DecalsItemState>(zVehicle, zVariant, zSelected, zAssetName);
+        case eCustomisation::Rim: return std::make_shared<RimsItemState>(zVehicle, zVariant, zSelected, zAssetName);
+        case eCustomisation::Lighting:
+            return std::make_shared<LightingsItemState>(zVehicle, zVariant, zSelected, zAssetName);
+        default: return std::make_shared<SmokesItemState>(zVehicle, zVariant, zSelected, zAssetName);
+    }
+}
+
 std::shared_ptr<const Game::UpgradeGameData> UpgradeTable(eVehicle zVehicle) {
     const auto car = GameData::Instance().Vehicles.GetVehicle(zVehicle);
     return car ? car->Upgrades() : nullptr;
@@ -276,7 +287,7 @@ void GarageModeState::UpdateCustomization() {
         const int selected = SelectedID(kind);
         for (int i = 0; i < catalogue.GetNumVariants(kind); ++i) {
             const std::string name = names && i < static_cast<int>(names->size()) ? (*names)[i] : std::string();
-            list.push_back(std::make_shared<CustomItemStateBase>(kind, m_vehicleID, i, i == selected, name));
+            list.push_back(MakeItemState(kind, m_vehicleID, i, i == selected, name));
         }
         const bool pin = pins.IsNotificationActive(m_vehicleID, kind);
         switch (kind) {

@@ -36,8 +36,6 @@ struct GarageModeParams final : ModeParams {
 
 // One variant of one kind of customisation (decal, rim, lighting or smoke), for the displayed car.
 struct CustomItemStateBase {
-    CustomItemStateBase(eCustomisation zKind, eVehicle zVehicle, int zVariant, bool zSelected,
-                        const std::string& zAssetName);
     virtual ~CustomItemStateBase() = default;
     int ItemID = 0;
     eCustomisation CustomType = eCustomisation::None;
@@ -49,7 +47,22 @@ struct CustomItemStateBase {
     int Cost = 0;           // cash
     bool Selected = false;  // previewed on the car
     bool Equipped = false;
+
+protected:
+    CustomItemStateBase(eCustomisation zKind, eVehicle zVehicle, int zVariant, bool zSelected,
+                        const std::string& zAssetName);
 };
+
+// The four kinds differ only in the kind they record.
+template <eCustomisation Kind>
+struct CustomItemState final : CustomItemStateBase {
+    CustomItemState(eVehicle zVehicle, int zVariant, bool zSelected, const std::string& zAssetName)
+        : CustomItemStateBase(Kind, zVehicle, zVariant, zSelected, zAssetName) {}
+};
+using DecalsItemState = CustomItemState<eCustomisation::Decal>;
+using RimsItemState = CustomItemState<eCustomisation::Rim>;
+using LightingsItemState = CustomItemState<eCustomisation::Lighting>;
+using SmokesItemState = CustomItemState<eCustomisation::Smoke>;
 
 using CustomItemList = std::vector<std::shared_ptr<const CustomItemStateBase>>;
 

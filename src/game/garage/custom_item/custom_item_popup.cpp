@@ -82,7 +82,7 @@ void PurchaseCustomItemPopupEventProcessor::HandleEvent(PurchaseCustomItemPopupB
 
 void PurchaseCustomItemPopupEventProcessor::OnNotEnoughCashGoToStore() {
     GaragePopups::DismissIfOpen(ePopupTypes::purchaseCustomItem);
-    GarageLinks::Call(&GarageLinks::openStore, "openStore", eCurrency::Cash);
+    GarageLinks::OpenStore(TopBarLinks::eStoreFocus::Cash);
 }
 
 void PurchaseCustomItemPopup::BeforeFirstFrame(const PopupBaseState& zState) {

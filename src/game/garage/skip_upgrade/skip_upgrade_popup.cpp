@@ -12,6 +12,7 @@
 #include "game/garage/garage_controller.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/services/notifications.h"
 
 namespace Tessarine {
 
@@ -64,7 +65,7 @@ void SkipPropertyUpgradePopupController::OnSkipUpgradeComplete(
         ConsoleOut::LogError("Accelerate Failure");
         return;
     }
-    if (const auto recreate = GarageLinks::Instance().recreateLocalNotifications) recreate();
+    NotificationHandler::RecreateAll();
     GaragePopups::RefreshGarage(false);
     EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, true));
     GaragePopups::DismissIfOpen(ePopupTypes::skipPropertyUpgrade);
@@ -141,7 +142,7 @@ void SkipPropertyUpgradePopupInputs::OnSkipPressed() {
 
 void SkipPropertyUpgradePopupInputs::OnStorePressed() {
     GaragePopups::DismissIfOpen(ePopupTypes::skipPropertyUpgrade);
-    GarageLinks::Call(&GarageLinks::openStore, "openStore", eCurrency::None);
+    GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None);
 }
 
 }  // namespace Tessarine

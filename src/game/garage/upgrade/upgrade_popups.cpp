@@ -16,6 +16,7 @@
 #include "game/garage/garage_controller.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/services/notifications.h"
 #include "platform/scene/time.h"
 
 namespace Tessarine {
@@ -64,7 +65,7 @@ void ReportSuccess(ePopupTypes zType) {
 
 void GoToStore(ePopupTypes zType) {
     GaragePopups::DismissIfOpen(zType);
-    GarageLinks::Call(&GarageLinks::openStore, "openStore", eCurrency::None);
+    GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None);
 }
 }  // namespace
 
@@ -200,7 +201,7 @@ void VehicleStarUpgradePopupController::PurchaseUpgrade(eVehicle zVehicleID, eCa
 
 void VehicleStarUpgradePopupController::OnBuyUpgradeComplete(const MetaEngineRequestBase::RequestCallbackData& zData) {
     if (!PurchaseSucceeded(zData)) return;
-    if (const auto recreate = GarageLinks::Instance().recreateLocalNotifications) recreate();
+    NotificationHandler::RecreateAll();
     ReportSuccess(ePopupTypes::vehicleStarUpgrade);
     EventProcessor::TriggerEvent(RequestAppRaterMetaEvent());
 }
