@@ -22,6 +22,7 @@
 #include "game/race/game_sessions.h"
 #include "game/race/game_sessions.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/garage/garage_wiring.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -75,6 +76,7 @@ void StartTitle() {
     Tessarine::Game::BuildEndlessPlayScreen();
     Tessarine::BuildEndlessScreens();
     Tessarine::Game::BuildOnBoardingPlayScreen();
+    Tessarine::BuildGaragePopups();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

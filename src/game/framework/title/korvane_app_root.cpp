@@ -29,6 +29,7 @@
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/garage/garage_wiring.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -92,6 +93,7 @@ void RegisterScreenStates() {
     Game::RegisterEndlessPlayState();
     RegisterEndlessScreenStates();
     Game::RegisterOnBoardingPlayState();
+    RegisterGarageStates();
 }
 }  // namespace
 
@@ -130,6 +132,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
     AddEndlessScreenProcessors(game);
     Game::AddOnBoardingPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddGarageProcessors(game);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -141,6 +144,7 @@ void KorvaneGameManagerObject::InitGameController() {
     Game::AddEndlessPlayController(m_gameController->GameModes());
     AddEndlessScreenControllers(*m_gameController);
     Game::AddOnBoardingPlayController(m_gameController->GameModes());
+    AddGarageControllers(*m_gameController);
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -175,9 +179,11 @@ void KorvaneGameManagerObject::InitManagers() {
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
+    RegisterGarageUpgradesMonitor(*m_monitors);
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
+    RegisterGarageOnBoardingMonitor(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();
