@@ -16,6 +16,7 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -62,6 +63,7 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::Game::BuildChallengeSelectScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -19,12 +19,13 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
-#include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/race_modes.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -84,6 +85,7 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    Game::RegisterRaceModeStates();
 }
 }  // namespace
 
@@ -126,6 +128,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    Game::AddRaceModeControllers(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {

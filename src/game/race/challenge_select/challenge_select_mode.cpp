@@ -16,8 +16,10 @@ using eStage = StageGameData::eStage;
 using eChallengeMedals = ChallengeGameData::eChallengeMedals;
 
 namespace {
-// The engine's standard tints of a locked and an open row.
+// The tints of a locked and an open row; the row's card keeps the panel colour and only darkens when locked.
 constexpr platform::Color LOCKED_TINT = platform::Rgb(0x808080);
+constexpr platform::Color ROW_CARD = platform::Rgb(0x2B3552, 0.92f);
+constexpr platform::Color LOCKED_ROW_CARD = platform::Rgb(0x151A28, 0.92f);
 
 bool HasPlayedStage(eStage zStage) { return MetaData::Instance().User().Progress().HasPlayedStage(zStage); }
 
@@ -80,7 +82,10 @@ void ChallengeView::BeforeFirstRefresh(const ChallengeItemState& zItem) {
     SetText(m_stageName, GameDataHelper::GetStageDisplayName(zItem.m_stageID));
     Tint(m_challengeIcon, m_locked);
     Tint(m_stagePreview, m_locked);
-    Tint(m_background, m_locked);
+    if (platform::ui::Image* background = m_background.Get()) {
+        background->SetColor(m_locked ? LOCKED_ROW_CARD : ROW_CARD);
+    }
+    if (platform::ui::Text* name = m_stageName.Get()) name->SetColor(m_locked ? LOCKED_TINT : platform::WHITE);
     SetShown(m_rewardGoldIcon, zItem.m_challengeMedal == eChallengeMedals::gold);
     SetShown(m_rewardSilverIcon, zItem.m_challengeMedal == eChallengeMedals::silver);
     SetShown(m_rewardBronzeIcon, zItem.m_challengeMedal == eChallengeMedals::bronze);
