@@ -23,6 +23,7 @@
 #include "game/race/game_sessions.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/garage/garage_wiring.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -77,6 +78,7 @@ void StartTitle() {
     Tessarine::BuildEndlessScreens();
     Tessarine::Game::BuildOnBoardingPlayScreen();
     Tessarine::BuildGaragePopups();
+    Tessarine::Game::BuildChallengeSelectScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

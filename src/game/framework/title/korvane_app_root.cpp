@@ -30,6 +30,7 @@
 #include "game/race/endless_screens.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/garage/garage_wiring.h"
+#include "game/race/race_modes.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -94,6 +95,7 @@ void RegisterScreenStates() {
     RegisterEndlessScreenStates();
     Game::RegisterOnBoardingPlayState();
     RegisterGarageStates();
+    Game::RegisterRaceModeStates();
 }
 }  // namespace
 
@@ -145,6 +147,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddEndlessScreenControllers(*m_gameController);
     Game::AddOnBoardingPlayController(m_gameController->GameModes());
     AddGarageControllers(*m_gameController);
+    Game::AddRaceModeControllers(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
