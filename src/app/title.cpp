@@ -16,6 +16,7 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/showroom/showroom.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -35,7 +36,10 @@ void StartTitle() {
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
     scene.Register("BootStage", &EmptyStage);
-    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("FrontEndStage", [](platform::Node& zScene) {
+        Tessarine::Game::KVEngine::BuildFrontEndStage(zScene);
+        Tessarine::BuildShowroom(zScene);
+    });
     scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
 
     platform::Node& services = platform::Node::Create("Services");
@@ -43,6 +47,7 @@ void StartTitle() {
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    Tessarine::InstallShowroom();
     StartEmbeddedBackend();
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
