@@ -24,6 +24,7 @@
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/garage/garage_wiring.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/garage/showroom/showroom.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -43,7 +44,10 @@ void StartTitle() {
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
     scene.Register("BootStage", &EmptyStage);
-    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("FrontEndStage", [](platform::Node& zScene) {
+        Tessarine::Game::KVEngine::BuildFrontEndStage(zScene);
+        Tessarine::BuildShowroom(zScene);
+    });
     scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
 
     platform::Node& services = platform::Node::Create("Services");
@@ -51,6 +55,7 @@ void StartTitle() {
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    Tessarine::InstallShowroom();
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
     Tessarine::Game::InstallRaceSessions();  // after the backend: they join its creation
