@@ -26,6 +26,11 @@
 #include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/garage/garage_wiring.h"
+#include "game/race/race_modes.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -86,6 +91,11 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    Game::RegisterEndlessPlayState();
+    RegisterEndlessScreenStates();
+    Game::RegisterOnBoardingPlayState();
+    RegisterGarageStates();
+    Game::RegisterRaceModeStates();
 }
 }  // namespace
 
@@ -121,6 +131,10 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddEndlessScreenProcessors(game);
+    Game::AddOnBoardingPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddGarageProcessors(game);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -129,6 +143,11 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    Game::AddEndlessPlayController(m_gameController->GameModes());
+    AddEndlessScreenControllers(*m_gameController);
+    Game::AddOnBoardingPlayController(m_gameController->GameModes());
+    AddGarageControllers(*m_gameController);
+    Game::AddRaceModeControllers(m_gameController->GameModes());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -149,6 +168,7 @@ void KorvaneGameManagerObject::InitManagers() {
     RegisterScreenStates();
     WireSettingsScreen();
     WireHomeScreen();
+    WireEndlessScreens();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());
@@ -162,9 +182,11 @@ void KorvaneGameManagerObject::InitManagers() {
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
+    RegisterGarageUpgradesMonitor(*m_monitors);
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
+    RegisterGarageOnBoardingMonitor(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();
