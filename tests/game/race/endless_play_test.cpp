@@ -123,6 +123,12 @@ TEST_F(EndlessPlayTest, TheOfferShowsAfterTheWreckWithThePriceReadUntilItShows) 
     SetGold(0);  // kept while it shows
     Offer().UpdateContinuePanel(*Endless());
     EXPECT_TRUE(Shown(Offer().m_buyContinueButton));
+
+    EndlessGameInfoView& info = *Screen().m_infoPanel.Get();
+    const EndlessPlayModeState display(std::make_shared<EndlessPlayModeParams>());
+    info.RefreshView(*Endless(), display, STEP);
+    EXPECT_TRUE(Shown(info.m_container)) << "the figures stay through the offer";
+    EXPECT_FALSE(info.m_healthPanel.Get()->GetNode().IsActive()) << "the currency bar takes the hearts' place";
 }
 
 TEST_F(EndlessPlayTest, GoldAtThePriceContinuesAndTooLittleOffersTheStoreOverTheRace) {
