@@ -63,12 +63,12 @@ TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
 TEST_F(NavigationTest, ClearEmptiesTheStackAndBackOnAnEmptyStackStays) {
     Go(eMode::Home);
     Go(eMode::Garage, eNavStackAction::STACK);
-    Go(eMode::EndlessResults, eNavStackAction::CLEAR);
+    Go(eMode::Classic, eNavStackAction::CLEAR);
     errors.Take();
     EventProcessor::TriggerEvent(BackEvent());
     Settle();
-    EXPECT_EQ(CurrentMode(), eMode::EndlessResults);
-    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
+    EXPECT_EQ(CurrentMode(), eMode::Classic);
+    EXPECT_EQ(Controller(eMode::Classic).backs, 1);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to move up empty navigation stack, what are you trying to do?"));
 }
 

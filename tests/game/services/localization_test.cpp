@@ -13,7 +13,7 @@ using Tessarine::LocString;
 
 namespace {
 
-constexpr int ENTRY_COUNT = 479;
+constexpr int ENTRY_COUNT = 486;
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }
