@@ -69,9 +69,9 @@ TEST_F(AppRootTest, ControllerLookupsLogAMissAndServeTheFirstAdded) {
     EXPECT_EQ(game.GamePopups().GetPopupController(ePopupTypes::credits), nullptr);
     EXPECT_THAT(errors.Take(), ElementsAre("Fail to find controller for popup credits, try adding it in the "
                                            "KorvanePopupsController constructor"));
-    auto& second = game.GameModes().CreateController<TestModeController>(eMode::Home);
-    EXPECT_NE(game.GameModes().GetModeController(eMode::Home), &second);
-    EXPECT_EQ(game.GameModes().GetController<TestModeController>(eMode::Home), &Controller(eMode::Home));
+    auto& second = game.GameModes().CreateController<TestModeController>(eMode::ClassicPlay);
+    EXPECT_NE(game.GameModes().GetModeController(eMode::ClassicPlay), &second);
+    EXPECT_EQ(game.GameModes().GetController<TestModeController>(eMode::ClassicPlay), &Controller(eMode::ClassicPlay));
 }
 
 TEST_F(AppRootTest, MonitorsMayRemoveThemselvesWithoutSkippingTheNext) {
