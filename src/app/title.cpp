@@ -17,14 +17,13 @@
 #include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/garage_wiring.h"
+#include "game/garage/showroom/showroom.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
-#include "game/race/game_sessions.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
-#include "game/garage/garage_wiring.h"
-#include "game/race/challenge_select/challenge_select_mode.h"
-#include "game/garage/showroom/showroom.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -58,7 +57,6 @@ void StartTitle() {
     Tessarine::InstallShowroom();
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
-    Tessarine::Game::InstallRaceSessions();  // after the backend: they join its creation
     Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
