@@ -16,7 +16,10 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/classic_prerace/classic_mode.h"
+#include "game/race/game_sessions.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -45,6 +48,7 @@ void StartTitle() {
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
     StartEmbeddedBackend();
+    Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
@@ -64,6 +68,8 @@ void StartTitle() {
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
     Tessarine::Game::BuildChallengeSelectScreen();
+    Tessarine::Game::BuildChallengeScreen();
+    Tessarine::Game::BuildClassicScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
