@@ -20,6 +20,7 @@
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/game_sessions.h"
+#include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -70,6 +71,8 @@ void StartTitle() {
     Tessarine::Game::BuildChallengeSelectScreen();
     Tessarine::Game::BuildChallengeScreen();
     Tessarine::Game::BuildClassicScreen();
+    Tessarine::Game::BuildClassicResultsScreen();
+    Tessarine::Game::BuildChallengeResultsScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

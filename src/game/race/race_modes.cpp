@@ -10,6 +10,7 @@
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/endless_session.h"
+#include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio.h"
 
 namespace Tessarine::Game {
@@ -62,6 +63,8 @@ void AddRaceModeProcessors(EventProcessorNode& zModes) {
     zModes.AddChild<ClassicModeEventProcessor>();
     zModes.AddChild<ClassicPlayModeEventProcessor>();
     zModes.AddChild<ChallengeModeEventProcessor>();
+    zModes.AddChild<ClassicResultsModeEventProcessor>();
+    zModes.AddChild<ChallengeResultsModeEventProcessor>();
     zModes.AddChild<ChallengeSelectModeEventProcessor>();
     zModes.AddChild<ChallengePlayModeEventProcessor>();
 }
@@ -70,6 +73,8 @@ void AddRaceModeControllers(KorvaneModesControllerHolder& zHolder) {
     zHolder.CreateController<ClassicModeController>();
     zHolder.CreateController<ClassicPlayModeController>();
     zHolder.CreateController<ChallengeModeController>();
+    zHolder.CreateController<ClassicResultsModeController>();
+    zHolder.CreateController<ChallengeResultsModeController>();
     zHolder.CreateController<ChallengeSelectModeController>();
     zHolder.CreateController<ChallengePlayModeController>();
 }
@@ -78,6 +83,8 @@ void RegisterRaceModeStates() {
     ModeStateFactory::Register(eMode::Classic, &ModeStateFactory::Create<ClassicModeState>);
     ModeStateFactory::Register(eMode::ClassicPlay, &ModeStateFactory::Create<ClassicPlayModeState>);
     ModeStateFactory::Register(eMode::Challenge, &ModeStateFactory::Create<ChallengeModeState>);
+    ModeStateFactory::Register(eMode::ClassicResults, &ModeStateFactory::Create<ClassicResultsModeState>);
+    ModeStateFactory::Register(eMode::ChallengeResults, &ModeStateFactory::Create<ChallengeResultsModeState>);
     ModeStateFactory::Register(eMode::ChallengeSelect, &ModeStateFactory::Create<ChallengeSelectModeState>);
     ModeStateFactory::Register(eMode::ChallengePlay, &ModeStateFactory::Create<ChallengePlayModeState>);
 }
