@@ -16,8 +16,10 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_results/race_results_mode.h"
@@ -71,7 +73,9 @@ void StartTitle() {
     Tessarine::Game::BuildChallengeSelectScreen();
     Tessarine::Game::BuildChallengeScreen();
     Tessarine::Game::BuildClassicScreen();
+    Tessarine::Game::BuildClassicPlayScreen();
     Tessarine::Game::BuildClassicResultsScreen();
+    Tessarine::Game::BuildChallengePlayScreen();
     Tessarine::Game::BuildChallengeResultsScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
