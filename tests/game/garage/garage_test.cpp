@@ -1,5 +1,7 @@
 // The garage against the real service and the shipped catalogues: its records, the controller's moves, and the
 // upgrade, skip, unlock and custom-item popups, including replies that arrive after the popup or the garage has gone.
+#include <set>
+
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
@@ -41,7 +43,10 @@ protected:
         Settle();
         errors.Take();
     }
-    ~GarageTest() override { TopBarLinks::Instance() = TopBarLinks{}; }
+    ~GarageTest() override {
+        TopBarLinks::Instance() = TopBarLinks{};
+        GarageLinks::Instance() = GarageLinks{};
+    }
 
     // Cash, gold and parts enough for anything, granted by the service.
     void Rich() {
@@ -226,6 +231,29 @@ TEST_F(GarageTest, UnlockingChecksGoldOrBlueprintsFirstAndOpensTheConfirmationAt
     Controller().UnlockVehicle(locked, false);
     Frames(2);
     EXPECT_TRUE(IsOpen(ePopupTypes::vehicleUnlock));
+}
+
+TEST_F(GarageTest, TheHintsComeOneAtATimeForWhatTheGarageShows) {
+    std::vector<eOnBoarding> shown;
+    std::set<eOnBoarding> done;
+    GarageLinks& links = GarageLinks::Instance();
+    links.isOnBoardingDone = [&done](eOnBoarding zStep) { return done.contains(zStep); };
+    links.isOnBoardingInProgress = [] { return false; };
+    links.showOnBoarding = [&](eOnBoarding zStep) {
+        shown.push_back(zStep);
+        done.insert(zStep);
+    };
+    Rich();
+    OpenGarage(Game::GameDataHelper::GetVehicleForDisplayIndex(1));
+    EXPECT_THAT(shown, ElementsAre(eOnBoarding::unlock_car)) << "a locked car first";
+    Controller().PreviousVehicle();
+    Frames(2);
+    EXPECT_THAT(shown, ElementsAre(eOnBoarding::unlock_car, eOnBoarding::upgrade_car))
+        << "parts and cash enough for an upgrade";
+    Controller().ChangeLayout(eLayout::Customise);
+    done.erase(eOnBoarding::upgrade_car);
+    Frames(2);
+    EXPECT_EQ(shown.size(), 2u) << "no upgrade hint outside the upgrade layout";
 }
 
 // Popups
