@@ -14,9 +14,16 @@
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/garage/garage_wiring.h"
+#include "game/garage/showroom/showroom.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
+#include "game/race/game_sessions.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -36,7 +43,10 @@ void StartTitle() {
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
     scene.Register("BootStage", &EmptyStage);
-    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("FrontEndStage", [](platform::Node& zScene) {
+        Tessarine::Game::KVEngine::BuildFrontEndStage(zScene);
+        Tessarine::BuildShowroom(zScene);
+    });
     scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
 
     platform::Node& services = platform::Node::Create("Services");
@@ -44,13 +54,17 @@ void StartTitle() {
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    Tessarine::InstallShowroom();
     StartEmbeddedBackend();
+    Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
+    Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
     Tessarine::BuildLoadingScreen();
     Tessarine::BuildLoginScreen();
     Tessarine::InstallSocialServices();
+    Tessarine::BuildHomeScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
@@ -63,7 +77,11 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::Game::BuildEndlessPlayScreen();
+    Tessarine::BuildEndlessScreens();
+    Tessarine::Game::BuildOnBoardingPlayScreen();
     Tessarine::BuildGaragePopups();
+    Tessarine::Game::BuildChallengeSelectScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

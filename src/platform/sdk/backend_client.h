@@ -89,6 +89,7 @@ public:
 
     // Controls for tests and the scripted player.
     void SetLinkUp(bool zUp) { m_linkUp = zUp; }
+    bool IsLinkUp() const { return m_linkUp; }
     // Every reply then takes this long, on the device clock.
     void SetLinkDelay(TimeSpan zDelay) { m_linkDelay = zDelay; }
     // The service acts on the next message but its reply never arrives; the client gives up after REPLY_TIMEOUT.
