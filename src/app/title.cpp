@@ -16,6 +16,8 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/garage_wiring.h"
+#include "game/garage/screen/layout.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
@@ -67,6 +69,8 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::BuildGaragePopups();
+    Tessarine::BuildGarageScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

@@ -48,14 +48,14 @@ TEST_F(NavigationTest, ASlowFrameAdvancesATransitionByOneSixtiethAtMost) {
 TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
     Go(eMode::Home, eNavStackAction::NONE, 7);
     const ModeParamsPtr homeParams = Game().Transitions().CurrentModeParams();
-    Go(eMode::Garage, eNavStackAction::STACK);
+    Go(eMode::EndlessResults, eNavStackAction::STACK);
     EXPECT_TRUE(Game().Transitions().HasPreviousScreen());
 
     EventProcessor::TriggerUserInputEvent(BackEvent());
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Home);
     EXPECT_EQ(Game().Transitions().CurrentModeParams(), homeParams);
-    EXPECT_EQ(Controller(eMode::Garage).backs, 1);
+    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
     EXPECT_EQ(sounds.goBack, 1);
     EXPECT_FALSE(Game().Transitions().HasPreviousScreen());
 }
@@ -87,13 +87,13 @@ TEST_F(NavigationTest, ARequestDuringATransitionIsRefusedWithItsStackAction) {
 
 TEST_F(NavigationTest, BackIsIgnoredDuringATransition) {
     Go(eMode::Home);
-    Go(eMode::Garage, eNavStackAction::STACK);
+    Go(eMode::EndlessResults, eNavStackAction::STACK);
     EventProcessor::TriggerEvent(
         ChangeModeEvent(std::make_shared<TestParams>(eMode::Settings), eNavStackAction::STACK));
     Frame();
     EventProcessor::TriggerEvent(BackEvent());
     EXPECT_EQ(sounds.goBack, 0);
-    EXPECT_EQ(Controller(eMode::Garage).backs, 0);
+    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 0);
     EXPECT_EQ(Game().Transitions().StackDepth(), 2);
 }
 

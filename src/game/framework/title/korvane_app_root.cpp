@@ -25,6 +25,7 @@
 #include "game/frontend/fast_travel/fast_travel_popup.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/garage_wiring.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -84,6 +85,7 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    RegisterGarageStates();
 }
 }  // namespace
 
@@ -118,6 +120,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    AddGarageProcessors(game);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -126,6 +129,7 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    AddGarageControllers(*m_gameController);
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -158,8 +162,10 @@ void KorvaneGameManagerObject::InitManagers() {
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
+    RegisterGarageUpgradesMonitor(*m_monitors);
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    RegisterGarageOnBoardingMonitor(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();
