@@ -101,8 +101,7 @@ void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const Vehicle
         UIVehicleDisplayManager::SetActive(true);
         UIVehicleDisplayManager::SetVehicle(model, wheel, paintJob, light);
         UIVehicleDisplayManager::SetSmoke(smoke);
-        if (platform::ui::RawImage* image = m_carDisplay)
-            image->SetTexture(UIVehicleDisplayManager::GetRenderTexture());
+        ShowShowroomPicture(m_carDisplay);
         const Game::VehicleData* car = PlayerCar(id);
         if (car && car->CanUnlockByBlueprints()) {
             Pins().ClearNotification(ePin::CarToUnlock);

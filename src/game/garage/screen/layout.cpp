@@ -327,7 +327,7 @@ GarageCustomizationLayoutButton& CustomTab(Node& zRow, const char* zName, const 
     Sprite(Placed(tab, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {14.0f, 0.0f}), A::IconAtlas, zIcon);
     Label(Placed(tab, "Caption", {1.0f, 0.5f}, {width - 104.0f, 90.0f}, {-8.0f, 0.0f}), Text(zCaption), eType::small,
           Anchor::middleLeft);
-    Node& locked = Placed(tab, "Locked", {1.0f, 0.0f}, {56.0f, 56.0f}, {-6.0f, 6.0f});
+    Node& locked = Placed(tab, "Locked", {0.0f, 0.0f}, {52.0f, 52.0f}, {58.0f, 8.0f});
     Sprite(locked, A::IconAtlas, "icon_locked");
     view.m_lockedObject = &locked;
     view.m_notificationPin = &Pin(tab);
@@ -340,9 +340,10 @@ CustomizationItemsScrollView& VariantList(Node& zArea, const char* zName, eCusto
     Fill(viewport, platform::CLEAR);  // takes the drags
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");
-    RectOf(content).SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f}).SetPivot({0.0f, 0.5f});
+    RectOf(content).SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f}).SetPivot({0.0f, 0.5f}).SetSizeDelta({0.0f, 0.0f});
     auto& row = content.Add<platform::ui::HorizontalLayoutGroup>();
     row.spacing = GAP;
+    row.childAlignment = platform::ui::eChildAlignment::middleLeft;
     content.Add<platform::ui::ContentSizeFitter>().horizontal = platform::ui::ContentSizeFitter::eFit::preferredSize;
     auto& scroll = viewport.Add<platform::ui::ScrollRect>();
     scroll.horizontal = true;
@@ -474,7 +475,7 @@ GarageInventoryLayoutView& BuildInventoryLayout(Node& zPanel) {
     Fill(viewport, platform::CLEAR);
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");
-    RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f});
+    RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f}).SetSizeDelta({0.0f, 0.0f});
     auto& grid = content.Add<platform::ui::GridLayoutGroup>();
     grid.cellSize = INVENTORY_TILE;
     grid.spacing = {(CONTENT_WIDTH - 4 * INVENTORY_TILE.x) / 3.0f, GAP};

@@ -55,6 +55,10 @@ platform::Color CarLooks::Tint(const std::vector<platform::Color>& zTints, int z
     return zTints[static_cast<size_t>(zIndex)];
 }
 
+void ShowShowroomPicture(platform::ui::RawImage* zImage) {
+    if (zImage) zImage->SetTexture(std::shared_ptr<platform::Texture>(UIVehicleDisplayManager::GetRenderTexture()));
+}
+
 void CarDrag::OnDrag() {
     const auto& touches = platform::Input::Touches();
     if (!touches.empty()) UIVehicleDisplayManager::UpdateDrag(touches.front().deltaPosition);
@@ -89,8 +93,7 @@ void CarSelectView::UpdateData(const VehicleGameData& zData) {
                                             CarLooks::GetCarPaintjob(decal),
                                             CarLooks::Tint(zData.LightsTint(), lighting));
         UIVehicleDisplayManager::SetSmoke(CarLooks::Tint(zData.SmokesTint(), smoke));
-        if (platform::ui::RawImage* image = m_carDisplay)
-            image->SetTexture(UIVehicleDisplayManager::GetRenderTexture());
+        ShowShowroomPicture(m_carDisplay);
         if (StarLevelView* stars = m_starLevelView) stars->SetStarLevel(car ? car->GetStarLevel() : 0);
         if (platform::ui::Text* name = m_vehicleName)
             name->SetText(Game::GameDataHelper::GetVehicleDisplayNameFromID(id));

@@ -35,6 +35,10 @@ struct CarDrag {
     static void Wire(platform::Node& zCarImage);
 };
 
+// Puts the showroom's picture into a car image, or clears it when no showroom exists. The showroom camera already
+// draws it with its top row first, so the image shows it as it would any picture.
+void ShowShowroomPicture(platform::ui::RawImage* zImage);
+
 // The race screens' car preview: the name, the stars and the showroom car with its equipped variants.
 class CarSelectView final : public platform::Component {
 public:
