@@ -145,9 +145,7 @@ void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, 
     }
     Show(m_levelUpButton, offer);
     // The offer is on screen, so the pin that points to it has done its work.
-    if (offer && Pins().IsNotificationActive(ePin::LevelUpCar)) {
-        if (GarageModeController* controller = GarageModeController::Find()) controller->LevelUpOfferShown();
-    }
+    if (offer) Pins().ClearNotification(ePin::LevelUpCar);
 }
 
 void GarageCarSelectView::UpdateCustomisationContainer(const GarageModeState& zState) {
@@ -364,7 +362,7 @@ void GarageModeView::AfterLastUpdate() {
 
 void GarageModeView::UpdateCarView(const GarageModeState& zState) {
     GarageCarSelectView* panel = m_carSelectView;
-    const auto& star = zState.VehicleStarUpgrade();
+    const auto star = zState.VehicleStarUpgrade();  // a copy: a refresh may replace the state's record
     const auto data = Game::GameData::Instance().Vehicles.GetVehicle(zState.VehicleID());
     if (panel && star && data) panel->UpdateData(*data, *star);
 }

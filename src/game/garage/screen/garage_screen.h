@@ -73,10 +73,11 @@ public:
     platform::Ref<StarLevelView> m_starLevelViewDisplay;
     platform::Ref<platform::Node> m_notificatioPin;
 
-private:
-    void UpdateStarLevel(const VehicleStarUpgradeState& zStar);
     void UpdateUpgradeContainer(const GarageModeState& zState, const VehicleStarUpgradeState& zStar);
     void UpdateCustomisationContainer(const GarageModeState& zState);
+
+private:
+    void UpdateStarLevel(const VehicleStarUpgradeState& zStar);
     void CustomItemPressed(eCustomizationAction zAction);
 
     GarageCallbacks::Upgrade m_callback;
