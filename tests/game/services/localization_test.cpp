@@ -13,7 +13,20 @@ using Tessarine::LocString;
 
 namespace {
 
-constexpr int ENTRY_COUNT = 485;
+// The table grows at its end; the first 461 entries keep the indices that scenes bind.
+constexpr int CountEntries() {
+    int count = 0;
+#define LOC_UNNAMED(Key, Text) ++count;
+#define LOC_ENTRY(Field, Key, Text) ++count;
+#define LOC_LOOKUP(Field, Key, Text) ++count;
+#include "game/services/string_table.inc"
+#undef LOC_UNNAMED
+#undef LOC_ENTRY
+#undef LOC_LOOKUP
+    return count;
+}
+constexpr int ENTRY_COUNT = CountEntries();
+static_assert(ENTRY_COUNT >= 461);
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }
