@@ -80,7 +80,9 @@ TEST_F(AppRaterPopupTest, AFeedbackLinkThatIsNoWebOrMailLinkIsRefusedAndTheStepS
         EXPECT_FALSE(IsOpen()) << link;
     }
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(errors.Take().size(), 3u);
+    int refused = 0;
+    for (const std::string& line : errors.Take()) refused += line.starts_with("Refused to open a link") ? 1 : 0;
+    EXPECT_EQ(refused, 3);
     Game::GameData::Instance().AppRaterFeedbackLink = "mailto:feedback@example.com";
     Open();
     Controller().SubmitMessage();

@@ -25,18 +25,17 @@
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/reward_links.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/garage/garage_wiring.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
 #include "game/race/race_modes.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
-#include "game/frontend/goals/goals_popups.h"
-#include "game/frontend/purchase/purchase_popups.h"
-#include "game/frontend/settings/settings_mode.h"
-#include "game/frontend/store/store_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -206,6 +205,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     RegisterGarageOnBoardingMonitor(*m_monitors);
     WireStoreScreen(*m_monitors);
+    WireRewardScreens();
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();
