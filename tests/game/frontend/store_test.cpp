@@ -144,6 +144,19 @@ TEST_F(StoreTest, OnlyASuccessGrantsAndAFailureShowsTheAlertAndFreesTheNextPress
     EXPECT_EQ(AlertCount(), before + 1);
 }
 
+TEST_F(StoreTest, ARestartDropsThePurchaseThatWasRunningSoTheNextPressWorks) {
+    List({{"H99", 0.99}});
+    Enter();
+    store.AnswerConfirmations(std::nullopt);
+    store.SetConfirmation([](const platform::StoreProduct&, const std::string&, std::function<void(bool)>) {});
+    Inputs().OnStoreItemPressed(eStoreItem::H99);  // the player never answers the store
+    Frames(4);
+    ASSERT_TRUE(Inputs().IsProcessingRequest());
+    EventProcessor::TriggerEvent(RestartGameEvent());
+    Frames(4);
+    EXPECT_FALSE(Inputs().IsProcessingRequest());
+}
+
 TEST_F(StoreTest, ABoughtLimitedBundleLeavesTheListAndAnOrdinaryPackLeavesItAlone) {
     List({{"BSTARTER", 1.99}, {"B99", 0.99}});
     OfferUntil(std::chrono::hours(72), "BSTARTER");
