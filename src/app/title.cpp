@@ -24,6 +24,8 @@
 #include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/garage/screen/layout.h"
+#include "game/garage/showroom/showroom.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -82,6 +84,7 @@ void StartTitle() {
     Tessarine::Game::BuildOnBoardingPlayScreen();
     Tessarine::BuildGaragePopups();
     Tessarine::Game::BuildChallengeSelectScreen();
+    Tessarine::BuildGarageScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

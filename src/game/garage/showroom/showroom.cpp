@@ -21,10 +21,10 @@ using platform::Color;
 using platform::Vec3;
 
 // The look of the showroom, in one place.
-constexpr float CAMERA_FIELD_OF_VIEW = 44.0f;  // degrees, vertical
-constexpr float CAMERA_AIM_HEIGHT = 0.55f;     // metres above the turntable: the middle of a car's body
+constexpr float CAMERA_FIELD_OF_VIEW = 58.0f;  // degrees, vertical
+constexpr float CAMERA_AIM_HEIGHT = 0.45f;     // metres above the turntable: the middle of a car's body
 constexpr float CAMERA_DEPTH = -10.0f;         // draws before the world's cameras
-constexpr float TURNTABLE_RADIUS = 3.1f;       // metres
+constexpr float TURNTABLE_RADIUS = 2.35f;      // metres
 constexpr float TURNTABLE_HEIGHT = 0.06f;
 constexpr Color TURNTABLE_TOP = platform::Rgb(0x2A3350);
 constexpr Color TURNTABLE_RIM = platform::Rgb(0xFF8A1F, 0.85f);
@@ -33,13 +33,13 @@ constexpr float RIM_INNER = 0.97f;  // of the turntable's radius
 // Tyre smoke that rolls back and up from a rear wheel and grows as it fades.
 platform::ParticleSettings ShowroomSmoke() {
     platform::ParticleSettings smoke;
-    smoke.emissionRate = 16.0f;
-    smoke.lifetime = {1.3f, 2.1f};
-    smoke.speed = {0.35f, 0.8f};
-    smoke.startSize = {0.35f, 0.55f};
-    smoke.endSizeFactor = 3.2f;
+    smoke.emissionRate = 26.0f;
+    smoke.lifetime = {1.2f, 1.9f};
+    smoke.speed = {0.5f, 1.1f};
+    smoke.startSize = {0.45f, 0.7f};
+    smoke.endSizeFactor = 3.0f;
     smoke.colorOverLife = {{0.0f, platform::WithAlpha(platform::WHITE, 0.0f)},
-                           {0.12f, platform::WithAlpha(platform::WHITE, 0.75f)},
+                           {0.1f, platform::WithAlpha(platform::WHITE, 0.95f)},
                            {1.0f, platform::WithAlpha(platform::WHITE, 0.0f)}};
     smoke.gravity = -0.035f;
     smoke.coneAngle = 30.0f;
