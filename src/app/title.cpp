@@ -10,6 +10,8 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
@@ -26,6 +28,10 @@
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/garage/screen/layout.h"
 #include "game/garage/showroom/showroom.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -85,6 +91,12 @@ void StartTitle() {
     Tessarine::BuildGaragePopups();
     Tessarine::Game::BuildChallengeSelectScreen();
     Tessarine::BuildGarageScreen();
+    Tessarine::BuildStoreScreen();
+    Tessarine::BuildDailyTasksPopup();
+    Tessarine::BuildAchievementsPopup();
+    Tessarine::BuildBuyCratePopup();
+    Tessarine::BuildOpenCratePopup();
+    Tessarine::BuildAppRaterFeedbackPopup();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
