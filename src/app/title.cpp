@@ -32,6 +32,13 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/frontend/store/store_mode.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/challenge_prerace/challenge_mode.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/classic_play/classic_play_mode.h"
+#include "game/race/classic_prerace/classic_mode.h"
+#include "game/race/game_sessions.h"
+#include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -66,6 +73,7 @@ void StartTitle() {
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
     Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
+    Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
@@ -97,6 +105,12 @@ void StartTitle() {
     Tessarine::BuildBuyCratePopup();
     Tessarine::BuildOpenCratePopup();
     Tessarine::BuildAppRaterFeedbackPopup();
+    Tessarine::Game::BuildChallengeScreen();
+    Tessarine::Game::BuildClassicScreen();
+    Tessarine::Game::BuildClassicPlayScreen();
+    Tessarine::Game::BuildClassicResultsScreen();
+    Tessarine::Game::BuildChallengePlayScreen();
+    Tessarine::Game::BuildChallengeResultsScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 
