@@ -1,7 +1,7 @@
 // korvane-garage-peek: the scripted player of korvane-drive with steps of its own that open the garage and choose
 // its layout, tab and car, so that every layout can be looked at without the screens that lead there.
 //
-//     korvane-garage-peek SCRIPT      steps: garage, layout Upgrade|Customise|Crates|Inventory, tab Rim|..., car next
+//     korvane-garage-peek SCRIPT      steps: garage, layout NAME, tab KIND, select VARIANT, car next
 #include <stdlib.h>
 
 #include <fmt/format.h>
@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
         if (zStep.words.size() != 1) return drive::StepResult("tab KIND");
         return Raise(zRunner,
                      GarageModeChangeCustomizationEvent(platform::ParseEnumOrNone<eCustomisation>(zStep.words[0])));
+    });
+    drive::RegisterStep("select", "select VARIANT", [](drive::Runner& zRunner, const drive::Step& zStep) {
+        const GarageModeState* state = CurrentGarageState();
+        if (zStep.words.size() != 1 || !state) return drive::StepResult("select VARIANT, in the garage");
+        return Raise(zRunner,
+                     GarageModeChangeCustomItemEvent(GarageModeChangeCustomItemEvent::eCustomizationAction::Select,
+                                                     state->CurrentCustomization(), std::stoi(zStep.words[0])));
     });
     drive::RegisterStep("car", "car next", [](drive::Runner& zRunner, const drive::Step&) {
         return Raise(zRunner, GarageModeCycleVehicleEvent(GarageModeCycleVehicleEvent::eCycleDirection::next));

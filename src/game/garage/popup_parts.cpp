@@ -11,10 +11,29 @@ namespace Tessarine {
 
 namespace {
 constexpr float BAR_RIM = 6.0f;        // canvas units of track showing round the fill
+constexpr float STAR_PITCH = 1.15f;    // star centres apart, in star sizes
 constexpr float PRICE_WIDTH = 300.0f;  // canvas units, the figure's room beside its icon
 constexpr float TAG_WIDTH = 460.0f;
 constexpr float TAG_HEIGHT = 130.0f;
 }  // namespace
+
+const std::vector<platform::Ref<Atlas::UISprite>>& StarLevelView::GetStars() {
+    if (!m_collected) {
+        m_collected = true;
+        for (Atlas::UISprite* sprite : GetNode().GetAllInChildren<Atlas::UISprite>()) m_stars.emplace_back(sprite);
+    }
+    return m_stars;
+}
+
+void StarLevelView::SetStarLevel(int zLevel) {
+    const auto& stars = GetStars();
+    for (size_t i = 0; i < stars.size(); ++i) {
+        if (Atlas::UISprite* star = stars[i].Get()) {
+            star->SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas,
+                            static_cast<int>(i) <= zLevel ? "icon_star" : "icon_star_bg");
+        }
+    }
+}
 
 namespace GaragePopups {
 
@@ -100,6 +119,15 @@ platform::ui::Slider& LevelBar(Node& zNode, platform::Color zFill, platform::ui:
     slider.SetFillRect(&platform::ui::RectOf(fill));
     slider.SetInteractable(false);
     return slider;
+}
+
+StarLevelView& StarRow(Node& zNode) {
+    const float size = platform::ui::RectOf(zNode).Size().y;
+    for (int i = 0; i < StarLevelView::STAR_COUNT; ++i) {
+        const float x = (static_cast<float>(i) - (StarLevelView::STAR_COUNT - 1) / 2.0f) * size * STAR_PITCH;
+        Icon(Placed(zNode, "Star", {0.5f, 0.5f}, {size, size}, {x, 0.0f}), "icon_star_bg");
+    }
+    return zNode.Add<StarLevelView>();
 }
 
 CurrencyView& ButtonPrice(Node& zNode, platform::Color zFigure) {

@@ -1,4 +1,4 @@
-// What the garage's popups share: the look of their parts, and the safe way for a late completion
+// What the garage's popups share: the star row, the look of their parts, and the safe way for a late completion
 // to reach a popup or a garage that may have gone.
 #pragma once
 
@@ -6,13 +6,25 @@
 
 #include "game/framework/layers/popups.h"
 #include "game/framework/theme/theme.h"
-#include "game/garage/showroom/car_panels.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 
 namespace Tessarine {
+
+// A row of star sprites showing a star level: star i is lit when i <= level, so level 0 lights one.
+class StarLevelView final : public platform::Component {
+public:
+    static constexpr int STAR_COUNT = 5;
+    void SetStarLevel(int zLevel);
+    // Every sprite under the view's object, collected once.
+    const std::vector<platform::Ref<Atlas::UISprite>>& GetStars();
+
+private:
+    std::vector<platform::Ref<Atlas::UISprite>> m_stars;
+    bool m_collected = false;
+};
 
 namespace GaragePopups {
 
@@ -55,6 +67,8 @@ Atlas::UISprite& PictureTile(platform::Node& zParent, std::string zName, float z
 // A bar that shows a value, without taking drags.
 platform::ui::Slider& LevelBar(platform::Node& zNode, platform::Color zFill,
                                platform::ui::Image** oFillImage = nullptr);
+// StarLevelView::STAR_COUNT stars across the middle of zNode, as large as its height.
+StarLevelView& StarRow(platform::Node& zNode);
 // An icon and a figure together in the middle of zNode, as a button's price.
 CurrencyView& ButtonPrice(platform::Node& zNode, platform::Color zFigure);
 // An icon and a figure on a dark pill, its foot zOffset above the bottom middle of zParent.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/data_fixture.h"
+#include "game/data/game_data_helper.h"
 #include "game/garage/screen/layout.h"
 #include "platform/scene/scene.h"
 
@@ -40,6 +41,11 @@ protected:
         platform::Scene::Instance().EndFrame();
     }
     ~GarageScreenTest() override { Pins().ClearAll(); }
+    static std::shared_ptr<GarageModeParams> FirstCar() {
+        auto params = std::make_shared<GarageModeParams>();
+        params->DisplayVehicleID = eVehicle::Car1;
+        return params;
+    }
     void Light(ePin zPin) {
         Pins().ClearNotification(zPin);
         Pins().UpdateCount(zPin, 0);
@@ -101,7 +107,7 @@ TEST_F(GarageScreenTest, TheCarPanelOffersTheLevelUpAndThenItsPinGoesOut) {
         {4, 8, 8, true, false, false, false, false, ""},
     };
     GarageCarSelectView& panel = *view.m_carSelectView;
-    GarageModeState state(std::make_shared<GarageModeParams>());
+    GarageModeState state(FirstCar());
     ASSERT_TRUE(state.IsVehicleUnlocked());
     state.SetCurrentLayout(eGarageLayout::Upgrade);
     for (const Case& c : cases) {
@@ -172,6 +178,33 @@ TEST_F(GarageScreenTest, AVariantTileShowsItsCountInsideItsLockAndATapPreviewsOn
                                               std::tuple{eCustomizationAction::None, eCustomisation::Rim, 1}));
     rims.DeleteItems();
     EXPECT_EQ(rims.Items(), nullptr);
+}
+
+TEST_F(GarageScreenTest, EachTabShowsItsOwnListAndALockedCarGetsTheOverlay) {
+    GarageCustomizeLayoutView& layout = *view.m_customizeLayoutView;
+    GarageModeState state(FirstCar());
+    const CustomItemList* records[] = {&state.DecalsStates(), &state.RimsStates(), &state.LightingStates(),
+                                       &state.SmokesStates()};
+    for (int kind = 0; kind < GarageCustomizeLayoutView::KINDS; ++kind) {
+        layout.ListFor(static_cast<eCustomisation>(kind))->BeforeFirstRefresh(*records[kind]);
+    }
+    for (int shown = 0; shown < GarageCustomizeLayoutView::KINDS; ++shown) {
+        layout.SetActiveCustomization(static_cast<eCustomisation>(shown), state);
+        for (int kind = 0; kind < GarageCustomizeLayoutView::KINDS; ++kind) {
+            EXPECT_EQ(layout.ListFor(static_cast<eCustomisation>(kind))->IsActive(), kind == shown)
+                << "showing " << shown << ", list " << kind;
+        }
+        const auto* tiles = layout.ListFor(static_cast<eCustomisation>(shown))->Items();
+        ASSERT_EQ(tiles->size(), records[shown]->size());
+        EXPECT_EQ((*tiles)[0]->m_itemIcon->m_spriteName, (*records[shown])[0]->IconSprite.SpriteName);
+    }
+    EXPECT_FALSE(Shown(layout.m_lockedScrollView));
+    GarageModeState locked(FirstCar());
+    locked.VehicleChanged(Game::GameDataHelper::GetVehicleDisplayIndex(eVehicle::Car2));
+    locked.UpdateVehicle();
+    ASSERT_FALSE(locked.IsVehicleUnlocked());
+    layout.SetActiveCustomization(eCustomisation::Rim, locked);
+    EXPECT_TRUE(Shown(layout.m_lockedScrollView));
 }
 
 TEST_F(GarageScreenTest, ACrateShowsItsPriceOrItsCountAndAFreeCountdownHidesOnceItEnds) {

@@ -1,7 +1,5 @@
 // The garage against the real service and the shipped catalogues: its records, the controller's moves, and the
 // upgrade, skip, unlock and custom-item popups, including replies that arrive after the popup or the garage has gone.
-#include <set>
-
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
@@ -14,6 +12,7 @@
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/garage/upgrade/upgrade_popups.h"
+#include "game/race/onboarding/onboarding.h"
 #include "game/services/localization.h"
 #include "platform/core/backend_wire.h"
 
@@ -28,7 +27,8 @@ using eStoreFocus = TopBarLinks::eStoreFocus;
 
 class GarageTest : public BackendTest {
 protected:
-    GarageTest()
+    // The garage's hints are seen already unless a test asks for them.
+    explicit GarageTest(bool zHintsSeen = true)
         : propertyPopup(BuildVehiclePropertyUpgradePopup()),
           starPopup(BuildVehicleStarUpgradePopup()),
           skipPopup(BuildSkipPropertyUpgradePopup()),
@@ -40,13 +40,17 @@ protected:
         EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
         User().Edit().SetLocalData();
         TopBarLinks::Instance().openStore = [this](eStoreFocus zFocus) { stores.push_back(zFocus); };
+        Game::AttachOnBoarding();
+        if (zHintsSeen) {
+            for (eOnBoarding step : {eOnBoarding::unlock_car, eOnBoarding::upgrade_car, eOnBoarding::levelup_car}) {
+                Game::OnBoardingController::Instance().CompleteOnBoarding(step);
+            }
+            Frames(12);  // the completions reach the service before anything else is asked
+        }
         Settle();
         errors.Take();
     }
-    ~GarageTest() override {
-        TopBarLinks::Instance() = TopBarLinks{};
-        GarageLinks::Instance() = GarageLinks{};
-    }
+    ~GarageTest() override { TopBarLinks::Instance() = TopBarLinks{}; }
 
     // Cash, gold and parts enough for anything, granted by the service.
     void Rich() {
@@ -233,27 +237,33 @@ TEST_F(GarageTest, UnlockingChecksGoldOrBlueprintsFirstAndOpensTheConfirmationAt
     EXPECT_TRUE(IsOpen(ePopupTypes::vehicleUnlock));
 }
 
-TEST_F(GarageTest, TheHintsComeOneAtATimeForWhatTheGarageShows) {
-    std::vector<eOnBoarding> shown;
-    std::set<eOnBoarding> done;
-    GarageLinks& links = GarageLinks::Instance();
-    links.isOnBoardingDone = [&done](eOnBoarding zStep) { return done.contains(zStep); };
-    links.isOnBoardingInProgress = [] { return false; };
-    links.showOnBoarding = [&](eOnBoarding zStep) {
-        shown.push_back(zStep);
-        done.insert(zStep);
+class HintsTest : public GarageTest {
+protected:
+    HintsTest() : GarageTest(false) {}
+};
+
+TEST_F(HintsTest, TheHintsComeOneAtATimeForWhatTheGarageShows) {
+    const Game::OnBoardingState& hints = Game::OnBoardingState::Instance();
+    // Reads the hint on screen and closes it, which completes its step.
+    const auto readHint = [&]() {
+        const auto* alert = TopAlert<SimpleAlertState>();
+        EXPECT_NE(alert, nullptr);
+        if (alert) alert->Params().Callback();
+        Frames(8);
     };
     Rich();
-    OpenGarage(Game::GameDataHelper::GetVehicleForDisplayIndex(1));
-    EXPECT_THAT(shown, ElementsAre(eOnBoarding::unlock_car)) << "a locked car first";
-    Controller().PreviousVehicle();
+    OpenGarage(Game::GameDataHelper::GetVehicleForDisplayIndex(1), eLayout::Customise);
     Frames(2);
-    EXPECT_THAT(shown, ElementsAre(eOnBoarding::unlock_car, eOnBoarding::upgrade_car))
-        << "parts and cash enough for an upgrade";
-    Controller().ChangeLayout(eLayout::Customise);
-    done.erase(eOnBoarding::upgrade_car);
+    EXPECT_EQ(hints.OnBoardingInProgress(), eOnBoarding::unlock_car) << "a locked car first, on any layout";
+    readHint();
+    EXPECT_TRUE(hints.IsOnBoardingDone(eOnBoarding::unlock_car));
+    Frames(3);
+    EXPECT_EQ(hints.OnBoardingInProgress(), eOnBoarding::none) << "no upgrade hint outside the upgrade layout";
+    Controller().ChangeLayout(eLayout::Upgrade);
     Frames(2);
-    EXPECT_EQ(shown.size(), 2u) << "no upgrade hint outside the upgrade layout";
+    EXPECT_EQ(hints.OnBoardingInProgress(), eOnBoarding::upgrade_car) << "parts and cash enough for an upgrade";
+    readHint();
+    EXPECT_TRUE(hints.IsOnBoardingDone(eOnBoarding::upgrade_car));
 }
 
 // Popups

@@ -49,7 +49,7 @@ void MoveLast(platform::Node& zNode) {
     if (platform::Node* parent = zNode.Parent()) zNode.SetSiblingIndex(parent->ChildCount() - 1);
 }
 
-bool IsKind(eCustomisation zKind) { return zKind >= eCustomisation::Rim && zKind <= eCustomisation::Smoke; }
+bool IsKind(eCustomisation zKind) { return zKind >= eCustomisation::Decal && zKind <= eCustomisation::Smoke; }
 
 }  // namespace
 

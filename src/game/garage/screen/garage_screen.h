@@ -253,7 +253,7 @@ private:
 
 class GarageCustomizeLayoutView final : public GarageLayoutViewBase {
 public:
-    static constexpr int KINDS = 4;  // rims, lighting, decals, smoke: eCustomisation 0..3
+    static constexpr int KINDS = 4;  // decals, rims, lighting, smoke: eCustomisation 0..3
 
     eGarageLayout Layout() const override { return eGarageLayout::Customise; }
     void CreateManual() override;
@@ -278,9 +278,10 @@ public:
         m_smokesScrollView;
     platform::Ref<platform::Node> m_lockedScrollView;
 
+    void SetActiveCustomization(eCustomisation zKind, const GarageModeState& zState);
+
 private:
     void TabPressed(eCustomisation zKind) const;
-    void SetActiveCustomization(eCustomisation zKind, const GarageModeState& zState);
     void RefreshScrollIndicators(eCustomisation zKind);
     void RefreshCustomization(eCustomisation zKind, const GarageModeState& zState);
     void UpdateButtonSelection(const GarageModeState& zState);

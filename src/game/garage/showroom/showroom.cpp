@@ -28,7 +28,8 @@ constexpr float TURNTABLE_RADIUS = 2.35f;      // metres
 constexpr float TURNTABLE_HEIGHT = 0.06f;
 constexpr Color TURNTABLE_TOP = platform::Rgb(0x2A3350);
 constexpr Color TURNTABLE_RIM = platform::Rgb(0xFF8A1F, 0.85f);
-constexpr float RIM_INNER = 0.97f;  // of the turntable's radius
+constexpr float RIM_INNER = 0.97f;      // of the turntable's radius
+constexpr float SHOWROOM_YAW = 180.0f;  // degrees
 
 // Tyre smoke that rolls back and up from a rear wheel and grows as it fades.
 platform::ParticleSettings ShowroomSmoke() {
@@ -142,8 +143,9 @@ void UIVehicleDisplayManager::OnUpdate() {
     const float spin = s_isDragging ? 0.0f : frameTime * SPIN_SPEED;
     const float drag = m_dragMomentum.x;
     m_dragTimer = frameTime;
+    // Relative to the showroom, which the scene turns towards its sun.
     if (platform::Node* pivot = m_cameraContainer)
-        pivot->SetRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
+        pivot->SetLocalRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
     m_hRotation += spin + drag;
     m_dragMomentum = {0.0f, 0.0f};
 }
@@ -289,6 +291,8 @@ void UIVehicleDisplayManager::ShowCamera() {
 void BuildShowroom(platform::Node& zScene) {
     const int layer = platform::Layers::FromName(UIVehicleDisplayManager::LAYER);
     platform::Node& showroom = zScene.AddChild("UIVehicleDisplay");
+    // Turned so that the side the turntable first shows faces the scene's low sun.
+    showroom.SetLocalRotation(platform::EulerDegrees({0.0f, SHOWROOM_YAW, 0.0f}));
     platform::Node& pivot = showroom.AddChild("Turntable Pivot");
     platform::Node& eye = pivot.AddChild("UIVehicleCamera");
     auto& camera = eye.Add<platform::Camera>();

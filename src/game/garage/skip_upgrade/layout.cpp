@@ -25,7 +25,8 @@ SkipPropertyUpgradePopup& BuildSkipPropertyUpgradePopup() {
 
     Node& stars = Placed(body, "StarUpgrade", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * MARGIN, PICTURE_HEIGHT});
     view.m_starUpgradeContainer = &stars;
-    view.m_starLevelView = &BuildStarRow(stars, STAR_SIZE);
+    view.m_starLevelView =
+        &GaragePopups::StarRow(Placed(stars, "Stars", {0.5f, 0.5f}, {POPUP_WIDTH - 2 * MARGIN, STAR_SIZE}));
     Node& parts = Stretched(body, "PartsUpgrade");
     view.m_partsUpgradeContainer = &parts;
     view.m_upgradeIcon = &GaragePopups::PictureTile(parts, "Icon", PICTURE_HEIGHT, {0.0f, 0.0f});

@@ -54,7 +54,7 @@ VehicleStarUpgradePopup& BuildVehicleStarUpgradePopup() {
     view.m_titleLabel = &shell.card.title;
     view.m_popIn = &shell.popIn;
     Node& stars = Placed(shell.card.body, "Stars", {0.5f, 0.5f}, {POPUP_WIDTH - 2 * MARGIN, STAR_SIZE});
-    view.m_starLevelView = &BuildStarRow(stars, STAR_SIZE);
+    view.m_starLevelView = &GaragePopups::StarRow(stars);
     ButtonParts cash = RowButton(shell.card, "Cash", "", eButton::neutral, 0, 2);
     ButtonParts gold = RowButton(shell.card, "Gold", "", eButton::accent, 1, 2);
     view.m_cashCostView = &GaragePopups::ButtonPrice(cash.button.GetNode(), TEXT);
