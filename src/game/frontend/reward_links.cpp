@@ -34,13 +34,13 @@ void WireRewardScreens() {
         }
     };
 
+    // The garage asks while it handles its own press: the popups open at once.
     GarageLinks& garage = GarageLinks::Instance();
     garage.openCrate = [](eCrate zCrate, int zOwned) {
-        EventProcessor::TriggerUserInputEvent(
-            ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, zOwned, false)));
+        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, zOwned, false)));
     };
     garage.buyCrate = [](eCrate zCrate) {
-        EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
+        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
     };
     // The end-of-race crate: one, earned.
     Game::GameSessionControllerBase::s_showOpenCratePopup = [](eCrate zCrate) {
