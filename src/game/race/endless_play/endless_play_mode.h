@@ -173,6 +173,8 @@ class EndlessContinuePanelView final : public platform::Component {
 public:
     static constexpr float SKIP_SECONDS = 2.5f;  // the wreck plays out before the offer
 
+    // Coming back to the offer (from the store, say) reads the price and the balance afresh.
+    void BeforeFirstRefresh(const EndlessSessionState& zSession);
     void UpdateContinuePanel(const EndlessSessionState& zSession);
 
     platform::Ref<platform::Node> m_skipContainer;
