@@ -8,7 +8,10 @@
 #include "game/framework/state/controllers.h"
 #include "game/framework/title/korvane_app_root.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/race/challenge_session.h"
+#include "game/race/classic_session.h"
 #include "game/race/endless_session.h"
+#include "game/race/race_modes.h"
 #include "game/race/race_stage_session.h"
 #include "game/race/score_tally.h"
 #include "platform/core/run_scope.h"
@@ -29,9 +32,11 @@ const char* KindWord(eSession zKind) {
     }
 }
 
-// The controllers live for the run; the Endless one is the registry's own.
+// The controllers live for the run, one for each kind.
 struct SessionControllers {
     EndlessSessionController endless;
+    ClassicSessionController classic;
+    ChallengeSessionController challenge;
 };
 
 }  // namespace
@@ -71,6 +76,10 @@ GameSessionsController& GameSessionsController::Instance() {
         SessionControllers& owned = platform::RunScoped<SessionControllers>();
         controller.RegisterKind(eSession::Endless,
                                 {[] { return std::make_shared<EndlessSessionState>(); }, &owned.endless});
+        controller.RegisterKind(eSession::Classic,
+                                {[] { return std::make_shared<ClassicSessionState>(); }, &owned.classic});
+        controller.RegisterKind(eSession::Challenge,
+                                {[] { return std::make_shared<ChallengeSessionState>(); }, &owned.challenge});
     }
     return controller;
 }
@@ -132,6 +141,8 @@ void GameSessionsController::Restart() {
 
 GameSessionsEventProcessor::GameSessionsEventProcessor() {
     m_processors[static_cast<size_t>(Slot(eSession::Endless))] = &AddChild<EndlessSessionEventProcessor>();
+    m_processors[static_cast<size_t>(Slot(eSession::Classic))] = &AddChild<ClassicSessionEventProcessor>();
+    m_processors[static_cast<size_t>(Slot(eSession::Challenge))] = &AddChild<ChallengeSessionEventProcessor>();
 }
 
 void GameSessionsEventProcessor::RegisterProcessor(eSession zKind, GameSessionEventProcessorBase& zProcessor) {
@@ -175,6 +186,7 @@ void GameSessionsEventProcessor::HandleEvent(SessionEndEvent& zEvent) {
 void AttachRaceSessions() {
     if (KorvaneEventProcessor* root = KorvaneEventProcessor::GameInstance) {
         root->GameProcessor().AddChild<GameSessionsEventProcessor>();
+        AddRaceModeProcessors(*root->GameProcessor().Child<ModeEventProcessor>());
     }
     if (auto* app = dynamic_cast<KorvaneGameManagerObject*>(GameManagerObject::Instance)) {
         app->MonitorManager().RegisterMonitor(std::make_unique<ResultsMonitor>());

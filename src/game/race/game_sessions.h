@@ -50,8 +50,8 @@ private:
     std::shared_ptr<GameSessionStateBase> m_currentSession;
 };
 
-// What the registry needs of one race kind. The Endless kind is built in; the Classic, Challenge and tutorial
-// kinds register theirs when they are written.
+// What the registry needs of one race kind. The Endless, Classic and Challenge kinds are built in; the tutorial
+// kind registers its own.
 struct SessionKind {
     std::function<std::shared_ptr<GameSessionStateBase>()> createState;
     GameSessionControllerBase* controller = nullptr;

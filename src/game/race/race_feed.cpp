@@ -6,6 +6,8 @@
 #include "game/engine/controller.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/overlays/pause_overlay.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/game_sessions.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
@@ -21,9 +23,27 @@ namespace {
 constexpr int ENGINE_PAUSE_MENU = EngineSoundManager::PAUSE_MENU;
 constexpr float LEAVE_GAMEOVER_AFTER = GameSessionControllerBase::GAMEOVER_LEAVE_TIME;  // seconds
 
+// The race being driven: the current Endless, Classic or Challenge session.
+const GameSessionStateBase* DrivenSession() {
+    const GameSessionStateBase* current = GameSessions::Instance().CurrentSession();
+    if (!current) return nullptr;
+    const eSession kind = current->SessionType();
+    return kind == eSession::Endless || kind == eSession::Classic || kind == eSession::Challenge ? current : nullptr;
+}
+
+eMode PlayModeOf(eSession zKind) {
+    switch (zKind) {
+        case eSession::Endless: return eMode::EndlessPlay;
+        case eSession::Classic: return eMode::ClassicPlay;
+        case eSession::Challenge: return eMode::ChallengePlay;
+        default: return eMode::NONE;
+    }
+}
+
 bool PlayScreenIsUp() {
     const ModeStateBase* mode = StateManager::Common().Modes().CurrentState();
-    return mode && mode->ModeID() == eMode::EndlessPlay && mode->IsFullyActive();
+    const GameSessionStateBase* session = DrivenSession();
+    return mode && session && mode->ModeID() == PlayModeOf(session->SessionType()) && mode->IsFullyActive();
 }
 
 }  // namespace
@@ -39,11 +59,19 @@ void EndlessPlayDebugView::OnUpdate() {
 }
 
 void EndlessPlayDebugView::RefreshScore() {
-    if (const auto refresh = s_refreshScore) refresh();
+    const GameSessionStateBase* session = DrivenSession();
+    if (!session) return;
+    switch (session->SessionType()) {
+        case eSession::Classic: EventProcessor::TriggerEvent(ClassicPlayUpdateScoreEvent()); break;
+        case eSession::Challenge: EventProcessor::TriggerEvent(ChallengePlayUpdateScoreEvent()); break;
+        default:
+            if (const auto refresh = s_refreshScore) refresh();
+            break;
+    }
 }
 
 void EndlessPlayDebugView::Step(float zDeltaTime) {
-    const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();
+    const GameSessionStateBase* session = DrivenSession();
     if (!session) return;
     switch (session->GamePhase()) {
         case eGamePhase::intro:
@@ -58,7 +86,7 @@ void EndlessPlayDebugView::Step(float zDeltaTime) {
             if (lost > 0) {
                 EventProcessor::TriggerEvent(
                     GameRegisterImpactEvent(lost == 1 ? eImpactType::minor_damage : eImpactType::major_damage));
-                if (!(session = EndlessSessionHelper::ObtainSessionState())) return;
+                if (!(session = DrivenSession())) return;
             }
             const float time = session->Paused() ? 0.0f : zDeltaTime;
             const float total = Controller::GetTotalDistMeters();
@@ -79,8 +107,8 @@ void EndlessPlayDebugView::Step(float zDeltaTime) {
             EventProcessor::TriggerEvent(GameUpdateEvent(zDeltaTime, 0.0f, 0.0f));
             RefreshScore();
             // Looked up again: an update may have ended the session.
-            if ((session = EndlessSessionHelper::ObtainSessionState()) &&
-                session->GamePhase() == eGamePhase::gameover && session->GameOverTimer() >= LEAVE_GAMEOVER_AFTER) {
+            if ((session = DrivenSession()) && session->GamePhase() == eGamePhase::gameover &&
+                session->GameOverTimer() >= LEAVE_GAMEOVER_AFTER) {
                 EventProcessor::TriggerEvent(GameContinueToResultsEvent());
             }
             break;
@@ -94,7 +122,7 @@ void EndlessPlayDebugView::OnFocusChanged(bool zHasFocus) {
 }
 
 void EndlessPlayDebugView::OnResume() {
-    const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();
+    const GameSessionStateBase* session = DrivenSession();
     if (!session || session->Paused()) return;
     if (session->GamePhase() != eGamePhase::intro && session->GamePhase() != eGamePhase::game) return;
     if (MusicManager* music = MusicManager::Instance()) music->Pause();

@@ -1,5 +1,6 @@
-// The clock of an Endless race: each frame it reads the simulated car, turns the readings into the session's
-// per-frame update, turns lost hit points into impacts and, after the game-over delay, moves on to the results.
+// The clock of an Endless, Classic or Challenge race: each frame it reads the simulated car, turns the readings into
+// the session's per-frame update, turns lost hit points into impacts and, after the game-over delay, moves on to the
+// results.
 #pragma once
 
 #include <functional>
@@ -33,7 +34,8 @@ public:
     // The developer read-outs, one line each.
     static std::string DeveloperReadout();
 
-    // The play screen refreshes its score after each update; it fills this in.
+    // The Endless play screen refreshes its score after each update; it fills this in. The Classic and Challenge
+    // play screens hear their own score events.
     static inline std::function<void()> s_refreshScore;
 
 private:

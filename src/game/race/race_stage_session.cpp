@@ -1,12 +1,18 @@
 #include "game/race/race_stage_session.h"
 
 #include "game/data/game_data_helper.h"
+#include "game/race/challenge_session.h"
 #include "game/race/endless_session.h"
 #include "game/race/game_sessions.h"
 
 namespace Tessarine::Game {
 
 const GameSessionStateBase* RaceStageSession::Session() const { return GameSessions::Instance().Session(m_kind); }
+
+const ChallengeGameData* RaceStageSession::Challenge() const {
+    const auto* challenge = m_kind == eSession::Challenge ? ChallengeSessionHelper::ObtainSessionState() : nullptr;
+    return challenge ? challenge->ChallengeData() : nullptr;
+}
 
 const VehicleSessionState* RaceStageSession::Car() const {
     const GameSessionStateBase* session = Session();
@@ -19,18 +25,18 @@ const VehicleSessionState* RaceStageSession::Car() const {
 }
 
 ::eStage RaceStageSession::ChallengeStage() const {
-    const auto stage = s_challenge.stage;
-    return stage ? stage() : StartStage();
+    const ChallengeGameData* challenge = Challenge();
+    return challenge ? GameDataHelper::GetInGameStageFromDataStage(challenge->StageID()) : StartStage();
 }
 
 int RaceStageSession::ChallengeIndex() const {
-    const auto index = s_challenge.index;
-    return index ? index() : 0;
+    const ChallengeGameData* challenge = Challenge();
+    return challenge ? challenge->ChallengeIndex() : 0;
 }
 
 bool RaceStageSession::IsCollection() const {
-    const auto collection = s_challenge.isCollection;
-    return m_kind == eSession::Challenge && collection && collection();
+    const ChallengeGameData* challenge = Challenge();
+    return challenge && challenge->ChallengeType() == ChallengeGameData::eChallengeType::Collection;
 }
 
 int RaceStageSession::CurrentStageNumber() const {
@@ -39,8 +45,8 @@ int RaceStageSession::CurrentStageNumber() const {
 }
 
 int RaceStageSession::ChallengeDifficulty() const {
-    const auto difficulty = s_challenge.difficulty;
-    return difficulty ? difficulty() : 0;
+    const ChallengeGameData* challenge = Challenge();
+    return challenge ? StageGameData::GetChallengeDifficulty(challenge->StageID()) : 0;
 }
 
 VehicleTypes::eVehicleModel RaceStageSession::CarModel() const {
@@ -95,7 +101,7 @@ void RaceStageSession::RaiseResetCar() { EventProcessor::TriggerEvent(GameResetC
 
 void RaceStageSession::RaiseCollect() {
     // Straight to the session, not through the one input slot, so that two pick-ups in a frame both count.
-    if (const auto collect = s_challenge.raiseCollect) collect();
+    if (m_kind == eSession::Challenge) EventProcessor::TriggerEvent(ChallengeSessionCollectEvent());
 }
 
 }  // namespace Tessarine::Game

@@ -1,8 +1,6 @@
 // The current race as the race stage sees it: what to build and drive, and the events the stage raises into it.
 #pragma once
 
-#include <functional>
-
 #include "game/engine/stage_controls.h"
 #include "game/race/session_events.h"
 
@@ -34,19 +32,10 @@ public:
     void RaiseResetCar() override;
     void RaiseCollect() override;
 
-    // What a challenge adds: its road and its pick-up event. The challenge session fills these in.
-    struct ChallengeDetails {
-        std::function<::eStage()> stage;
-        std::function<int()> index;
-        std::function<bool()> isCollection;
-        std::function<int()> difficulty;
-        std::function<void()> raiseCollect;
-    };
-    static inline ChallengeDetails s_challenge;
-
 private:
     const GameSessionStateBase* Session() const;
     const VehicleSessionState* Car() const;
+    const ChallengeGameData* Challenge() const;
     eSession m_kind;
 };
 

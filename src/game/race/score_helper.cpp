@@ -4,6 +4,7 @@
 
 #include "game/data/game_data.h"
 #include "game/framework/core/console_out.h"
+#include "game/race/challenge_session.h"
 #include "game/race/endless_session.h"
 #include "game/services/localization.h"
 
@@ -44,6 +45,27 @@ ScoreHelper::Score EndlessScore(const EndlessSessionState& zSession) {
     return score;
 }
 
+ScoreHelper::Score ChallengeScore(const ChallengeSessionState& zSession, bool zFinal) {
+    using T = ScoreHelper::eScoreType;
+    using C = ChallengeGameData::eChallengeType;
+    ScoreHelper::Score score;
+    switch (zSession.ChallengeType()) {
+        case C::BeatTheClock: score.AddScoreField({T::TimeTaken, zSession.GameTimeMilliseconds()}); break;
+        case C::Survival:
+            score.AddScoreField({T::TravelDistance, ScoreHelper::GetTravelScore(zSession.TravelDistanceFeet())});
+            break;
+        case C::Collection:
+            score.AddScoreField({T::Pickups, ScoreHelper::GetCollectScore(zSession.CollectedItems())});
+            if (zFinal) {
+                const int limit = zSession.ChallengeData()->TimeLimitMilliseconds();
+                score.AddScoreField({T::TimeRemaining, std::max(0, limit - zSession.GameTimeMilliseconds())});
+            }
+            break;
+        default: break;
+    }
+    return score;
+}
+
 }  // namespace
 
 int ScoreHelper::GetTravelScore(int zFeet) { return zFeet * Catalogue().GetPointsPerFeet(); }
@@ -80,7 +102,9 @@ ScoreHelper::Score ScoreHelper::GetScoreForSession(const GameSessionStateBase& z
             score.AddScoreField({eScoreType::TravelDistance, GetTravelScore(zSession.TravelDistanceFeet())});
             return score;
         case eSession::Challenge:
-            if (const auto rule = s_challengeScore) return rule(zSession, zFinal);
+            if (const auto* challenge = dynamic_cast<const ChallengeSessionState*>(&zSession)) {
+                if (challenge->ChallengeData()) return ChallengeScore(*challenge, zFinal);
+            }
             break;
         case eSession::Endless:
             if (const auto* endless = dynamic_cast<const EndlessSessionState*>(&zSession))

@@ -46,9 +46,6 @@ public:
 
     static std::string GetScoreResultDisplayName(eScoreType zType);
     static std::string GetScoreBonusGameDisplayName(eScoreType zType);
-
-    // The challenge race scores by its own type; the challenge session supplies the rule when it exists.
-    static inline std::function<Score(const GameSessionStateBase&, bool zFinal)> s_challengeScore;
 };
 
 }  // namespace Tessarine::Game

@@ -23,8 +23,8 @@ TEST_F(RaceTest, TheRegistryKeepsOneSessionOfAKindAndForgetsItOnEnd) {
     EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Endless));
     EXPECT_EQ(Endless(), first);
     EXPECT_TRUE(Logged(errors, "Trying to create endless session, but one already exists"));
-    EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Classic));  // not a kind this build races
-    EXPECT_TRUE(Logged(errors, "Can't begin session Classic"));
+    EventProcessor::TriggerEvent(SessionBeginEvent(eSession::OnBoarding));  // not a kind this build races
+    EXPECT_TRUE(Logged(errors, "Can't begin session OnBoarding"));
     EXPECT_EQ(GameSessions::Instance().GetActiveSessionType(), eSession::Endless);
 
     EventProcessor::TriggerEvent(SessionEndEvent(eSession::Endless));

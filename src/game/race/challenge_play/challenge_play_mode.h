@@ -1,0 +1,94 @@
+// The Challenge play screen: the score of the challenge's kind against the medal still in reach, the hearts,
+// the distance to the finish line, the session's messages and the game-over panel.
+#pragma once
+
+#include "game/framework/navigation/navigation_manager.h"
+#include "game/race/challenge_session.h"
+#include "game/race/race_modes.h"
+#include "game/race/score_tally.h"
+#include "platform/ui/text.h"
+
+namespace Tessarine::Game {
+
+class IWritableChallengePlayModeState {
+public:
+    virtual void UpdateScore() = 0;
+
+protected:
+    ~IWritableChallengePlayModeState() = default;
+};
+
+class ChallengePlayModeState final : public ModeState<eMode::ChallengePlay, ChallengePlayModeParams>,
+                                     public IWritableChallengePlayModeState {
+public:
+    using eChallengeMedals = ChallengeGameData::eChallengeMedals;
+    explicit ChallengePlayModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {}
+
+    bool TargetMedalChanged() const { return m_targetMedalChanged; }
+    int BaseScore() const { return m_baseScore; }
+    int BonusScore() const { return m_bonusScore; }
+    eChallengeMedals TargetMedal() const { return m_lastTargetMedal; }
+
+    // Adds what the session gained since the last call and follows the medal in reach.
+    void UpdateScore() override;
+
+private:
+    bool m_targetMedalChanged = false;
+    int m_baseScore = 0;
+    int m_bonusScore = 0;     // challenges gather no bonus
+    int m_lastBaseScore = 0;  // milliseconds or feet, by the challenge's kind
+    int m_lastPickups = 0;
+    eChallengeMedals m_lastTargetMedal = eChallengeMedals::bronze;
+};
+
+class ChallengePlayModeController final : public ModeController {
+public:
+    eMode getMode() const override { return eMode::ChallengePlay; }
+    ChallengePlayModeState* PlayState() const { return dynamic_cast<ChallengePlayModeState*>(State()); }
+    void UpdateDisplayScore();
+    void OnBack() override {}
+};
+
+struct ChallengePlayUpdateScoreEvent;
+struct ChallengeContinueToResultsEvent;
+
+class ChallengePlayModeEventProcessor final : public EventProcessorNode {
+public:
+    void HandleEvent(ChallengePlayUpdateScoreEvent& zEvent);
+    void HandleEvent(ChallengeContinueToResultsEvent& zEvent);
+};
+
+using ChallengePlayModeEventBase = EventArea<ModeEventBase, ChallengePlayModeEventProcessor>;
+struct ChallengePlayUpdateScoreEvent final : Event<ChallengePlayUpdateScoreEvent, ChallengePlayModeEventBase> {};
+// Nothing raises it: the session opens the results screen.
+struct ChallengeContinueToResultsEvent final : UserInput<ChallengeContinueToResultsEvent, ChallengePlayModeEventBase> {
+};
+
+class ChallengePlayMode final : public ModeBase {
+public:
+    eMode getMode() const override { return eMode::ChallengePlay; }
+    void BeforeFirstUpdate() override;
+    void UpdateWhenFullyActive(float zRealDT, float zDT) override;
+
+    platform::Ref<platform::Node> m_gameContainer;
+    platform::Ref<platform::ui::Text> m_currentLabel;   // time, distance or pick-ups
+    platform::Ref<platform::ui::Text> m_timeLeftLabel;  // collection only
+    platform::Ref<platform::Node> m_targetContainer;
+    platform::Ref<platform::ui::Text> m_targetLabel;
+    platform::Ref<platform::ui::Image> m_targetMedalIcon;
+    platform::Ref<platform::ui::Image> m_kindIcon;
+    platform::Ref<platform::Node> m_infoContainer;
+    platform::Ref<platform::Node> m_finishContainer;  // beat the clock only
+    platform::Ref<platform::ui::Text> m_finishLabel;
+    std::array<platform::Ref<platform::ui::Image>, 2> m_hearts;
+    platform::Ref<platform::Node> m_gameOverContainer;
+    platform::Ref<platform::ui::Text> m_gameOverScore;
+    platform::Ref<platform::ui::Text> m_messageLabel;
+
+private:
+    void RefreshPanels(const ChallengeSessionState& zSession);
+};
+
+ChallengePlayMode& BuildChallengePlayScreen();
+
+}  // namespace Tessarine::Game

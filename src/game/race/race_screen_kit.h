@@ -1,0 +1,47 @@
+// Small pieces the Classic and Challenge screens share: showing, hiding and filling their parts, finding their
+// controllers, and the hearts and medal pictures.
+#pragma once
+
+#include <string>
+
+#include "game/data/game_data_helper.h"
+#include "game/framework/title/korvane_controller.h"
+#include "game/services/ui_sprite.h"
+#include "platform/scene/node.h"
+#include "platform/ui/text.h"
+
+namespace Tessarine::Game {
+
+inline constexpr float MESSAGE_SECONDS = 2.0f;  // how long an in-race message stays up
+
+// The Classic screens' own look: flat arcade colours, square cards, no gradients.
+namespace retro {
+inline constexpr platform::Color INK = platform::Rgb(0x140A2E, 0.92f);
+inline constexpr platform::Color PINK = platform::Rgb(0xFF3C8E);
+inline constexpr platform::Color CYAN = platform::Rgb(0x26E7F2);
+inline constexpr platform::Color YELLOW = platform::Rgb(0xFFD23F);
+inline constexpr float RIM = 8.0f;  // canvas units of a card's flat border
+}  // namespace retro
+
+inline void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
+    if (platform::Node* node = zNode.Get()) node->SetActive(zShown);
+}
+template <class T>
+void SetShown(const platform::Ref<T>& zPart, bool zShown) {
+    if (T* part = zPart.Get()) part->GetNode().SetActive(zShown);
+}
+inline void SetText(const platform::Ref<platform::ui::Text>& zLabel, const std::string& zText) {
+    if (platform::ui::Text* label = zLabel.Get()) label->SetText(zText);
+}
+inline void SetSprite(const platform::Ref<platform::ui::Image>& zImage, const GameDataHelper::Sprite& zSprite) {
+    if (auto* sprite = dynamic_cast<Atlas::UISprite*>(zImage.Get())) sprite->SetSprite(zSprite);
+}
+
+// The mode's controller from the title's holder; null while the title is not up.
+template <class C>
+C* ModeControllerOf(eMode zMode) {
+    KorvaneGameController* game = KorvaneGameController::GameInstance;
+    return game ? game->GameModes().GetController<C>(zMode) : nullptr;
+}
+
+}  // namespace Tessarine::Game
