@@ -71,7 +71,6 @@ void StartTitle() {
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
     Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
-    Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
