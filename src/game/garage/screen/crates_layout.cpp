@@ -24,7 +24,7 @@ void Show(const platform::Ref<T>& zRef, bool zShown) {
 
 // ---- Crates ----
 
-void GarageCrateButtonView::OnCreate() {
+void GarageCrateButtonView::OnStart() {
     for (platform::ui::Button* button : {m_openButton.Get(), m_buyButton.Get()}) {
         if (button) button->SetOnClick([this] { OnCratePressed(); });
     }

@@ -298,7 +298,7 @@ public:
     void UpdateView(CrateButtonState& zState);
     void SetCallback(GarageCallbacks::Crate zCallback) { m_callback = std::move(zCallback); }
     void OnCratePressed() const;
-    void OnCreate() override;
+    void OnStart() override;  // the layout sets the buttons after adding the view
     eCrate CrateID() const { return m_crateID; }
 
     platform::Ref<platform::ui::Button> m_openButton, m_buyButton;
