@@ -8,6 +8,7 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_kit/formats.h"
+#include "game/garage/showroom/car_panels.h"
 #include "platform/core/enum_names.h"
 #include "platform/render/layers.h"
 #include "platform/render/mesh_renderer.h"
@@ -309,6 +310,7 @@ void BuildShowroom(platform::Node& zScene) {
 }
 
 void InstallShowroom() {
+    InstallCarPreview();
     platform::Resources::AddTemplate(UIVehicleDisplayManager::SMOKE_TEMPLATE, &BuildTyreSmoke);
     TitleHooks::Instance().destroyShowroomCar = [] {
         UIVehicleDisplayManager::DestroySmoke();
