@@ -41,7 +41,7 @@ const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
 
 }  // namespace
 
-void GarageCarSelectView::OnCreate() {
+void GarageCarSelectView::Wire() {
     Listen(m_levelUpButton, [this] { OnLevelUpPressed(); });
     Listen(m_skipLevelUpButton, [this] { OnSkipLevelUpPressed(); });
     Listen(m_equipButton, [this] { OnEquipPressed(); });

@@ -96,7 +96,7 @@ void GarageLayoutViewBase::OnLayoutSelected(bool zSelected) {
 
 // ---- Upgrade layout ----
 
-void GarageUpgradeButton::OnCreate() {
+void GarageUpgradeButton::Wire() {
     Listen(m_upgradeButton, [this] { Pressed(); });
     Listen(m_skipUpgradeButton, [this] { Pressed(); });
 }

@@ -146,6 +146,7 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
     view.m_lockedContainer = &locked;
     Sprite(Placed(locked, "Lock", {0.0f, 0.5f}, {80.0f, 80.0f}, {SPACING, 0.0f}), A::IconAtlas, "icon_locked");
     view.m_blueprintsRequirements = &Currency(Placed(locked, "Blueprints", {0.5f, 0.5f}, {360.0f, 86.0f}), eType::body);
+    view.Wire();
     return view;
 }
 
@@ -257,6 +258,7 @@ GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
     Label(Stretched(max, "Caption"), Text(L::Screen_Garage_MaxLevelUpgrade), eType::body, Anchor::middleCenter,
           PLAYER_ROW);
     view.m_maxLevelContainer = &max;
+    view.Wire();
     return view;
 }
 
@@ -397,6 +399,7 @@ GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
     Label(Placed(locked, "Caption", {0.5f, 0.5f}, {CONTENT_WIDTH - 80.0f, 80.0f}, {0.0f, -60.0f}),
           Text(L::Screen_Garage_CarNotUnlocked), eType::caption);
     view.m_lockedScrollView = &locked;
+    view.CreateManual();
     return view;
 }
 
@@ -435,6 +438,7 @@ GarageCrateButtonView& CrateRow(Node& zLayout, eCrate zCrate) {
     Sprite(Placed(buy, "Gold", {0.0f, 0.5f}, {84.0f, 84.0f}, {24.0f, 0.0f}), A::IconAtlas, "icon_gold");
     view.m_costLabel = &Label(Placed(buy, "Cost", {1.0f, 0.5f}, {buttonSize.x - 130.0f, 90.0f}, {-16.0f, 0.0f}), "",
                               eType::figure, Anchor::middleLeft);
+    view.Wire();
     return view;
 }
 

@@ -83,7 +83,7 @@ void CarDrag::Wire(platform::Node& zCarImage) {
     trigger.onEndDrag = [](platform::ui::PointerEvent&) { OnDragEnd(); };
 }
 
-void CarSelectView::OnCreate() {
+void CarSelectView::Wire() {
     if (platform::ui::RawImage* image = m_carDisplay) CarDrag::Wire(image->GetNode());
 }
 
@@ -141,6 +141,7 @@ CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame
                         : theme::Placed(container, "Stars", {0.0f, 1.0f}, {starsWidth, STAR_SIZE},
                                         {theme::SPACING, -theme::SPACING});
     view.m_starLevelView = &GaragePopups::StarRow(starsSlot);
+    view.Wire();
     return view;
 }
 

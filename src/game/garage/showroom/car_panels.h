@@ -50,7 +50,9 @@ public:
     void AfterLastRefresh();
     void SetActive(bool zActive);
 
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     platform::Ref<platform::Node> m_container;
     platform::Ref<platform::ui::Text> m_vehicleName;
