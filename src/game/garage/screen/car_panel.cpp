@@ -139,11 +139,13 @@ void GarageCarSelectView::UpdateCustomisationContainer(const GarageModeState& zS
         Show(m_equipButton, false);
         Show(m_buyButton, false);
         Show(m_lockedContainer, false);
+        Show(m_installedContainer, false);
         return;
     }
     Show(m_equipButton, item->Available && item->Owned && !item->Equipped);
     Show(m_buyButton, item->Available && !item->Owned);
     Show(m_lockedContainer, !item->Available);
+    Show(m_installedContainer, item->Available && item->Owned && item->Equipped);
     if (CurrencyView* cost = m_buyCostView) cost->Set(CurrencyView::eCurrency::Cash, item->Cost);
     if (CurrencyView* blueprints = m_blueprintsRequirements) {
         blueprints->SetForSprite(item->IconSprite, item->BlueprintOwned, item->BlueprintNeeded);

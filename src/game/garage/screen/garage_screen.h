@@ -71,6 +71,7 @@ public:
     platform::Ref<CurrencyView> m_buyCostView;
     platform::Ref<platform::Node> m_lockedContainer;
     platform::Ref<CurrencyView> m_blueprintsRequirements;
+    platform::Ref<platform::Node> m_installedContainer;  // says the previewed variant is the one on the car
     platform::Ref<platform::ui::Text> m_vehicleName;
     platform::Ref<StarLevelView> m_starLevelViewDisplay;
     platform::Ref<platform::Node> m_notificatioPin;

@@ -141,6 +141,11 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
     RectOf(buyParts.caption.GetNode()).Stretch(SPACING, 0.0f, WIDE_BUTTON_WIDTH * 0.5f, 0.0f);
     view.m_buyButton = &buyParts.button;
     view.m_buyCostView = &Currency(Placed(buy, "Cost", {1.0f, 0.5f}, {320.0f, 80.0f}, {-SPACING, 0.0f}), eType::body);
+    Node& installed = Placed(custom, "Installed", {0.5f, 0.5f}, {BUTTON_WIDTH, CUSTOM_ACTION_HEIGHT});
+    Panel(installed, Rgb(0x47F91E, 0.16f));
+    Label(Stretched(installed, "Caption"), Text(L::Screen_Garage_Installed), eType::body, Anchor::middleCenter,
+          PLAYER_ROW);
+    view.m_installedContainer = &installed;
     Node& locked = Stretched(custom, "Locked");
     Panel(locked, PANEL);
     view.m_lockedContainer = &locked;
