@@ -420,7 +420,7 @@ GarageCrateButtonView& CrateRow(Node& zLayout, eCrate zCrate) {
     view.m_crateIcon = &Sprite(Placed(row, "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {16.0f, 0.0f}), A::CrateAtlas,
                                "icon_crate_regular_closed");
     const float textLeft = iconSize + 40.0f;
-    const float textWidth = CONTENT_WIDTH - textLeft - BUTTON_WIDTH + 60.0f;
+    const float textWidth = CONTENT_WIDTH - textLeft - (BUTTON_WIDTH - 80.0f) - 60.0f;  // clear of the button
     view.m_crateNameLabel = &Label(Placed(row, "Name", {0.0f, 1.0f}, {textWidth, 90.0f}, {textLeft, -34.0f}), "",
                                    eType::caption, Anchor::middleLeft);
     view.m_timeLeftLabel = &Label(Placed(row, "TimeLeft", {0.0f, 0.0f}, {textWidth, 70.0f}, {textLeft, 34.0f}), "",
