@@ -8,6 +8,7 @@
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/home/home_mode.h"
+#include "game/frontend/home/layout.h"
 
 namespace Tessarine::test {
 namespace {
@@ -236,6 +237,29 @@ TEST_F(HomeTest, OfflineTheMonitorIsQuietAndTheRacesThatNeedTheServerSayWhy) {
     Frame();
     EXPECT_EQ(AlertCount(), 1);
     EXPECT_TRUE(KorvaneStateManager::Game().InOfflineMode());
+}
+
+// The screen's own objects against the state tree: what shows online and offline, and the pins of the state.
+TEST_F(HomeTest, TheScreenShowsReconnectAndTheGreyedTwinsExactlyWhenTheyApply) {
+    if (User().IsDailyLoyaltyCollectable()) ClaimTodaysReward();
+    G::MetaData::Instance().Notification().Activate(eNotification::DailyTask);
+    Arrive();
+    HomeMode& view = BuildHomeScreen();
+    ASSERT_FALSE(User().IsClassicModeUnlocked());
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        EventProcessor::TriggerEvent(SetGameOfflineEvent(offline));
+        view.BeforeFirstUpdate();
+        EXPECT_EQ(view.m_reconnectButton->IsActive(), offline);
+        EXPECT_EQ(view.m_reconnectIcon->m_spriteName, offline ? "icon_wifi_off" : "icon_wifi_on");
+        EXPECT_EQ(view.m_challengeButton->IsActive(), !offline);
+        EXPECT_EQ(view.m_challengeButtonDisabled->IsActive(), offline);
+        EXPECT_FALSE(view.m_classicButton->IsActive()) << "locked";
+        EXPECT_TRUE(view.m_classicButtonDisabled->IsActive());
+        EXPECT_FALSE(view.m_toggleOfflineButton->IsActive());
+        EXPECT_TRUE(view.m_dailyTaskNotificationPin->IsActive());
+        EXPECT_FALSE(view.m_garageNotificationPin->IsActive());
+    }
 }
 
 TEST_F(HomeTest, TheRaceButtonsBeginTheirSessionThenOpenTheirScreenOnTheBackStack) {
