@@ -4,6 +4,7 @@
 #include "cloud/accounts.h"
 #include "cloud_fixture.h"
 #include "platform/core/backend_wire.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -107,6 +108,21 @@ TEST_F(ServiceTest, ARefusalChangesNothingAndAResentMessageAppliesOnce) {
     ASSERT_TRUE(Await(answer).succeeded);
     EXPECT_NE(answer->text.find(R"("counted":true)"), std::string::npos);
     EXPECT_EQ(State(), before + "x") << "the resent message was applied again";
+}
+
+// Scripted runs seed every start alike; the service still holds the replies of an earlier start's messages.
+TEST_F(ServiceTest, ALaterStartFromTheSameSeedIsNotAnsweredWithAnEarlierStartsReplies) {
+    const auto start = [this] {
+        platform::Random::Shared().Seed(3);
+        StartService();
+        StartClient();
+        ASSERT_TRUE(LogInAnonymously().succeeded);
+        ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
+    };
+    start();
+    const std::string before = State();
+    start();
+    EXPECT_EQ(State(), before + "x") << "the second start's call was answered with the first start's reply";
 }
 
 TEST_F(ServiceTest, ACutLinkFailsOrHoldsMessages) {

@@ -19,7 +19,8 @@ constexpr int STATUS_OK = 200;
 struct DeviceIds {
     std::string anonymousId;
     std::string profileId;
-    JSON_RECORD(anonymousId, profileId)
+    uint64_t starts = 0;  // how often a client has started on this device
+    JSON_RECORD(anonymousId, profileId, starts)
 };
 
 // The few members of a reply that the client itself needs.
@@ -67,18 +68,23 @@ void BackendClient::Initialise() {
         if (const auto ids = TryFromJson<DeviceIds>(*text, &error)) {
             m_anonymousId = ids->anonymousId;
             m_profileId = ids->profileId;
+            m_starts = ids->starts;
         } else {
             Log::Error(
                 fmt::format("The backend identities of this device are unreadable ({}); starting afresh", error));
             Files::KeepAside(file);
         }
     }
+    // A random nonce alone repeats when every start draws from the same seed, as scripted runs do; the count of
+    // starts keeps this start's message ids apart from an earlier one's, whose replies the service still holds.
+    m_deviceNonce += fmt::format("{:x}", ++m_starts);
+    SaveDeviceIds();
     m_initialised = true;
 }
 
 void BackendClient::SaveDeviceIds() const {
     if (!Files::DataFolder().empty())
-        Files::Write(Files::DataFolder() / DEVICE_FILE, ToJson(DeviceIds{m_anonymousId, m_profileId}));
+        Files::Write(Files::DataFolder() / DEVICE_FILE, ToJson(DeviceIds{m_anonymousId, m_profileId, m_starts}));
 }
 
 std::shared_ptr<BackendClient::Message> BackendClient::MakeMessage(std::string zOperation, SuccessCallback zSuccess,
