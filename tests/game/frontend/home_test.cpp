@@ -314,6 +314,24 @@ TEST_F(HomeTest, PinsFollowTheirNotificationsAndARunningUpgradeIsNoGaragePin) {
     }
 }
 
+// What the offerwall credited is claimed once it closes; with nothing credited nothing is asked of the backend.
+TEST_F(HomeTest, TheOfferwallsCreditsAreClaimedAsGoldWhenItCloses) {
+    int shows = 0;
+    HomeLinks::Instance().showOfferwall = [&shows](std::function<void()> zClosed) {
+        ++shows;
+        zClosed();
+    };
+    for (const auto& [credited, gold] : {std::pair{0, 0}, std::pair{30, 30}, std::pair{30, 0}, std::pair{45, 15}}) {
+        SCOPED_TRACE(credited);
+        User().Profile().SetTokensToCollect(credited);
+        const auto before = User().Gold.Balance;
+        Input(HomeShowOfferwallEvent());
+        for (int pump = 0; pump < 6; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+        EXPECT_EQ(User().Gold.Balance - before, gold);
+    }
+    EXPECT_EQ(shows, 4);
+}
+
 // The server can replace the review link; a link of any other kind is never handed to the device.
 TEST_F(HomeTest, TheReviewLinkOpensOnlyForWebAndMail) {
     std::vector<std::string> opened;
