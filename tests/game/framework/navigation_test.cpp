@@ -48,14 +48,14 @@ TEST_F(NavigationTest, ASlowFrameAdvancesATransitionByOneSixtiethAtMost) {
 TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
     Go(eMode::Home, eNavStackAction::NONE, 7);
     const ModeParamsPtr homeParams = Game().Transitions().CurrentModeParams();
-    Go(eMode::EndlessResults, eNavStackAction::STACK);
+    Go(eMode::Classic, eNavStackAction::STACK);
     EXPECT_TRUE(Game().Transitions().HasPreviousScreen());
 
     EventProcessor::TriggerUserInputEvent(BackEvent());
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Home);
     EXPECT_EQ(Game().Transitions().CurrentModeParams(), homeParams);
-    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
+    EXPECT_EQ(Controller(eMode::Classic).backs, 1);
     EXPECT_EQ(sounds.goBack, 1);
     EXPECT_FALSE(Game().Transitions().HasPreviousScreen());
 }
@@ -63,12 +63,12 @@ TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
 TEST_F(NavigationTest, ClearEmptiesTheStackAndBackOnAnEmptyStackStays) {
     Go(eMode::Home);
     Go(eMode::Garage, eNavStackAction::STACK);
-    Go(eMode::EndlessResults, eNavStackAction::CLEAR);
+    Go(eMode::Classic, eNavStackAction::CLEAR);
     errors.Take();
     EventProcessor::TriggerEvent(BackEvent());
     Settle();
-    EXPECT_EQ(CurrentMode(), eMode::EndlessResults);
-    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
+    EXPECT_EQ(CurrentMode(), eMode::Classic);
+    EXPECT_EQ(Controller(eMode::Classic).backs, 1);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to move up empty navigation stack, what are you trying to do?"));
 }
 
@@ -139,6 +139,7 @@ TEST_F(NavigationTest, AModeThisBuildCannotMakeIsNeverEntered) {
     platform::LogListener listener([&](platform::eLogLevel zLevel, std::string_view zLine) {
         if (zLevel == platform::eLogLevel::warning) warnings.emplace_back(zLine);
     });
+    ModeStateFactory::Register(eMode::Store, nullptr);  // as in a build without the store
     for (int i = 0; i < 2; ++i)
         EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Store)));
     EXPECT_FALSE(Game().Transitions().IsTransitioning());

@@ -150,7 +150,7 @@ TEST(Localization, FormatEntriesAreWellFormed) {
         const std::string two = Localization::Format(entry, "A", "B");
         EXPECT_EQ(two.find('{'), std::string::npos) << key;
     }
-    EXPECT_EQ(formats, 38);
+    EXPECT_EQ(formats, 39);
 
     test::ErrorLog errors;
     const LocString broken{"{0} and {"};

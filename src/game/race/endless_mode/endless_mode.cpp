@@ -16,6 +16,7 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/ui_kit/currency_view.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_session.h"
 #include "game/race/session_events.h"
 #include "game/services/audio.h"
@@ -180,8 +181,8 @@ void EndlessModeController::OnRaceRegistered(bool zSuccess) {
         return;
     }
     EventProcessor::TriggerEvent(Game::GameCompleteSetupEvent(m_raceVehicleID, m_raceStageID, m_raceBoostID));
-    auto loading =
-        std::make_shared<LoadingModeParams>(StagesState::eStages::play, std::make_shared<EndlessPlayModeParams>());
+    auto loading = std::make_shared<LoadingModeParams>(StagesState::eStages::play,
+                                                       std::make_shared<Game::EndlessPlayModeParams>());
     EventProcessor::TriggerEvent(ChangeModeEvent(std::move(loading), eNavStackAction::CLEAR));
 }
 

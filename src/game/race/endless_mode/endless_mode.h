@@ -20,11 +20,6 @@ struct EndlessModeParams final : ModeParams {
     EndlessModeParams() : ModeParams(eMode::Endless) {}
 };
 
-// The play screen that the loading screen opens once the play scene is in.
-struct EndlessPlayModeParams final : ModeParams {
-    EndlessPlayModeParams() : ModeParams(eMode::EndlessPlay) {}
-};
-
 class EndlessModeState final : public ModeState<eMode::Endless, EndlessModeParams>, public ILeaderboardModeState {
 public:
     explicit EndlessModeState(ModeParamsPtr zParams);
