@@ -110,19 +110,18 @@ TEST_F(ServiceTest, ARefusalChangesNothingAndAResentMessageAppliesOnce) {
     EXPECT_EQ(State(), before + "x") << "the resent message was applied again";
 }
 
-// Scripted runs seed every start alike; the service still holds the replies of an earlier start's messages.
-TEST_F(ServiceTest, ALaterStartFromTheSameSeedIsNotAnsweredWithAnEarlierStartsReplies) {
-    const auto start = [this] {
-        platform::Random::Shared().Seed(3);
-        StartService();
-        StartClient();
-        ASSERT_TRUE(LogInAnonymously().succeeded);
-        ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
-    };
-    start();
+// A run seeded like the one before it draws the same numbers; its messages must still be new to the service.
+TEST_F(ServiceTest, TheNextRunsMessagesAreNeverTakenForResentOnes) {
+    platform::Random::Shared().Seed(7);
+    StartClient();
+    LogInAnonymously();
     const std::string before = State();
-    start();
-    EXPECT_EQ(State(), before + "x") << "the second start's call was answered with the first start's reply";
+    ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
+    platform::Random::Shared().Seed(7);
+    StartClient();
+    LogInAnonymously();
+    ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
+    EXPECT_EQ(State(), before + "xx");
 }
 
 TEST_F(ServiceTest, ACutLinkFailsOrHoldsMessages) {

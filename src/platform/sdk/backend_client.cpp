@@ -1,6 +1,7 @@
 #include "platform/sdk/backend_client.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/core/backend_wire.h"
 #include "platform/core/files.h"
@@ -19,8 +20,7 @@ constexpr int STATUS_OK = 200;
 struct DeviceIds {
     std::string anonymousId;
     std::string profileId;
-    uint64_t starts = 0;  // how often a client has started on this device
-    JSON_RECORD(anonymousId, profileId, starts)
+    JSON_RECORD(anonymousId, profileId)
 };
 
 // The few members of a reply that the client itself needs.
@@ -42,6 +42,13 @@ std::string RandomHex(int zWords) {
     return text;
 }
 
+// Message ids must never repeat from one run to the next, or the service would answer a new message with the reply to
+// an old one. A seeded source repeats itself by design, so the run's nonce comes from the system's entropy.
+std::string RunNonce() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
 std::string NetworkFailureText() {
     return ToJson(wire::Failure{STATUS_NETWORK_ERROR, REASON_NETWORK_TIMEOUT, "The service could not be reached"});
 }
@@ -57,7 +64,7 @@ struct BackendClient::Message {
 
 BackendClient& BackendClient::Instance() { return RunScoped<BackendClient>(); }
 
-BackendClient::BackendClient() : m_deviceNonce(RandomHex(2)) {}
+BackendClient::BackendClient() : m_deviceNonce(RunNonce()) {}
 
 BackendClient::~BackendClient() = default;
 
@@ -68,23 +75,18 @@ void BackendClient::Initialise() {
         if (const auto ids = TryFromJson<DeviceIds>(*text, &error)) {
             m_anonymousId = ids->anonymousId;
             m_profileId = ids->profileId;
-            m_starts = ids->starts;
         } else {
             Log::Error(
                 fmt::format("The backend identities of this device are unreadable ({}); starting afresh", error));
             Files::KeepAside(file);
         }
     }
-    // A random nonce alone repeats when every start draws from the same seed, as scripted runs do; the count of
-    // starts keeps this start's message ids apart from an earlier one's, whose replies the service still holds.
-    m_deviceNonce += fmt::format("{:x}", ++m_starts);
-    SaveDeviceIds();
     m_initialised = true;
 }
 
 void BackendClient::SaveDeviceIds() const {
     if (!Files::DataFolder().empty())
-        Files::Write(Files::DataFolder() / DEVICE_FILE, ToJson(DeviceIds{m_anonymousId, m_profileId, m_starts}));
+        Files::Write(Files::DataFolder() / DEVICE_FILE, ToJson(DeviceIds{m_anonymousId, m_profileId}));
 }
 
 std::shared_ptr<BackendClient::Message> BackendClient::MakeMessage(std::string zOperation, SuccessCallback zSuccess,

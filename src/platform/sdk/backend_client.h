@@ -127,7 +127,6 @@ private:
     std::string m_sessionId;
     std::string m_deviceNonce;  // keeps this run's message ids apart from another run's
     uint64_t m_nextMessage = 1;
-    uint64_t m_starts = 0;  // of a client on this device, this one included once initialised
 
     std::function<void()> m_networkError;
     bool m_caching = false;
