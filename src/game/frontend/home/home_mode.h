@@ -45,7 +45,7 @@ struct HomeLinks {
     std::function<void(const std::string&)> openLink;
 
     static HomeLinks& Instance();
-    // Back to the defaults: a game restart in the same process starts from them.
+    // Back to the real ones, after a test has put its own in.
     static void Reset();
 };
 
