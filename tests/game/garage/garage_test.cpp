@@ -5,6 +5,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/core/utils.h"
+#include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
@@ -34,8 +35,10 @@ protected:
           skipPopup(BuildSkipPropertyUpgradePopup()),
           unlockPopup(BuildVehicleUnlockPopup()),
           customPopup(BuildPurchaseCustomItemPopup()) {
-        // The stand-in screens of the fixture give way to the garage's own state and popups.
+        // The fixture's stand-in gives way to the garage's own state and controller.
         ModeStateFactory::Register(eMode::Garage, &ModeStateFactory::Create<GarageModeState>);
+        KorvaneGameController::GameInstance->GameModes().RemoveControllers(eMode::Garage);
+        KorvaneGameController::GameInstance->GameModes().CreateController<GarageModeController>();
         EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
         EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
         User().Edit().SetLocalData();
