@@ -12,6 +12,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/frontend/store/store_mode.h"
+#include "game/garage/garage_wiring.h"
 
 namespace app {
 
@@ -58,6 +59,8 @@ bool OpenForScript(const std::string& zName) {
     } else if (verb == "purchaseTokens") {
         Popup(std::make_shared<PurchaseTokensPopupParams>(Argument<eCurrency>(zName).value_or(eCurrency::TravelTokens),
                                                           false));
+    } else if (auto garage = GaragePopupByName(zName)) {
+        Popup(std::move(garage));
     } else {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/title/korvane_controller.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/services/audio.h"
@@ -114,10 +115,13 @@ void GarageModeController::UnlockVehicle(eVehicle zVehicle, bool zUseGold) {
 void GarageModeController::OnGoToStorePressed() { GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None); }
 
 void GarageModeController::OpenCrate(eCrate zCrate) {
-    GarageLinks::Call(&GarageLinks::openCrate, "openCrate", zCrate, User().Inventory().GetTotalCratesOwned(zCrate));
+    EventProcessor::TriggerEvent(ShowPopupEvent(
+        std::make_shared<OpenCratePopupParams>(zCrate, User().Inventory().GetTotalCratesOwned(zCrate), false)));
 }
 
-void GarageModeController::BuyCrate(eCrate zCrate) { GarageLinks::Call(&GarageLinks::buyCrate, "buyCrate", zCrate); }
+void GarageModeController::BuyCrate(eCrate zCrate) {
+    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
+}
 
 void GarageModeController::SelectCustomItem(eCustomisation zKind, int zVariant) {
     IWritableGarageModeState* state = WritableState();

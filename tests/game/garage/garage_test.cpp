@@ -3,6 +3,7 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
+#include "game/framework/alerts/alert_builders.h"
 #include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/title/korvane_controller.h"
@@ -98,14 +99,6 @@ protected:
         return *state;
     }
     GarageModeController& Controller() { return *GarageModeController::Find(); }
-    // The errors, without the analytics complaint that every upgrade purchase logs.
-    std::vector<std::string> Errors() {
-        std::vector<std::string> kept;
-        for (std::string& line : errors.Take()) {
-            if (line != "Analytics property WhichUpgrade is sent as text") kept.push_back(std::move(line));
-        }
-        return kept;
-    }
     bool IsOpen(ePopupTypes zType) const { return Game().Popups().GetActiveState(zType) != nullptr; }
     bool Waiting() const { return KorvaneStateManager::Game().IsWaitingForNetwork(); }
     template <class S>
@@ -251,6 +244,25 @@ TEST_F(GarageTest, UnlockingChecksGoldOrBlueprintsFirstAndOpensTheConfirmationAt
     EXPECT_TRUE(IsOpen(ePopupTypes::vehicleUnlock));
 }
 
+TEST_F(GarageTest, ACrateKindWithNoneHeldOffersItsPurchase) {
+    OpenGarage(eVehicle::none, eLayout::Crates);
+    ASSERT_EQ(User().Inventory().GetTotalCratesOwned(eCrate::epic), 0) << "epic crates are never free";
+    EventProcessor::TriggerUserInputEvent(GarageModeOpenCrateEvent(eCrate::epic));
+    Frames(2);
+    EXPECT_TRUE(IsOpen(ePopupTypes::buyCrate));
+    EXPECT_FALSE(IsOpen(ePopupTypes::openCrate));
+}
+
+TEST_F(GarageTest, AnUpgradeEventShowsWhatTheButtonsDecided) {
+    OpenGarage();
+    EventProcessor::TriggerUserInputEvent(GarageModeUpgradeEvent(GameAlertHelper::GetReachedMaxLevelAlert()));
+    Frames(2);
+    EXPECT_NE(TopAlert<SimpleAlertState>(), nullptr);
+    EventProcessor::TriggerUserInputEvent(GarageModeUpgradeEvent(EngineParams()));
+    Frames(2);
+    EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
+}
+
 class HintsTest : public GarageTest {
 protected:
     HintsTest() : GarageTest(false) {}
@@ -318,7 +330,7 @@ TEST_F(GarageTest, AnUpgradeBoughtAtTheExactPriceRebuildsTheGarageAndCloses) {
     EXPECT_FALSE(Waiting());
     const VehicleUpgradeState& after = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
     EXPECT_TRUE(after.m_isUpgrading || after.m_level == 1) << "the garage shows the bought level";
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, TooLittleCashAlertsAndAFailedRequestLeavesThePopupOpenForAnotherTry) {
@@ -422,7 +434,7 @@ TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     EXPECT_FALSE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "skipped";
     EXPECT_FALSE(IsOpen(ePopupTypes::skipPropertyUpgrade));
     EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading) << "the garage was rebuilt";
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(SkipTest, TooLittleGoldAtThePressOffersTheStore) {
@@ -477,7 +489,7 @@ TEST_F(GarageTest, RepliesAfterThePopupOrTheGarageHasGoneSkipWhatIsGoneAndThePur
     EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<ModeParams>(eMode::Settings)));
     Settle();
     EXPECT_TRUE(Car(locked).IsUnlocked);
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, AnUnlockForGoldSelectsTheNewCarAndBlueprintsShowTheCarsIcon) {
