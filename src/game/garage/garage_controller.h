@@ -16,12 +16,8 @@ namespace Tessarine {
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 using eCurrency = Game::GameDataTypes::eCurrency;
 
-// What the garage asks of parts built elsewhere: the on-boarding hints, which the on-boarding links in, and the
-// store through the top bar's link. An unset link is logged and skipped.
+// How the garage reaches the store: through the top bar's link, which the store sets. An unset link is logged.
 struct GarageLinks {
-    std::function<bool(eOnBoarding)> isOnBoardingDone;
-    std::function<bool()> isOnBoardingInProgress;
-    std::function<void(eOnBoarding)> showOnBoarding;
     static GarageLinks& Instance();
     // Stacks the store through the top bar's link, focused on cash or gold, or on nothing.
     static void OpenStore(TopBarLinks::eStoreFocus zFocus);

@@ -44,18 +44,7 @@ protected:
         EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
         User().Edit().SetLocalData();
         TopBarLinks::Instance().openStore = [this](eStoreFocus zFocus) { stores.push_back(zFocus); };
-        // The garage's hints through the game's on-boarding, as the title links them.
-        Game::AttachOnBoarding();
-        GarageLinks& links = GarageLinks::Instance();
-        links.isOnBoardingDone = [](eOnBoarding zStep) {
-            return Game::OnBoardingState::Instance().IsOnBoardingDone(zStep);
-        };
-        links.isOnBoardingInProgress = [] {
-            return Game::OnBoardingState::Instance().OnBoardingInProgress() != eOnBoarding::none;
-        };
-        links.showOnBoarding = [](eOnBoarding zStep) {
-            EventProcessor::TriggerEvent(Game::OnBoardingShowEvent(zStep));
-        };
+        Game::AttachOnBoarding();  // the garage's hints are the game's on-boarding alerts
         if (zHintsSeen) {
             for (eOnBoarding step : {eOnBoarding::unlock_car, eOnBoarding::upgrade_car, eOnBoarding::levelup_car}) {
                 Game::OnBoardingController::Instance().CompleteOnBoarding(step);
