@@ -21,22 +21,13 @@ using eAction = GarageModeChangeCustomItemEvent::eCustomizationAction;
 Game::UserData& User() { return MetaData::Instance().User(); }
 }  // namespace
 
-GarageLinks& GarageLinks::Instance() {
-    static GarageLinks s_links;
-    return s_links;
-}
-
 void GarageLinks::OpenStore(TopBarLinks::eStoreFocus zFocus) {
     const auto open = TopBarLinks::Instance().openStore;
     if (open) {
         open(zFocus);
     } else {
-        ConsoleOutMissingLink("openStore");
+        ConsoleOut::LogError("The top bar's link openStore is not set; the garage cannot open the store");
     }
-}
-
-void GarageLinks::ConsoleOutMissingLink(const char* zName) {
-    ConsoleOut::LogError("The garage's link {} is not set", zName);
 }
 
 GarageModeController* GarageModeController::Find() {

@@ -1,8 +1,6 @@
 // The garage's write side: its events, the processor that routes them, the controller that alone writes the garage
-// state, the monitors that watch it each frame, and the links to the screens and services it opens.
+// state, the monitors that watch it each frame, and its way to the store.
 #pragma once
-
-#include <functional>
 
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/alerts.h"
@@ -16,14 +14,10 @@ namespace Tessarine {
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 using eCurrency = Game::GameDataTypes::eCurrency;
 
-// How the garage reaches the store: through the top bar's link, which the store sets. An unset link is logged.
+// How the garage reaches the store: through the top bar's link, which the store sets.
 struct GarageLinks {
-    static GarageLinks& Instance();
-    // Stacks the store through the top bar's link, focused on cash or gold, or on nothing.
+    // Stacks the store focused on cash or gold, or on nothing; without the link, logs and does nothing.
     static void OpenStore(TopBarLinks::eStoreFocus zFocus);
-
-private:
-    static void ConsoleOutMissingLink(const char* zName);
 };
 
 class GarageModeController final : public ModeController {
