@@ -252,6 +252,29 @@ TEST_F(GarageTest, AnUpgradeEventShowsWhatTheButtonsDecided) {
     EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
 }
 
+TEST_F(GarageTest, TheBackKeyClosesEveryGaragePopupButTheCustomItemOne) {
+    OpenGarage();
+    const eVehicle car = Garage().VehicleID();
+    struct Case {
+        PopupParamsPtr params;
+        bool closes;
+    };
+    for (const Case& c :
+         {Case{EngineParams(), true},
+          Case{std::make_shared<VehicleUnlockPopupParams>(Game::GameDataHelper::GetVehicleForDisplayIndex(1), false),
+               true},
+          Case{std::make_shared<PurchaseCustomItemPopupParams>(car, eCustomisation::Rim, 1), false}}) {
+        const ePopupTypes type = c.params->PopupType;
+        Open(c.params);
+        PressBack();
+        Frames(3);
+        EXPECT_EQ(IsOpen(type), !c.closes) << platform::EnumName(type);
+        if (IsOpen(type)) EventProcessor::TriggerEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
+        Frames(3);
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 class HintsTest : public GarageTest {
 protected:
     HintsTest() : GarageTest(false) {}
