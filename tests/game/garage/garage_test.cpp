@@ -449,6 +449,17 @@ TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
+TEST_F(SkipTest, AnUpgradeWhoseTimerRunsIsRefusedWithoutAskingTheService) {
+    Open(EngineParams());
+    VehiclePropertyUpgradePopupInputs::OnUpgradePressed();
+    Frame();  // handled
+    EXPECT_FALSE(Waiting()) << "nothing was sent";
+    Frames(4);
+    EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
+    EXPECT_EQ(TopAlert<DualChoiceAlertState>(), nullptr) << "the fail sound alone";
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(SkipTest, TooLittleGoldAtThePressOffersTheStore) {
     Open(std::make_shared<SkipPropertyUpgradePopupParams>(car, eCarUpgrade::Engine));
     User().Gold.Balance = Price() - 1;
