@@ -208,7 +208,8 @@ void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession,
     SetShown(m_rewardTitle, false);
     if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) {
         crate->SetNodeActive(!IsOffline());
-        crate->SetFillProgress(StartFill(zSession));
+        // The crate to come shows from the start, also for a race that earns no shard.
+        crate->SetFillIcon(Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType()), StartFill(zSession));
     }
     m_areRewardsGenerated = false;
     m_rewardViews.clear();
