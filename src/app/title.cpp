@@ -10,6 +10,8 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
@@ -24,6 +26,17 @@
 #include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/challenge_prerace/challenge_mode.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/classic_play/classic_play_mode.h"
+#include "game/race/classic_prerace/classic_mode.h"
+#include "game/race/game_sessions.h"
+#include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -58,6 +71,7 @@ void StartTitle() {
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
     Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
+    Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();
@@ -82,6 +96,18 @@ void StartTitle() {
     Tessarine::Game::BuildOnBoardingPlayScreen();
     Tessarine::BuildGaragePopups();
     Tessarine::Game::BuildChallengeSelectScreen();
+    Tessarine::BuildStoreScreen();
+    Tessarine::BuildDailyTasksPopup();
+    Tessarine::BuildAchievementsPopup();
+    Tessarine::BuildBuyCratePopup();
+    Tessarine::BuildOpenCratePopup();
+    Tessarine::BuildAppRaterFeedbackPopup();
+    Tessarine::Game::BuildChallengeScreen();
+    Tessarine::Game::BuildClassicScreen();
+    Tessarine::Game::BuildClassicPlayScreen();
+    Tessarine::Game::BuildClassicResultsScreen();
+    Tessarine::Game::BuildChallengePlayScreen();
+    Tessarine::Game::BuildChallengeResultsScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
 }
 

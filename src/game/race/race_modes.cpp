@@ -1,12 +1,17 @@
 #include "game/race/race_modes.h"
 
+#include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/classic_play/classic_play_mode.h"
+#include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/endless_session.h"
+#include "game/race/race_results/race_results_mode.h"
+#include "game/services/audio.h"
 
 namespace Tessarine::Game {
 
@@ -20,24 +25,66 @@ void RaceModeScreens::ReturnHome() {
     if (const auto home = EndlessScreens::Instance().returnHome) home();
 }
 
+void RaceModeScreens::OpenGarage() {
+    if (const auto open = Instance().openGarage) {
+        open();
+        return;
+    }
+    EventProcessor::TriggerUserInputEvent(
+        ChangeModeEvent(std::make_shared<ModeParams>(eMode::Garage), eNavStackAction::STACK));
+}
+
 void RaceModeScreens::Open(ModeParamsPtr zParams) {
     EventProcessor::TriggerEvent(ChangeModeEvent(std::move(zParams), eNavStackAction::CLEAR));
 }
 
+void RaceRegistration::RegisterRace(GameDataTypes::eRaceType zRaceType, VehicleTypes::eVehicle zVehicle,
+                                    StageGameData::eStage zStage, BoostGameData::eBoost zBoost,
+                                    ModeParamsPtr zPlayParams) {
+    Audio::GoToRace();
+    m_raceVehicleID = zVehicle;
+    m_raceStageID = zStage;
+    m_raceBoostID = zBoost;
+    m_playParams = std::move(zPlayParams);
+    EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(true));
+    // A Classic race pays its token on the server; no travel token is spent here.
+    EventProcessor::TriggerEvent(RegisterRaceMetaEvent(
+        zRaceType, [this](bool zSuccess) { OnRaceRegistered(zSuccess); }, 0));
+}
+
+void RaceRegistration::OnRaceRegistered(bool zSuccess) {
+    EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
+    if (!zSuccess) return;
+    EventProcessor::TriggerEvent(GameCompleteSetupEvent(m_raceVehicleID, m_raceStageID, m_raceBoostID));
+    RaceModeScreens::Open(std::make_shared<LoadingModeParams>(StagesState::eStages::play, m_playParams));
+}
+
 void AddRaceModeProcessors(EventProcessorNode& zModes) {
+    zModes.AddChild<ClassicModeEventProcessor>();
     zModes.AddChild<ClassicPlayModeEventProcessor>();
+    zModes.AddChild<ChallengeModeEventProcessor>();
+    zModes.AddChild<ClassicResultsModeEventProcessor>();
+    zModes.AddChild<ChallengeResultsModeEventProcessor>();
     zModes.AddChild<ChallengeSelectModeEventProcessor>();
     zModes.AddChild<ChallengePlayModeEventProcessor>();
 }
 
 void AddRaceModeControllers(KorvaneModesControllerHolder& zHolder) {
+    zHolder.CreateController<ClassicModeController>();
     zHolder.CreateController<ClassicPlayModeController>();
+    zHolder.CreateController<ChallengeModeController>();
+    zHolder.CreateController<ClassicResultsModeController>();
+    zHolder.CreateController<ChallengeResultsModeController>();
     zHolder.CreateController<ChallengeSelectModeController>();
     zHolder.CreateController<ChallengePlayModeController>();
 }
 
 void RegisterRaceModeStates() {
+    ModeStateFactory::Register(eMode::Classic, &ModeStateFactory::Create<ClassicModeState>);
     ModeStateFactory::Register(eMode::ClassicPlay, &ModeStateFactory::Create<ClassicPlayModeState>);
+    ModeStateFactory::Register(eMode::Challenge, &ModeStateFactory::Create<ChallengeModeState>);
+    ModeStateFactory::Register(eMode::ClassicResults, &ModeStateFactory::Create<ClassicResultsModeState>);
+    ModeStateFactory::Register(eMode::ChallengeResults, &ModeStateFactory::Create<ChallengeResultsModeState>);
     ModeStateFactory::Register(eMode::ChallengeSelect, &ModeStateFactory::Create<ChallengeSelectModeState>);
     ModeStateFactory::Register(eMode::ChallengePlay, &ModeStateFactory::Create<ChallengePlayModeState>);
 }

@@ -36,11 +36,32 @@ struct ChallengeResultsModeParams final : ModeParams {
 struct RaceModeScreens {
     // Opens the claim-reward popup of a challenge's gold.
     std::function<void(ChallengeGameData::eChallengeMedals zMedal, int zGold)> openClaimReward;
+    // Stacks the garage over a pre-race screen.
+    std::function<void()> openGarage;
+    // Opens the classic-token purchase; with zExitToGame a purchase starts the race.
+    std::function<void(bool zExitToGame)> openClassicTokens;
     static RaceModeScreens& Instance();
     // Through the loading screen for the front-end stage to the home screen.
     static void ReturnHome();
+    // The garage over the screen, as user input.
+    static void OpenGarage();
     // Replaces the whole stack with a screen.
     static void Open(ModeParamsPtr zParams);
+};
+
+// The registration of a race with the server, then its set-up and the loading of the play stage with the play
+// screen to follow; a pre-race controller keeps one, since the reply comes on a later frame.
+class RaceRegistration {
+public:
+    void RegisterRace(GameDataTypes::eRaceType zRaceType, VehicleTypes::eVehicle zVehicle, StageGameData::eStage zStage,
+                      BoostGameData::eBoost zBoost, ModeParamsPtr zPlayParams);
+    void OnRaceRegistered(bool zSuccess);
+
+private:
+    VehicleTypes::eVehicle m_raceVehicleID = VehicleTypes::eVehicle::none;
+    StageGameData::eStage m_raceStageID = StageGameData::eStage::none;
+    BoostGameData::eBoost m_raceBoostID = BoostGameData::eBoost::none;
+    ModeParamsPtr m_playParams;
 };
 
 // The Classic and Challenge screens' processors under the modes' processor, their controllers in the title's

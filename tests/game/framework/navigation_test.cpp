@@ -140,10 +140,10 @@ TEST_F(NavigationTest, AModeThisBuildCannotMakeIsNeverEntered) {
         if (zLevel == platform::eLogLevel::warning) warnings.emplace_back(zLine);
     });
     for (int i = 0; i < 2; ++i)
-        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Store)));
+        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::ChallengeSelect)));
     EXPECT_FALSE(Game().Transitions().IsTransitioning());
     EXPECT_EQ(CurrentMode(), eMode::Boot);
-    EXPECT_THAT(warnings, testing::ElementsAre("Mode Store is not part of this build yet; its requests are dropped"));
+    EXPECT_THAT(warnings, testing::ElementsAre("Mode ChallengeSelect is not part of this build yet; its requests are dropped"));
 }
 
 }  // namespace

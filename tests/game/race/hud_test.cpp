@@ -1,5 +1,7 @@
 #include "game/framework/framework_fixture.h"
+#include "game/race/endless_session.h"
 #include "game/race/hud/race_hud.h"
+#include "game/race/hud/score_panel.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -128,6 +130,54 @@ TEST_F(HudTest, DistancesShowInFeetAndTheLastStageShowsInfinity) {
     EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "999 ft");
     finish.RefreshView(1000.0f);
     EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "1,000 ft");
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test
+
+namespace Tessarine::Game::test {
+namespace {
+
+class ScorePanelTest : public Tessarine::test::FrameworkTest {
+protected:
+    ScorePanelTest() : canvas(platform::Node::Create("ScoreCanvas")), panel(BuildScoreBonusPanel(canvas)) {}
+    ~ScorePanelTest() override { canvas.DestroyNow(); }
+
+    std::vector<std::string> ShownRows() const {
+        std::vector<std::string> rows;
+        for (const auto& row : panel.BonusViews()) {
+            if (row.Get()->GetNode().IsActive()) rows.push_back(row.Get()->m_valueLabel.Get()->GetText());
+        }
+        return rows;
+    }
+
+    platform::Node& canvas;
+    ScoreBonusPanel& panel;
+};
+
+TEST_F(ScorePanelTest, EachScoringPopUpHasARowUntilItRestsAndTheRowsAreReused) {
+    using eScoreType = ScoreHelper::eScoreType;
+    EndlessSessionState session;
+    panel.BeforeFirstRefresh(session);
+    EXPECT_EQ(panel.m_scoreLabel.Get()->GetText(), "0");
+
+    ScoreBonusList bonuses;
+    bonuses.AddGrowth(eScoreType::SpeedBonus, 1200);
+    bonuses.AddGrowth(eScoreType::CleanRun, 10);  // ten milliseconds of clean run: nothing scored, nothing shown
+    bonuses.AddGrowth(eScoreType::CornerDrift, 35);
+    panel.RefreshView(session, 5000, 0, bonuses.States(), 0.1f);
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{"+1,200", "+35"}));
+    EXPECT_EQ(panel.m_scoreLabel.Get()->GetText(), "5,000");
+
+    bonuses.Update(ScoreBonusState::ONSCREEN_DURATION_MS + ScoreBonusState::OUTRO_DURATION_MS);  // both rest
+    panel.RefreshView(session, 5000, 1235, bonuses.States(), 0.1f);
+    EXPECT_TRUE(ShownRows().empty());
+    EXPECT_EQ(panel.m_scoreLabel.Get()->GetText(), "6,235") << "the first bonus shows at once";
+
+    bonuses.AddGrowth(eScoreType::CornerDrift, 7);
+    panel.RefreshView(session, 5100, 1235, bonuses.States(), 0.1f);
+    EXPECT_EQ(ShownRows(), std::vector<std::string>{"+7"});
+    EXPECT_EQ(panel.BonusViews().size(), 2u) << "a rested row takes the next pop-up";
 }
 
 }  // namespace

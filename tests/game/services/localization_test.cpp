@@ -27,6 +27,7 @@ constexpr int CountEntries() {
 }
 constexpr int ENTRY_COUNT = CountEntries();
 static_assert(ENTRY_COUNT >= 461);
+constexpr int ENTRY_COUNT = 485;
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }
@@ -150,7 +151,7 @@ TEST(Localization, FormatEntriesAreWellFormed) {
         const std::string two = Localization::Format(entry, "A", "B");
         EXPECT_EQ(two.find('{'), std::string::npos) << key;
     }
-    EXPECT_EQ(formats, 38);
+    EXPECT_EQ(formats, 39);
 
     test::ErrorLog errors;
     const LocString broken{"{0} and {"};

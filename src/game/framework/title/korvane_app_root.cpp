@@ -19,6 +19,8 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
@@ -31,6 +33,10 @@
 #include "game/race/endless_screens.h"
 #include "game/race/race_modes.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -96,6 +102,10 @@ void RegisterScreenStates() {
     Game::RegisterOnBoardingPlayState();
     RegisterGarageStates();
     Game::RegisterRaceModeStates();
+    RegisterStoreState();
+    RegisterGoalsPopupStates();
+    RegisterCratePopupStates();
+    RegisterAppRaterFeedbackPopupState();
 }
 }  // namespace
 
@@ -135,6 +145,10 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     AddEndlessScreenProcessors(game);
     Game::AddOnBoardingPlayProcessor(*game.Child<ModeEventProcessor>());
     AddGarageProcessors(game);
+    AddStoreProcessor(*game.Child<ModeEventProcessor>());
+    AddGoalsPopupProcessors(popups);
+    AddCratePopupProcessors(popups);
+    AddAppRaterFeedbackPopupProcessor(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -148,6 +162,10 @@ void KorvaneGameManagerObject::InitGameController() {
     Game::AddOnBoardingPlayController(m_gameController->GameModes());
     AddGarageControllers(*m_gameController);
     Game::AddRaceModeControllers(m_gameController->GameModes());
+    AddStoreController(m_gameController->GameModes());
+    AddGoalsPopupControllers(m_gameController->GamePopups());
+    AddCratePopupControllers(m_gameController->GamePopups());
+    AddAppRaterFeedbackPopupController(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -187,6 +205,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     RegisterGarageOnBoardingMonitor(*m_monitors);
+    WireStoreScreen(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

@@ -10,6 +10,7 @@
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/home/home_mode.h"
+#include "game/frontend/store/store_mode.h"
 
 namespace Tessarine {
 
@@ -124,6 +125,7 @@ void KorvaneGameController::RestartGameControllers() {
     TitleHooks::Call(&TitleHooks::restartBackend);
     TitleHooks::Call(&TitleHooks::restartSessions);
     TitleHooks::Call(&TitleHooks::restartOnBoarding);
+    StoreModeInputs::Restart();
 }
 
 void KorvaneGameController::OnRestartEnd() {

@@ -14,6 +14,11 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/garage/garage_model.h"
+#include "game/race/endless_mode/endless_mode.h"
+#include "game/race/endless_session.h"
+#include "game/race/onboarding/onboarding.h"
+#include "game/race/race_modes.h"
 #include "game/race/session_events.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
@@ -57,20 +62,28 @@ void GoTo(eMode zMode) {
 
 void ShowAlert(AlertParamsPtr zParams) { EventProcessor::TriggerEvent(ShowAlertEvent(std::move(zParams))); }
 
+ModeParamsPtr ScreenParams(eMode zMode) {
+    switch (zMode) {
+        case eMode::Endless: return std::make_shared<EndlessModeParams>();
+        case eMode::ChallengeSelect: return std::make_shared<Game::ChallengeSelectModeParams>();
+        case eMode::Classic: return std::make_shared<Game::ClassicModeParams>();
+        case eMode::Garage: return std::make_shared<GarageModeParams>();
+        default: return std::make_shared<ModeParams>(zMode);
+    }
+}
+
 HomeLinks MakeDefaultLinks() {
+    using Game::OnBoardingState;
     HomeLinks links;
-    links.isOnBoardingDone = [](eOnBoarding zStep) {
-        return MetaData::Instance().User().Progress().IsOnBoardingComplete(zStep);
-    };
-    links.onBoardingInProgress = [] { return eOnBoarding::none; };
+    links.isOnBoardingDone = [](eOnBoarding zStep) { return OnBoardingState::Instance().IsOnBoardingDone(zStep); };
+    links.onBoardingInProgress = [] { return OnBoardingState::Instance().OnBoardingInProgress(); };
     links.completeOnBoarding = [](eOnBoarding zStep) {
-        MetaData::Instance().User().Progress().SetOnBoardingCompleteLocal(zStep);
-        EventProcessor::TriggerEvent(OnBoardingMetaEvent(zStep));
+        EventProcessor::TriggerEvent(Game::OnBoardingCompleteEvent(zStep));
     };
-    links.showOnBoarding = [](eOnBoarding) {};
-    links.syncOnBoarding = [] {};
+    links.showOnBoarding = [](eOnBoarding zStep) { EventProcessor::TriggerEvent(Game::OnBoardingShowEvent(zStep)); };
+    links.syncOnBoarding = [] { EventProcessor::TriggerEvent(Game::OnBoardingSyncEvent()); };
     links.beginSession = [](RaceLink::eSession zKind) { EventProcessor::TriggerEvent(Game::SessionBeginEvent(zKind)); };
-    links.modeParams = [](eMode zMode) { return std::make_shared<ModeParams>(zMode); };
+    links.modeParams = &ScreenParams;
     links.popupParams = [](ePopupTypes zType) { return std::make_shared<PopupParams>(zType, true); };
     links.showOfferwall = [](std::function<void()> zClosed) {
         Ads::SetCallback([zClosed](const std::string&, const std::any&) { zClosed(); }, {});
@@ -395,6 +408,12 @@ void HomeMonitor::Update() {
 
 void WireHomeScreen() {
     LoginLinks::Instance().homeParams = [] { return std::make_shared<HomeModeParams>(); };
+    // After a race: the front-end scene loads first, and nothing stays to go back to.
+    Game::EndlessScreens::Instance().returnHome = [] {
+        EventProcessor::TriggerEvent(ChangeModeEvent(
+            std::make_shared<LoadingModeParams>(StagesState::eStages::frontend, std::make_shared<HomeModeParams>()),
+            eNavStackAction::CLEAR));
+    };
 }
 
 }  // namespace Tessarine

@@ -21,32 +21,28 @@ namespace Tessarine {
 
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 
-// What Home reaches of systems that other parts of the game own: the on-boarding steps, the race sessions, the
-// screens and popups it opens, the offerwall, the device's reachability and its link opener. Those parts install
-// their own; until then each default does what the data, the backend and the device alone can.
+// What Home reaches of the parts of the game that own them: the on-boarding steps, the race sessions, the screens
+// and popups it opens, the offerwall, the device's reachability and its link opener. Each default is the real one;
+// tests put recorders in their place.
 struct HomeLinks {
-    // Default: the step is in the player's progress.
     std::function<bool(eOnBoarding)> isOnBoardingDone;
-    // Default: none, since nothing else runs steps.
     std::function<eOnBoarding()> onBoardingInProgress;
-    // Default: marked on the device at once and sent to the backend.
     std::function<void(eOnBoarding)> completeOnBoarding;
-    // The on-boarding hints show the step's prompt. Default: none to show.
+    // The on-boarding hints show the step's prompt.
     std::function<void(eOnBoarding)> showOnBoarding;
     std::function<void()> syncOnBoarding;
-    // Default: the race sessions begin one of the kind, not for debugging.
+    // The race sessions begin one of the kind, not for debugging.
     std::function<void(RaceLink::eSession)> beginSession;
-    // The params of the screens Home opens (Endless, ChallengeSelect, Classic, Garage). Default: the base params
-    // naming the mode.
+    // The params of the screens Home opens: Endless, ChallengeSelect, Classic, Garage.
     std::function<ModeParamsPtr(eMode)> modeParams;
-    // The params of the popups Home opens (dailyTasks, achievements, appRaterFeedback). Default: the base params
-    // naming the popup, closed by the back key.
+    // The params of the popups Home opens: dailyTasks, achievements, appRaterFeedback. Until those popups have
+    // their own, the base params naming the popup, closed by the back key.
     std::function<PopupParamsPtr(ePopupTypes)> popupParams;
-    // Shows the offerwall; zClosed runs when it closes or fails to show. Default: the advertising service's wall.
+    // Shows the advertising service's offerwall; zClosed runs when it closes or fails to show.
     std::function<void(std::function<void()> zClosed)> showOfferwall;
-    // Default: the device's link to the backend is up.
+    // The device's link to the backend is up.
     std::function<bool()> hasInternet;
-    // Hands a link to the device's programs. Default: the device's opener.
+    // Hands a link to the device's programs.
     std::function<void(const std::string&)> openLink;
 
     static HomeLinks& Instance();
@@ -218,7 +214,7 @@ public:
     void Update() override;
 };
 
-// Makes Home the screen that log-in opens, with its own params.
+// Makes Home the screen that log-in and the end of a race open, with its own params.
 void WireHomeScreen();
 
 }  // namespace Tessarine

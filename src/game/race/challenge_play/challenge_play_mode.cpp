@@ -111,12 +111,14 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession) {
     // Two hearts of two hit points each.
     const int hp = zSession.VehicleHP();
     for (size_t i = 0; i < m_hearts.size(); ++i) {
-        if (platform::ui::Image* heart = m_hearts[i].Get()) {
-            const int left = hp - static_cast<int>(i) * 2;
-            heart->SetFillAmount(left >= 2 ? 1.0f : left == 1 ? 0.5f : 0.0f);
-        }
+        const int left = hp - static_cast<int>(i) * 2;
+        SetSprite(m_hearts[i], {Atlas::UIAtlas::eAtlases::IconAtlas, left >= 2   ? "icon_heart_full"
+                                                                     : left == 1 ? "icon_heart_half"
+                                                                                 : "icon_heart_empty"});
     }
-    SetShown(m_finishLabel, type == eChallengeType::BeatTheClock);
+    SetSprite(m_kindIcon, GameDataHelper::GetChallengeIcon(type));
+    SetText(m_gameOverScore, current);
+    SetShown(m_finishContainer, type == eChallengeType::BeatTheClock);
     SetText(m_finishLabel, GameUtils::FormatInGameDistance(static_cast<int64_t>(zSession.DistToFinishLine())));
     if (zSession.HasGameMessage()) {
         SetText(m_messageLabel, zSession.GameMessage());

@@ -76,10 +76,13 @@ public:
     platform::Ref<platform::Node> m_targetContainer;
     platform::Ref<platform::ui::Text> m_targetLabel;
     platform::Ref<platform::ui::Image> m_targetMedalIcon;
+    platform::Ref<platform::ui::Image> m_kindIcon;
     platform::Ref<platform::Node> m_infoContainer;
+    platform::Ref<platform::Node> m_finishContainer;  // beat the clock only
     platform::Ref<platform::ui::Text> m_finishLabel;
     std::array<platform::Ref<platform::ui::Image>, 2> m_hearts;
     platform::Ref<platform::Node> m_gameOverContainer;
+    platform::Ref<platform::ui::Text> m_gameOverScore;
     platform::Ref<platform::ui::Text> m_messageLabel;
 
 private:

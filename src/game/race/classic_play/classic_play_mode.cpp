@@ -63,7 +63,11 @@ void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession) {
     SetShown(m_infoContainer, phase == eGamePhase::game || (ending && early));
     const ClassicPlayModeState* state =
         dynamic_cast<const ClassicPlayModeState*>(StateManager::Common().Modes().CurrentState());
-    if (state) SetText(m_scoreLabel, Extensions::ToNumberString(state->BaseScore() + state->BonusScore()));
+    if (state) {
+        const std::string score = Extensions::ToNumberString(state->BaseScore() + state->BonusScore());
+        SetText(m_scoreLabel, score);
+        SetText(m_gameOverScore, score);
+    }
     SetShown(m_heartFull, zSession.VehicleHP() > 0);
     SetShown(m_heartEmpty, zSession.VehicleHP() <= 0);
     // Message panel: a message shows once and is cleared

@@ -76,6 +76,7 @@ public:
     platform::Ref<platform::Node> m_heartEmpty;
     // Game-over panel
     platform::Ref<platform::Node> m_gameOverContainer;
+    platform::Ref<platform::ui::Text> m_gameOverScore;
     // Message panel
     platform::Ref<platform::ui::Text> m_messageLabel;
 

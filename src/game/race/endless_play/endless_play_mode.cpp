@@ -232,7 +232,12 @@ void EndlessGameInfoView::RefreshView(const EndlessSessionState& zSession, const
     if (ScoreBonusPanel* score = m_scorePanel.Get()) {
         score->RefreshView(zSession, zState.BaseScore(), zState.BonusScore(), zState.BonusStates(), zDeltaTime);
     }
-    if (HealthPanel* hearts = m_healthPanel.Get()) hearts->RefreshView(zSession.VehicleHealth());
+    if (HealthPanel* hearts = m_healthPanel.Get()) {
+        hearts->RefreshView(zSession.VehicleHealth());
+        // While the offer stands, the currency bar has the top edge to itself.
+        hearts->SetNodeActive(!(zSession.GamePhase() == eGamePhase::continue_game &&
+                                zSession.ContinueTimer() > EndlessContinuePanelView::SKIP_SECONDS));
+    }
     if (CheckpointPanel* checkpoint = m_checkpointPanel.Get()) {
         checkpoint->RefreshView(zSession.ShowInfinite(), zSession.DistToCheckpointRound());
     }

@@ -25,11 +25,11 @@ constexpr float SCORE_TOP = -200.0f;
 constexpr float RIGHT_COLUMN_TOP = -236.0f;  // below the pause button
 constexpr float CHECKPOINT_TOP = -500.0f;
 constexpr float READOUT_TOP = -706.0f;
-constexpr float SPLIT_TOP = -860.0f;
-constexpr float SPLIT_CARD = 400.0f;
-constexpr float MESSAGE_Y = 260.0f;  // above the middle, clear of the car
-constexpr float OFFER_CARD_HEIGHT = 1080.0f;
-constexpr float GAMEOVER_CARD_HEIGHT = 640.0f;
+constexpr float SPLIT_TOP = -862.0f;  // the cards stand on the roadsides at the horizon, clear of the car
+constexpr float SPLIT_CARD = 300.0f;
+constexpr float MESSAGE_Y = 0.0f;  // on the horizon, clear of the figures and of the car
+constexpr float OFFER_CARD_HEIGHT = 940.0f;
+constexpr float GAMEOVER_CARD_HEIGHT = 500.0f;
 constexpr float GAMEOVER_SECONDS = 0.45f;
 constexpr platform::Color HUD_CHIP = Rgb(0x0B1122, 0.62f);
 constexpr platform::Color VEIL = Rgb(0x05070E, 0.55f);
@@ -65,27 +65,27 @@ struct Side {
     platform::ui::Text& name;
 };
 
-Side StageCard(Node& zParent, const char* zName, float zX) {
-    Node& card = Placed(zParent, zName, {0.5f, 0.5f}, {SPLIT_CARD, SPLIT_CARD * 0.9f}, {zX, 0.0f});
+Side StageCard(Node& zParent, const char* zName, Vec2 zAnchor, float zX) {
+    Node& card = Placed(zParent, zName, zAnchor, {SPLIT_CARD, SPLIT_CARD * 0.95f}, {zX, 0.0f});
     Node& highlight = Stretched(card, "Highlight", -12.0f);
     Panel(highlight, ACCENT);
     Panel(Stretched(card, "Back"), PANEL);
-    auto& icon = Sprite(Placed(card, "Stage", {0.5f, 1.0f}, {SPLIT_CARD - 40.0f, 230.0f}, {0.0f, -20.0f}),
+    auto& icon = Sprite(Placed(card, "Stage", {0.5f, 1.0f}, {SPLIT_CARD - 30.0f, 180.0f}, {0.0f, -15.0f}),
                         Atlas::UIAtlas::eAtlases::StageAtlas, "stage_1");
-    auto& name =
-        Label(Placed(card, "Name", {0.5f, 0.0f}, {SPLIT_CARD - 30.0f, 90.0f}, {0.0f, 20.0f}), "", eType::caption);
-    Node& noEntry = Hidden(Placed(card, "NoEntry", {0.5f, 0.5f}, {180.0f, 180.0f}, {0.0f, 40.0f}));
+    auto& name = Label(Placed(card, "Name", {0.5f, 0.0f}, {SPLIT_CARD - 20.0f, 80.0f}, {0.0f, 12.0f}), "", eType::body);
+    Node& noEntry = Hidden(Placed(card, "NoEntry", {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, 30.0f}));
     Sprite(noEntry, Atlas::UIAtlas::eAtlases::IconAtlas, "icon_no_entry");
     return {card, highlight, noEntry, icon, name};
 }
 
 EndlessSplitPanelView& SplitPanel(Node& zParent) {
-    Node& root = Hidden(Placed(zParent, "SplitRoute", {0.5f, 1.0f}, {1000.0f, SPLIT_CARD + 120.0f}, {0.0f, SPLIT_TOP}));
+    Node& root = Hidden(Placed(zParent, "SplitRoute", {0.5f, 1.0f}, {0.0f, SPLIT_CARD}, {0.0f, SPLIT_TOP}));
+    platform::ui::RectOf(root).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     auto& view = root.Add<EndlessSplitPanelView>();
     view.m_root = &root;
-    Node& cards = Placed(root, "Cards", {0.5f, 0.0f}, {1000.0f, SPLIT_CARD});
-    const Side left = StageCard(cards, "Left", -(SPLIT_CARD / 2.0f + 60.0f));
-    const Side right = StageCard(cards, "Right", SPLIT_CARD / 2.0f + 60.0f);
+    Node& cards = Stretched(root, "Cards");
+    const Side left = StageCard(cards, "Left", {0.0f, 0.5f}, MARGIN);
+    const Side right = StageCard(cards, "Right", {1.0f, 0.5f}, -MARGIN);
     view.m_leftContainer = &left.container;
     view.m_leftHighlight = &left.highlight;
     view.m_leftNoEntry = &left.noEntry;
@@ -97,16 +97,16 @@ EndlessSplitPanelView& SplitPanel(Node& zParent) {
     view.m_rightStageIcon = &right.icon;
     view.m_rightStageName = &right.name;
 
-    Node& only = Hidden(Placed(cards, "Only", {0.5f, 0.5f}, {SPLIT_CARD, SPLIT_CARD * 0.9f}));
+    Node& only = Hidden(Placed(cards, "Only", {0.5f, 0.5f}, {SPLIT_CARD, SPLIT_CARD * 0.95f}));
     Panel(only, PANEL);
     view.m_onlyStateContainer = &only;
-    view.m_onlyStageIcon = &Sprite(Placed(only, "Stage", {0.5f, 1.0f}, {SPLIT_CARD - 40.0f, 230.0f}, {0.0f, -20.0f}),
+    view.m_onlyStageIcon = &Sprite(Placed(only, "Stage", {0.5f, 1.0f}, {SPLIT_CARD - 30.0f, 180.0f}, {0.0f, -15.0f}),
                                    Atlas::UIAtlas::eAtlases::StageAtlas, "stage_1");
     view.m_onlyStageName =
-        &Label(Placed(only, "Name", {0.5f, 0.0f}, {SPLIT_CARD - 30.0f, 90.0f}, {0.0f, 20.0f}), "", eType::caption);
+        &Label(Placed(only, "Name", {0.5f, 0.0f}, {SPLIT_CARD - 20.0f, 80.0f}, {0.0f, 12.0f}), "", eType::body);
 
     const auto arrow = [&cards](const char* zName, const char* zSprite, float zRotation) -> Node& {
-        Node& holder = Placed(cards, zName, {0.5f, 0.5f}, {110.0f, 110.0f});
+        Node& holder = Placed(cards, zName, {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, 40.0f});  // above the horizon
         Sprite(holder, Atlas::UIAtlas::eAtlases::IconAtlas, zSprite);
         holder.SetLocalRotation(platform::EulerDegrees({0.0f, 0.0f, zRotation}));
         return holder;

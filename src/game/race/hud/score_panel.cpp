@@ -92,6 +92,7 @@ void ScoreBonusPanel::RefreshView(const GameSessionStateBase&, int zCurrentScore
 
     std::vector<ScoreBonusView*> taken;
     for (const ScoreBonusState& state : zStates) {
+        if (state.GetScore() <= 0) continue;  // a quantity too small to score yet, such as a clean run's first moment
         ScoreBonusView* row = RowFor(state, taken);
         if (!row) continue;
         taken.push_back(row);

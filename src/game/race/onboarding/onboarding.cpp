@@ -82,6 +82,8 @@ bool InTransition() { return StateManager::Common().Transitions().IsTransitionin
 
 }  // namespace
 
+void LinkOnBoardingToScreens();
+
 OnBoardingState& OnBoardingState::Instance() { return platform::RunScoped<OnBoardingState>(); }
 
 bool OnBoardingState::IsOnBoardingDone(eOnBoarding zStep) const {
@@ -168,6 +170,7 @@ void InstallOnBoarding() {
     LoginLinks& login = LoginLinks::Instance();
     login.isIntroDone = [] { return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::intro_level); };
     login.syncOnBoarding = [] { EventProcessor::TriggerEvent(OnBoardingSyncEvent()); };
+    LinkOnBoardingToScreens();
     DataSeams::IsAppRaterOnBoardingDone = [] {
         return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::appRater);
     };

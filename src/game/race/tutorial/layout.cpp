@@ -4,6 +4,7 @@
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Tessarine::Game {
 
@@ -18,9 +19,8 @@ using L = Localization;
 using Anchor = platform::ui::eTextAnchor;
 
 // Canvas units; the canvas is 2048 high and 1152 wide at 540 x 960.
-constexpr float STRIP_SIZE_X = 460.0f, STRIP_SIZE_Y = 130.0f, STRIP_TOP = 70.0f;
-constexpr float BADGE_SIZE_X = 640.0f, BADGE_SIZE_Y = 200.0f, BADGE_TOP = 240.0f;
-constexpr float CARD_SIZE_X = 960.0f, CARD_SIZE_Y = 820.0f, CARD_LIFT = -120.0f;  // from the middle
+constexpr float BADGE_SIZE_X = 640.0f, BADGE_SIZE_Y = 200.0f, BADGE_TOP = 290.0f;
+constexpr float CARD_SIZE_X = 960.0f, CARD_SIZE_Y = 880.0f, CARD_LIFT = -120.0f;  // from the middle
 constexpr float PAD_SIZE_X = 760.0f, PAD_SIZE_Y = 380.0f;
 constexpr float FINGER = 120.0f;          // the fingertip's width
 constexpr float RING = 240.0f;            // the ring that shows a held finger
@@ -31,7 +31,10 @@ constexpr float MESSAGE_TIME = 1.4f;      // seconds, within the wait before the
 constexpr float BANNER_SIZE_Y = 300.0f;
 
 constexpr platform::Color FINGER_COLOUR = platform::Rgb(0xFFFFFF, 0.95f);
-constexpr platform::Color RING_COLOUR = platform::Rgb(0xFF8A1F, 0.55f);
+constexpr platform::Color RING_COLOUR = platform::Rgb(0xFFB347);
+constexpr platform::Color LANE_COLOUR = platform::Rgb(0xFFFFFF, 0.18f);
+constexpr int LANE_DASHES = 4;
+constexpr float LANE_WIDTH = 14.0f;
 constexpr platform::Color PAD_COLOUR = platform::Rgb(0x2B3552, 0.85f);
 constexpr platform::Color GOAL_DONE = platform::Rgb(0x47F91E);
 
@@ -220,8 +223,17 @@ OnBoardingView& BuildCard(Node& zPanel, const CardSpec& zSpec, OnBoardingDismiss
     auto& instruction = Label(Placed(prompt, "Text", {0.5f, 1.0f}, {CARD_SIZE_X - 2 * MARGIN, 300.0f}, {0.0f, -MARGIN}),
                               Text(zSpec.prompt), eType::heading);
     instruction.SetWrap(true);
-    Node& pad = Placed(prompt, "Pad", {0.5f, 0.0f}, {PAD_SIZE_X, PAD_SIZE_Y}, {0.0f, MARGIN + 40.0f});
+    Node& pad = Placed(prompt, "Pad", {0.5f, 0.0f}, {PAD_SIZE_X, PAD_SIZE_Y}, {0.0f, MARGIN});
     Panel(pad, PAD_COLOUR);
+    // Lane marks, so that the pad reads as the road under the player's thumb.
+    for (int lane = -1; lane <= 1; lane += 2) {
+        for (int dash = 0; dash < LANE_DASHES; ++dash) {
+            const float y = (static_cast<float>(dash) + 0.5f) * PAD_SIZE_Y / LANE_DASHES - PAD_SIZE_Y * 0.5f;
+            Fill(Placed(pad, "Lane", {0.5f, 0.5f}, {LANE_WIDTH, PAD_SIZE_Y / LANE_DASHES * 0.55f},
+                        {static_cast<float>(lane) * PAD_SIZE_X * 0.25f, y}),
+                 LANE_COLOUR);
+        }
+    }
     Node& finger = Disc(pad, "Finger", FINGER, FINGER_COLOUR);
     Node& ring = Disc(finger, "Ring", RING, RING_COLOUR);
     ring.SetSiblingIndex(0);
@@ -248,16 +260,13 @@ OnBoardingPlayMode& BuildOnBoardingPlayScreen() {
     Frame frame = ModeFrame("OnBoardingPlayScreen");
     Node& panel = frame.panel;
 
-    // The score strip.
-    Node& strip = FromTop(panel, "Score", STRIP_TOP, {STRIP_SIZE_X, STRIP_SIZE_Y});
-    Panel(strip);
-    Label(Placed(strip, "Caption", {0.0f, 0.5f}, {200.0f, STRIP_SIZE_Y}, {MARGIN, 0.0f}), Text(L::Score_Game_Title),
-          eType::caption, Anchor::middleLeft, TEXT_DIM);
-    auto& score = Label(Placed(strip, "Value", {1.0f, 0.5f}, {200.0f, STRIP_SIZE_Y}, {-MARGIN, 0.0f}), "0",
-                        eType::figure, Anchor::middleRight);
+    // The race score, at the top.
+    Node& strip = Stretched(panel, "Info");
+    ScoreBonusPanel& score = BuildScoreBonusPanel(strip);
+    platform::ui::RectOf(score.GetNode()).SetAnchoredPosition({0.0f, -MARGIN});
     auto& info = strip.Add<OnBoardingPlayGameInfoView>();
     info.m_container = &strip;
-    info.m_scoreLabel = &score;
+    info.m_scorePanel = &score;
 
     // The cards, one per phase.
     Node& cards = Stretched(panel, "Cards");

@@ -144,18 +144,19 @@ void OnBoardingPlayGamePanelView::Refresh(const OnBoardingSessionState& zSession
 }
 
 void OnBoardingPlayGameInfoView::BeforeFirstRefresh(const OnBoardingSessionState& zSession,
-                                                    const OnBoardingPlayModeState& zScreen) {
-    RefreshView(zSession, zScreen);
+                                                    const OnBoardingPlayModeState&) {
+    if (ScoreBonusPanel* panel = m_scorePanel.Get()) panel->BeforeFirstRefresh(zSession);
 }
 
 void OnBoardingPlayGameInfoView::RefreshView(const OnBoardingSessionState& zSession,
                                              const OnBoardingPlayModeState& zScreen) {
+    if (ScoreBonusPanel* panel = m_scorePanel.Get()) {
+        panel->RefreshView(zSession, zScreen.BaseScore(), zScreen.BonusScore(), zScreen.BonusStates(),
+                           platform::Time::Delta());
+    }
     const eGamePhase phase = zSession.GamePhase();
     const bool ending = phase == eGamePhase::gameover || phase == eGamePhase::continue_game;
     ShowNode(m_container, phase == eGamePhase::game || (ending && zSession.GameOverTimer() <= STRIP_GAMEOVER_TIME));
-    if (platform::ui::Text* score = m_scoreLabel.Get()) {
-        score->SetText(fmt::format("{}", zScreen.BaseScore() + zScreen.BonusScore()));
-    }
 }
 
 void OnBoardingPlayGameMessagePanelView::UpdateMessage(const OnBoardingSessionState& zSession) {

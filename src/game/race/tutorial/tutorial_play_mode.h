@@ -9,6 +9,7 @@
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/title/korvane_controller.h"
+#include "game/race/hud/score_panel.h"
 #include "game/race/score_tally.h"
 #include "game/race/tutorial/tutorial_session.h"
 #include "platform/anim/animator.h"
@@ -140,7 +141,7 @@ public:
     void RefreshView(const OnBoardingSessionState& zSession, const OnBoardingPlayModeState& zScreen);
 
     platform::Ref<platform::Node> m_container;
-    platform::Ref<platform::ui::Text> m_scoreLabel;  // the race score with its bonus
+    platform::Ref<ScoreBonusPanel> m_scorePanel;
 };
 
 class OnBoardingPlayGameMessagePanelView final : public platform::Component {
