@@ -186,7 +186,14 @@ float CrateResultRewardItemView::FillProgress() const {
 }
 
 void CrateResultRewardItemView::OnVisible() { Rest(); }
-void CrateResultRewardItemView::OnSkip() { Rest(); }
+void CrateResultRewardItemView::OnSkip() {
+    Rest();
+    // The skip leaves the animator at the flare's height; the crate rests as after a whole reveal.
+    if (platform::anim::Animator* animator = m_introAnimation.Get()) {
+        animator->Play(RevealStates::VISIBLE, 1.0f);
+        animator->Sample();
+    }
+}
 
 void CrateResultRewardItemView::Rest() {
     m_progress = 1.0f;
