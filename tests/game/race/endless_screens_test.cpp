@@ -1,5 +1,6 @@
 // The Endless screens around the race: the stage and boost pickers, the pre-race choices and Drive, the reward
 // tiles and their reveal, and the results screen's skip, tally and quit.
+#include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/startup/startup_modes.h"
@@ -176,6 +177,24 @@ TEST_F(EndlessScreensTest, ARegistrationThatLandsAfterBackingOutStartsNothing) {
     EXPECT_FALSE(KorvaneStateManager::Game().IsWaitingForNetwork());
     EXPECT_NE(Game().Transitions().WantedModeID(), eMode::Loading);
     EXPECT_THAT(errors.Take(), ElementsAre("The race was registered after its Endless session ended"));
+}
+
+TEST_F(EndlessScreensTest, ARaceRunWithoutABoostIsRewarded) {
+    BeginEndless();
+    bool registered = false;
+    EventProcessor::TriggerEvent(RegisterRaceMetaEvent(
+        GameDataTypes::eRaceType::Endless, [&registered](bool zSuccess) { registered = zSuccess; }, 0));
+    PumpBackend();
+    ASSERT_TRUE(registered);
+    DriveToGame();
+    Steps(240);
+    Controller::AdjustHealth(-Controller::GetVehicleHP());
+    Step();
+    ASSERT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
+    EventProcessor::TriggerEvent(GameEndEvent());  // the continue declined
+    PumpBackend();
+    ASSERT_TRUE(Endless()->AreRewardsReceived());
+    EXPECT_FALSE(Endless()->Rewards().empty()) << "the service refused the race";
 }
 
 // Reward tiles.
