@@ -5,6 +5,7 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
+#include "game/race/race_modes.h"
 #include "game/race/rewards/reward_items.h"
 
 namespace Tessarine {
@@ -36,6 +37,12 @@ void AddEndlessScreenControllers(KorvaneGameController& zGame) {
 void WireEndlessScreens() {
     WireEndlessMode();
     WireEndlessResults();
+    // A challenge's medal claims its gold through the claim-reward popup.
+    Game::RaceModeScreens::Instance().openClaimReward = [](Game::ChallengeGameData::eChallengeMedals zMedal,
+                                                           int zGold) {
+        EventProcessor::TriggerEvent(ShowPopupEvent(
+            std::make_shared<ClaimRewardPopupParams>(zMedal, Game::GameDataTypes::eCurrency::Gold, zGold)));
+    };
 }
 
 }  // namespace Tessarine

@@ -7,6 +7,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
+#include "game/race/race_modes.h"
 #include "game/race/rewards/reward_items.h"
 #include "race_fixture.h"
 
@@ -26,6 +27,7 @@ protected:
         // The framework's stand-in screens take these modes; the real states come back for these tests.
         RegisterEndlessModeState();
         RegisterEndlessResultsState();
+        claimPopup = &BuildClaimRewardPopup();  // before the first frame, which collects the popups
         Settle();
         errors.Take();
     }
@@ -53,6 +55,8 @@ protected:
     }
     static EndlessModeController& PreRace() { return *FindEndlessModeController(); }
     bool IsOpen(ePopupTypes zType) const { return Game().Popups().GetActiveState(zType) != nullptr; }
+
+    ClaimRewardPopup* claimPopup = nullptr;
 };
 
 // The pickers, with the screen's own tile templates.
@@ -397,6 +401,22 @@ TEST(ClaimRewardPopupTest, TheTitleNamesTheMedalAndTheRewardIsCopied) {
     const ClaimRewardPopupState none(
         std::make_shared<ClaimRewardPopupParams>(eMedal::none, GameDataTypes::eCurrency::Gold, 0));
     EXPECT_TRUE(none.RewardTitle.empty());
+}
+
+TEST_F(EndlessScreensTest, AChallengeClaimOpensThePopupWithItsGoldAndTheBackKeyClosesIt) {
+    const auto open = RaceModeScreens::Instance().openClaimReward;
+    ASSERT_TRUE(open);
+    open(ChallengeGameData::eChallengeMedals::gold, 40);
+    Frames(2);
+    const auto* state =
+        dynamic_cast<const ClaimRewardPopupState*>(Game().Popups().GetActiveState(ePopupTypes::claimReward));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->Quantity, 40);
+    EXPECT_EQ(state->Currency, GameDataTypes::eCurrency::Gold);
+    EXPECT_EQ(claimPopup->m_titleLabel->GetText(), Localization::Popup_ClaimReward_Gold.Str);
+    PressBack();
+    Frames(3);
+    EXPECT_FALSE(IsOpen(ePopupTypes::claimReward));
 }
 
 }  // namespace
