@@ -290,7 +290,6 @@ void WireEndlessResults() {
         EventProcessor::TriggerEvent(
             ChangeModeEvent(std::make_shared<EndlessResultsModeParams>(), eNavStackAction::CLEAR));
     };
-    screens.returnHome = &GoHome;
     // The crate a race earns opens where it was won: one of it, not bought.
     Game::GameSessionControllerBase::s_showOpenCratePopup = [](Game::CratesGameData::eCrate zCrate) {
         EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, 1, false)));
