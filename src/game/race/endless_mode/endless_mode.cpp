@@ -247,8 +247,9 @@ void EndlessModeInputs::Bind(const Controls& zControls) {
 
 void EndlessModeInputs::OnChangeCarPressed() {
     Audio::GoToNewMenuScreen();
-    EventProcessor::TriggerUserInputEvent(
-        ChangeModeEvent(std::make_shared<GarageModeParams>(), eNavStackAction::STACK));
+    const auto garage = PreRaceCarPreview::Instance().garageParams;
+    ModeParamsPtr params = garage ? garage() : std::make_shared<GarageModeParams>();
+    EventProcessor::TriggerUserInputEvent(ChangeModeEvent(std::move(params), eNavStackAction::STACK));
 }
 
 void EndlessModeInputs::OnGetTravelTokensPressed() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,9 +166,11 @@ private:
     BoostItemView::Callback m_selectCallback;
 };
 
-// Where the garage's car preview panel plugs into the pre-race screens; until the garage fills these in, the screens
-// show the car's name alone. zPanel is the screen's car panel, zDisplayIndex the car's place in the display order.
+// Where the garage plugs into the pre-race screens: its car preview panel, and the request that opens it. Until the
+// garage fills these in the screens show the car's name alone and open the garage as it first shows. zPanel is the
+// screen's car panel, zDisplayIndex the car's place in the display order.
 struct PreRaceCarPreview {
+    std::function<std::shared_ptr<class ModeParams>()> garageParams;
     std::function<void(platform::Node& zPanel, int zDisplayIndex)> setUp;
     std::function<void(platform::Node& zPanel, int zDisplayIndex)> refresh;
     std::function<void(platform::Node& zPanel)> tearDown;
