@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    // A run makes no sound, also on a machine with a sound card.
-    platform::SoundDevice::UseSilentOutput();
+    // A run without a window makes no sound, also on a machine with a sound card.
+    if (!showsWindow) platform::SoundDevice::UseSilentOutput();
     if (!platform::Device::Open(options, error)) return Fail(error);
     platform::Files::SetDataFolder(dataFolder);
     platform::Clock::Simulate(START_DATE);
