@@ -122,7 +122,10 @@ memory=$(printf '%s\n' "$longRun" | "$drive" --data-dir "$scratch/data" --size "
 held() { sed -n "${1}s/.*now_mb \([0-9]*\).*/\1/p" <<<"$memory"; }
 finished=$(grep -c . <<<"$memory" || true)
 peak=$(tail -1 <<<"$memory" | sed 's/.*peak_mb \([0-9]*\).*/\1/')
-echo "held after race 1: $(held 1) MB, race 10: $(held 10) MB, race 25: $(held 25) MB, race $finished: $(held '$') MB"
+points=()
+for n in 1 10 25; do if [ "$n" -lt "$finished" ]; then points+=("race $n: $(held "$n") MB"); fi; done
+points+=("race $finished: $(held '$') MB")
+echo "held after $(IFS=,; echo "${points[*]}" | sed 's/,/, /g')"
 echo "peak: ${peak:-?} MB"
 [ "$finished" -eq "$races" ] || { echo "the run stopped early:"; tail -5 "$scratch/memory.log"; }
 
