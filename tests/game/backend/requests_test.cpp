@@ -3,6 +3,7 @@
 #include "backend_fixture.h"
 #include "game/framework/title/korvane_events.h"
 #include "platform/core/backend_wire.h"
+#include "platform/core/log.h"
 #include "platform/sdk/analytics_service.h"
 #include "platform/sdk/store_service.h"
 
@@ -129,7 +130,19 @@ TEST_F(RequestsTest, APurchaseIsConfirmedThenGrantedAndEveryFailureCarriesPurcha
 TEST_F(RequestsTest, ClaimsAndProfileRequestsApplyTheirReplies) {
     EXPECT_TRUE(Raise(DailyLoyaltyMetaEvent()).Success);
     EXPECT_TRUE(User().DailyLoyalty().HasBeenCollected());
-    EXPECT_TRUE(Raise(ClaimOfferwallTokensMetaEvent(12)).Success) << "the check value agrees with the service";
+    {
+        // The claim's arguments and reply carry the profile's secret log code: neither may reach the log.
+        std::vector<std::string> lines;
+        const platform::LogListener listener(
+            [&lines](platform::eLogLevel, std::string_view zLine) { lines.emplace_back(zLine); });
+        const ClaimOfferwallTokensMetaEvent claim(12);
+        EXPECT_TRUE(Raise(ClaimOfferwallTokensMetaEvent(claim)).Success) << "the check value agrees with the service";
+        const std::string secrets[] = {std::to_string(User().Profile().GetLogCode()), std::to_string(claim.checkSum)};
+        EXPECT_FALSE(lines.empty());
+        for (const std::string& line : lines) {
+            for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(User().Profile().GetOfferwallTokensClaimed(), 12);
     EXPECT_TRUE(Raise(SetNameMetaEvent("Night Rider")).Success);
     EXPECT_EQ(User().PlayerName, "Night Rider");
