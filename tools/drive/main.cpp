@@ -82,13 +82,6 @@ int main(int argc, char** argv) {
     drive::RegisterAutopilotStep();
     drive::RegisterGameSteps();
     app::AcceptBackendTestControls();
-    drive::RegisterStep("open", "open SCREEN[:ARGUMENT]",
-                        [](drive::Runner&, const drive::Step& zStep) -> drive::StepResult {
-                            if (zStep.words.size() != 1) return std::string();
-                            if (!app::OpenForScript(zStep.words[0]))
-                                return fmt::format("{} opens no screen or popup", zStep.words[0]);
-                            return std::nullopt;
-                        });
 
     int result = 0;
     {
