@@ -150,7 +150,8 @@ TEST_F(RaceModesTest, ACollectionRaceEndsOnItsTimeLimitWithTheLimitAsItsTime) {
         const ChallengeGameData& challenge = *Challenge()->ChallengeData();
         ASSERT_TRUE(challenge.HasTimeLimit());
         if (reachBronze) {
-            const int needed = challenge.Targets()[0] / ScoreHelper::GetCollectScore(1);
+            const int each = ScoreHelper::GetCollectScore(1);
+            const int needed = (challenge.Targets()[0] + each - 1) / each;
             for (int i = 0; i < needed; ++i) EventProcessor::TriggerEvent(ChallengeSessionCollectEvent());
         }
         Challenge()->Writable().m_gameTime = challenge.TimeLimitMilliseconds() / 1000.0 - 0.01;
