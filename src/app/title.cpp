@@ -10,12 +10,26 @@
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/title/korvane_app_root.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/garage_wiring.h"
+#include "game/garage/showroom/showroom.h"
+#include "game/race/challenge_select/challenge_select_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
+#include "game/race/game_sessions.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
@@ -42,7 +56,10 @@ void StartTitle() {
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
     scene.Register("BootStage", &EmptyStage);
-    scene.Register("FrontEndStage", &Tessarine::Game::KVEngine::BuildFrontEndStage);
+    scene.Register("FrontEndStage", [](platform::Node& zScene) {
+        Tessarine::Game::KVEngine::BuildFrontEndStage(zScene);
+        Tessarine::BuildShowroom(zScene);
+    });
     scene.Register("PlayStage", &Tessarine::Game::KVEngine::BuildPlayStage);
 
     platform::Node& services = platform::Node::Create("Services");
@@ -50,7 +67,10 @@ void StartTitle() {
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car
+    Tessarine::InstallShowroom();
     StartEmbeddedBackend();
+    Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
+    Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
     Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
@@ -58,6 +78,7 @@ void StartTitle() {
     Tessarine::BuildLoadingScreen();
     Tessarine::BuildLoginScreen();
     Tessarine::InstallSocialServices();
+    Tessarine::BuildHomeScreen();
     Tessarine::BuildTopBar();
     Tessarine::BuildPauseOverlay();
     Tessarine::BuildLeaderboardsOverlay();
@@ -70,7 +91,17 @@ void StartTitle() {
     Tessarine::BuildPurchaseBoostPopup();
     Tessarine::BuildPurchaseTokensPopup();
     Tessarine::BuildConfirmFastTravelPopup();
+    Tessarine::Game::BuildEndlessPlayScreen();
+    Tessarine::BuildEndlessScreens();
+    Tessarine::Game::BuildOnBoardingPlayScreen();
+    Tessarine::BuildGaragePopups();
     Tessarine::Game::BuildChallengeSelectScreen();
+    Tessarine::BuildStoreScreen();
+    Tessarine::BuildDailyTasksPopup();
+    Tessarine::BuildAchievementsPopup();
+    Tessarine::BuildBuyCratePopup();
+    Tessarine::BuildOpenCratePopup();
+    Tessarine::BuildAppRaterFeedbackPopup();
     Tessarine::Game::BuildChallengeScreen();
     Tessarine::Game::BuildClassicScreen();
     Tessarine::Game::BuildClassicPlayScreen();

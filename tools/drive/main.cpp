@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "app/embedded_backend.h"
 #include "app/title.h"
 #include "drive/autopilot_step.h"
+#include "drive/game_steps.h"
 #include "drive/runner.h"
 #include "drive/steps.h"
+#include "platform/audio/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -69,12 +72,23 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    // A run makes no sound, also on a machine with a sound card.
+    platform::SoundDevice::UseSilentOutput();
     if (!platform::Device::Open(options, error)) return Fail(error);
     platform::Files::SetDataFolder(dataFolder);
     platform::Clock::Simulate(START_DATE);
     platform::Random::Shared().Seed(seed);
     drive::RegisterPlatformSteps();
     drive::RegisterAutopilotStep();
+    drive::RegisterGameSteps();
+    app::AcceptBackendTestControls();
+    drive::RegisterStep("open", "open SCREEN[:ARGUMENT]",
+                        [](drive::Runner&, const drive::Step& zStep) -> drive::StepResult {
+                            if (zStep.words.size() != 1) return std::string();
+                            if (!app::OpenForScript(zStep.words[0]))
+                                return fmt::format("{} opens no screen or popup", zStep.words[0]);
+                            return std::nullopt;
+                        });
 
     int result = 0;
     {

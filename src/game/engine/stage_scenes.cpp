@@ -4,6 +4,7 @@
 #include "game/engine/stage_controls.h"
 #include "game/engine/vehicle/shader_globals.h"
 #include "platform/render/camera.h"
+#include "platform/render/layers.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
@@ -21,6 +22,7 @@ platform::Node& AddPlayCamera(platform::Node& zScene) {
     auto& camera = holder.Add<platform::Camera>();
     camera.SetFieldOfView(FIELD_OF_VIEW);
     camera.SetClipping(NEAR_CLIP, FAR_CLIP);
+    camera.SetCullingMask(~platform::Layers::Mask({"UIVehicle"}));  // the showroom car has its own camera
     holder.Add<Host::Components::URenderSceneObject2>(&camera);
     return holder;
 }

@@ -39,6 +39,17 @@ void ScoreBonusList::Update(float zDeltaTime) {
     std::erase_if(m_states, [](const ScoreBonusState& zState) { return zState.IsExpired(); });
 }
 
+int ScoreBonusList::BankExpired(float zDeltaTime) {
+    int banked = 0;
+    std::erase_if(m_states, [&banked](const ScoreBonusState& zState) {
+        if (!zState.IsExpired()) return false;
+        banked += zState.GetScore();
+        return true;
+    });
+    for (ScoreBonusState& state : m_states) state.Edit().Update(zDeltaTime);
+    return banked;
+}
+
 int BonusScoreEase::Refresh(int zBonus, float zDeltaTime) {
     if (zBonus != m_lastBonusScore) m_bonusScoreTimer = 0.0f;
     if (m_bonusScore != zBonus) m_bonusScoreTimer += zDeltaTime;

@@ -61,6 +61,9 @@ class ScoreBonusList {
 public:
     void AddGrowth(ScoreHelper::eScoreType zType, int zAmount);
     void Update(float zDeltaTime);
+    // The play screens' upkeep: each pop-up that had already expired gives its points once and leaves; the others
+    // age by zDeltaTime. Returns the points given.
+    int BankExpired(float zDeltaTime);
     const std::vector<ScoreBonusState>& States() const { return m_states; }
 
 private:

@@ -10,6 +10,7 @@
 #include "game/data/records/catalogue_rules.h"
 #include "game/engine/vehicle/vehicle_factory.h"
 #include "game/framework/race_link.h"
+#include "game/services/ui_atlas.h"
 #include "platform/core/clock.h"
 
 namespace Tessarine::Game {
@@ -69,11 +70,17 @@ struct ScoreEntryState {
     bool UseTimeFormat = false;
 };
 
-// A reward tile of the results screens.
+// A reward tile of the results screens, built when the reward reply arrives.
 struct RewardItemState {
-    int Index = 0;
+    RewardItemState() = default;
+    // Takes the icon, and for crates the bar's starting shards, from the current session and the inventory.
+    RewardItemState(int zIndex, RewardsGameData::eRewards zReward, int zQuantity);
+
+    int Index = 0;  // place in the reply
     RewardsGameData::eRewards Type = RewardsGameData::eRewards::none;
     int Quantity = 0;
+    Atlas::UISpriteDetails Icon;
+    int BaseValue = 0;  // crate shards before the grant; five make a crate
 };
 
 // The fields of every session; the controllers hold this face, everyone else the read face of the state.

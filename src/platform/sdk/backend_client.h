@@ -89,8 +89,10 @@ public:
 
     // Controls for tests and the scripted player.
     void SetLinkUp(bool zUp) { m_linkUp = zUp; }
+    bool IsLinkUp() const { return m_linkUp; }
     // Every reply then takes this long, on the device clock.
     void SetLinkDelay(TimeSpan zDelay) { m_linkDelay = zDelay; }
+    TimeSpan LinkDelay() const { return m_linkDelay; }
     // The service acts on the next message but its reply never arrives; the client gives up after REPLY_TIMEOUT.
     void LoseNextReply() { m_loseNextReply = true; }
     static void MoveDeviceClock(TimeSpan zSpan);

@@ -48,14 +48,14 @@ TEST_F(NavigationTest, ASlowFrameAdvancesATransitionByOneSixtiethAtMost) {
 TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
     Go(eMode::Home, eNavStackAction::NONE, 7);
     const ModeParamsPtr homeParams = Game().Transitions().CurrentModeParams();
-    Go(eMode::Garage, eNavStackAction::STACK);
+    Go(eMode::Classic, eNavStackAction::STACK);
     EXPECT_TRUE(Game().Transitions().HasPreviousScreen());
 
     EventProcessor::TriggerUserInputEvent(BackEvent());
     Settle();
     EXPECT_EQ(CurrentMode(), eMode::Home);
     EXPECT_EQ(Game().Transitions().CurrentModeParams(), homeParams);
-    EXPECT_EQ(Controller(eMode::Garage).backs, 1);
+    EXPECT_EQ(Controller(eMode::Classic).backs, 1);
     EXPECT_EQ(sounds.goBack, 1);
     EXPECT_FALSE(Game().Transitions().HasPreviousScreen());
 }
@@ -63,12 +63,12 @@ TEST_F(NavigationTest, BackReturnsToTheStackedScreenWithItsOwnParams) {
 TEST_F(NavigationTest, ClearEmptiesTheStackAndBackOnAnEmptyStackStays) {
     Go(eMode::Home);
     Go(eMode::Garage, eNavStackAction::STACK);
-    Go(eMode::EndlessResults, eNavStackAction::CLEAR);
+    Go(eMode::Classic, eNavStackAction::CLEAR);
     errors.Take();
     EventProcessor::TriggerEvent(BackEvent());
     Settle();
-    EXPECT_EQ(CurrentMode(), eMode::EndlessResults);
-    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 1);
+    EXPECT_EQ(CurrentMode(), eMode::Classic);
+    EXPECT_EQ(Controller(eMode::Classic).backs, 1);
     EXPECT_THAT(errors.Take(), ElementsAre("Trying to move up empty navigation stack, what are you trying to do?"));
 }
 
@@ -87,13 +87,13 @@ TEST_F(NavigationTest, ARequestDuringATransitionIsRefusedWithItsStackAction) {
 
 TEST_F(NavigationTest, BackIsIgnoredDuringATransition) {
     Go(eMode::Home);
-    Go(eMode::Garage, eNavStackAction::STACK);
+    Go(eMode::EndlessResults, eNavStackAction::STACK);
     EventProcessor::TriggerEvent(
         ChangeModeEvent(std::make_shared<TestParams>(eMode::Settings), eNavStackAction::STACK));
     Frame();
     EventProcessor::TriggerEvent(BackEvent());
     EXPECT_EQ(sounds.goBack, 0);
-    EXPECT_EQ(Controller(eMode::Garage).backs, 0);
+    EXPECT_EQ(Controller(eMode::EndlessResults).backs, 0);
     EXPECT_EQ(Game().Transitions().StackDepth(), 2);
 }
 
@@ -140,10 +140,10 @@ TEST_F(NavigationTest, AModeThisBuildCannotMakeIsNeverEntered) {
         if (zLevel == platform::eLogLevel::warning) warnings.emplace_back(zLine);
     });
     for (int i = 0; i < 2; ++i)
-        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Store)));
+        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::ChallengeSelect)));
     EXPECT_FALSE(Game().Transitions().IsTransitioning());
     EXPECT_EQ(CurrentMode(), eMode::Boot);
-    EXPECT_THAT(warnings, testing::ElementsAre("Mode Store is not part of this build yet; its requests are dropped"));
+    EXPECT_THAT(warnings, testing::ElementsAre("Mode ChallengeSelect is not part of this build yet; its requests are dropped"));
 }
 
 }  // namespace

@@ -97,5 +97,51 @@ TEST_F(RaceTest, TheBoostFiresOnceFromThePlayScreen) {
     EXPECT_TRUE(Controller::IsBoostActive());
 }
 
+TEST_F(RaceTest, ACheckpointGivesHitPointsAndTheLeftRoutesTimeAndTheForkJoinsTheStages) {
+    BeginEndless();
+    DriveToGame();
+    Controller::AdjustHealth(-1);
+    Step();
+    ASSERT_EQ(Endless()->VehicleHP(), 3);
+    constexpr float PLENTY = 10000.0f;  // seconds: neither the countdown nor the traffic is what this drive is about
+    EndlessFields().m_countdownTimer = PLENTY;
+    Controller::SetAllowDamage(false);
+    platform::Input::Feed::PointerDown({270.0f, 700.0f});  // a finger held still: full throttle, straight on
+    int steps = 0;
+    float before = PLENTY;
+    while (Endless() && !Endless()->LastFrameWasSplit() && steps < 30000) {
+        before = Endless()->CountdownTimeleft();
+        platform::Input::Feed::BeginFrame();
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(Endless() && Endless()->LastFrameWasSplit())
+        << "no fork after " << steps << " steps, phase " << platform::EnumName(Endless()->GamePhase()) << " hp "
+        << Controller::GetVehicleHP() << " tail " << Controller::GetSplineInfo().TailM << " section "
+        << Controller::GetCurrentPlayerSection().Stage << " end " << Controller::GetCurrentPlayerSection().EndM;
+    const eStage left = Endless()->LeftStage();
+    EXPECT_NE(left, eStage::none);
+    EXPECT_NEAR(Endless()->CountdownTimeleft(), before - STEP + StageGameData::GetStageTimeDuration(left), 0.01f);
+    EXPECT_TRUE(Endless()->HasGameMessage());
+    EXPECT_EQ(Endless()->GameMessageType(), GameMessageTypes::eMessageType::pulse);
+    Step();
+    EXPECT_EQ(Endless()->VehicleHP(), std::min(5, Controller::GetVehicleMaxHP()));
+    EXPECT_EQ(Endless()->DamageTaken(), 1 - (Endless()->VehicleHP() - 3));
+
+    while (Endless() && Endless()->StagesPlayed().size() < 2 && steps < 40000) {
+        platform::Input::Feed::BeginFrame();
+        Step();
+        ++steps;
+    }
+    ASSERT_EQ(Endless()->StagesPlayed().size(), 2u);
+    EXPECT_TRUE(Endless()->InSplitRoute());
+    const eStage taken = Endless()->SplitChoice() == EndlessSessionState::eSplitChoice::left ? Endless()->LeftStage()
+                                                                                             : Endless()->RightStage();
+    EXPECT_EQ(Endless()->StagesPlayed()[1], taken);
+    EXPECT_NE(Endless()->ChoiceTime(), platform::DateTime::min());
+    platform::Input::Feed::PointerUp();
+    platform::Input::Feed::BeginFrame();
+}
+
 }  // namespace
 }  // namespace Tessarine::Game::test

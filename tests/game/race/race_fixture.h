@@ -9,6 +9,7 @@
 #include "game/race/game_sessions.h"
 #include "game/race/race_feed.h"
 #include "game/services/localization.h"
+#include "platform/input/input.h"
 
 namespace Tessarine::Game::test {
 

@@ -13,7 +13,21 @@ using Tessarine::LocString;
 
 namespace {
 
-constexpr int ENTRY_COUNT = 479;
+// The table grows at its end; the first 461 entries keep the indices that scenes bind.
+constexpr int CountEntries() {
+    int count = 0;
+#define LOC_UNNAMED(Key, Text) ++count;
+#define LOC_ENTRY(Field, Key, Text) ++count;
+#define LOC_LOOKUP(Field, Key, Text) ++count;
+#include "game/services/string_table.inc"
+#undef LOC_UNNAMED
+#undef LOC_ENTRY
+#undef LOC_LOOKUP
+    return count;
+}
+constexpr int ENTRY_COUNT = CountEntries();
+static_assert(ENTRY_COUNT >= 461);
+constexpr int ENTRY_COUNT = 485;
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }
@@ -137,7 +151,7 @@ TEST(Localization, FormatEntriesAreWellFormed) {
         const std::string two = Localization::Format(entry, "A", "B");
         EXPECT_EQ(two.find('{'), std::string::npos) << key;
     }
-    EXPECT_EQ(formats, 38);
+    EXPECT_EQ(formats, 39);
 
     test::ErrorLog errors;
     const LocString broken{"{0} and {"};

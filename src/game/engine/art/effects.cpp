@@ -39,15 +39,16 @@ platform::ParticleSystem& AddParticles(Node& zParent, const char* zName, const P
 
 std::vector<platform::ColorKey> Fade(Color zFrom, Color zTo) { return {{0.0f, zFrom}, {1.0f, WithAlpha(zTo, 0.0f)}}; }
 
-// A soft glow that always faces the camera; rear lights leave a trail.
+// A soft glow that always faces the camera; traffic's rear lights leave a trail. The player's leave none: the chase
+// camera sits on that trail's line, where it reads as paint on the road.
 void Light(Node& zNode, Color zColor, float zSize, bool zTrail) {
     Node& glow = AddPart(zNode, "Glow", Quad(), Glowing(WithAlpha(zColor, 0.9f)), Vec3(0.0f), Vec3(zSize));
     glow.Add<FaceMe>();
     if (!zTrail) return;
     auto& trail = zNode.Add<platform::TrailRenderer>();
-    trail.Settings().time = 0.35f;
-    trail.Settings().startWidth = zSize * 0.6f;
-    trail.Settings().startColor = WithAlpha(zColor, 0.7f);
+    trail.Settings().time = 0.25f;
+    trail.Settings().startWidth = zSize * 0.4f;
+    trail.Settings().startColor = WithAlpha(zColor, 0.5f);
     trail.Settings().endColor = WithAlpha(zColor, 0.0f);
     trail.SetMaterial(Unlit(platform::WHITE, platform::eBlend::additive));
 }
@@ -109,7 +110,7 @@ void RegisterLights() {
     platform::Resources::AddTemplate("VisualEffects/light_rear_traffic",
                                      [](Node& zNode) { Light(zNode, REAR_LIGHT, 0.5f, true); });
     platform::Resources::AddTemplate("VisualEffects/light_rear_player",
-                                     [](Node& zNode) { Light(zNode, REAR_LIGHT, 0.6f, true); });
+                                     [](Node& zNode) { Light(zNode, REAR_LIGHT, 0.6f, false); });
 }
 
 void RegisterCarEffects() {

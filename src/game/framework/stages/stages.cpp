@@ -159,7 +159,7 @@ const std::array<AtlasList, MODE_COUNT> s_atlasesByMode{{
     {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ChallengeResults
     {IconAtlas, LayoutAtlas, StageAtlas},                                  // Challenge
     {IconAtlas, LayoutAtlas},                                              // Settings
-    {IconAtlas, StoreAtlas, LayoutAtlas},                                  // Store
+    {IconAtlas, StoreAtlas, LayoutAtlas, CrateAtlas, BoostAtlas},          // Store
     {},                                                                    // Loading
     {IconAtlas, LayoutAtlas},                                              // OnBoardingPlay
     {LayoutAtlas, IconAtlas},                                              // Test

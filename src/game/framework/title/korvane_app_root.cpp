@@ -19,13 +19,24 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_sounds.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/garage/garage_wiring.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
 #include "game/race/race_modes.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -75,6 +86,7 @@ void RegisterScreenStates() {
     ModeStateFactory::Register(eMode::Boot, &ModeStateFactory::Create<BootModeState>);
     ModeStateFactory::Register(eMode::Loading, &ModeStateFactory::Create<LoadingModeState>);
     ModeStateFactory::Register(eMode::Login, &ModeStateFactory::Create<LoginModeState>);
+    ModeStateFactory::Register(eMode::Home, &ModeStateFactory::Create<HomeModeState>);
     PopupsStateFactory::Register(ePopupTypes::loyalty, &PopupsStateFactory::Create<LoyaltyPopupState>);
     PopupsStateFactory::Register(ePopupTypes::enterName, &PopupsStateFactory::Create<EnterNamePopupState>);
     RegisterStandardAlertStates();
@@ -85,7 +97,15 @@ void RegisterScreenStates() {
     RegisterCreditsPopupState();
     RegisterPurchasePopupStates();
     RegisterConfirmFastTravelPopupState();
+    Game::RegisterEndlessPlayState();
+    RegisterEndlessScreenStates();
+    Game::RegisterOnBoardingPlayState();
+    RegisterGarageStates();
     Game::RegisterRaceModeStates();
+    RegisterStoreState();
+    RegisterGoalsPopupStates();
+    RegisterCratePopupStates();
+    RegisterAppRaterFeedbackPopupState();
 }
 }  // namespace
 
@@ -111,6 +131,7 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     GameEventProcessor& game = m_eventProcessor->GameProcessor();
     game.Child<ModeEventProcessor>()->AddChild<BootModeEventProcessor>();
     game.Child<ModeEventProcessor>()->AddChild<LoginModeEventProcessor>();
+    game.Child<ModeEventProcessor>()->AddChild<HomeModeEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<LoyaltyPopupEventProcessor>();
     game.Child<PopupsEventProcessor>()->AddChild<EnterNamePopupEventProcessor>();
     OverlaysEventProcessor& overlays = *game.Child<OverlaysEventProcessor>();
@@ -120,6 +141,14 @@ void KorvaneGameManagerObject::InitGameEventProcessor() {
     PopupsEventProcessor& popups = *game.Child<PopupsEventProcessor>();
     AddPurchasePopupProcessors(popups);
     AddConfirmFastTravelPopupProcessor(popups);
+    Game::AddEndlessPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddEndlessScreenProcessors(game);
+    Game::AddOnBoardingPlayProcessor(*game.Child<ModeEventProcessor>());
+    AddGarageProcessors(game);
+    AddStoreProcessor(*game.Child<ModeEventProcessor>());
+    AddGoalsPopupProcessors(popups);
+    AddCratePopupProcessors(popups);
+    AddAppRaterFeedbackPopupProcessor(popups);
 }
 
 void KorvaneGameManagerObject::InitGameController() {
@@ -128,7 +157,15 @@ void KorvaneGameManagerObject::InitGameController() {
     AddSettingsControllers(m_gameController->GameModes());
     AddPurchasePopupControllers(m_gameController->GamePopups());
     AddConfirmFastTravelPopupController(m_gameController->GamePopups());
+    Game::AddEndlessPlayController(m_gameController->GameModes());
+    AddEndlessScreenControllers(*m_gameController);
+    Game::AddOnBoardingPlayController(m_gameController->GameModes());
+    AddGarageControllers(*m_gameController);
     Game::AddRaceModeControllers(m_gameController->GameModes());
+    AddStoreController(m_gameController->GameModes());
+    AddGoalsPopupControllers(m_gameController->GamePopups());
+    AddCratePopupControllers(m_gameController->GamePopups());
+    AddAppRaterFeedbackPopupController(m_gameController->GamePopups());
 }
 
 void KorvaneGameManagerObject::InitPlugins() {
@@ -148,6 +185,8 @@ void KorvaneGameManagerObject::InitManagers() {
     WireTitleLinks();
     RegisterScreenStates();
     WireSettingsScreen();
+    WireHomeScreen();
+    WireEndlessScreens();
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());
@@ -161,8 +200,12 @@ void KorvaneGameManagerObject::InitManagers() {
     if (!UiSounds::HasSink()) UiSounds::SetSink(&s_audioCues);
     m_overlays = std::make_unique<OverlaysManager>(ContainerOverlays());
     m_monitors = std::make_unique<MonitorsManager>();
+    RegisterGarageUpgradesMonitor(*m_monitors);
     m_monitors->RegisterMonitor(std::make_unique<LoadingStageMonitor>());
     m_monitors->RegisterMonitor(std::make_unique<OfflineMonitor>());
+    m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
+    RegisterGarageOnBoardingMonitor(*m_monitors);
+    WireStoreScreen(*m_monitors);
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

@@ -9,6 +9,8 @@
 #include "game/framework/title/title_hooks.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/home/home_mode.h"
+#include "game/frontend/store/store_mode.h"
 
 namespace Tessarine {
 
@@ -56,6 +58,7 @@ KorvaneModesControllerHolder::KorvaneModesControllerHolder() {
     CreateController<BootModeController>();
     CreateController<LoadingModeController>();
     CreateController<LoginModeController>();
+    CreateController<HomeModeController>();
 }
 
 KorvanePopupsControllerHolder::KorvanePopupsControllerHolder() {
@@ -122,6 +125,7 @@ void KorvaneGameController::RestartGameControllers() {
     TitleHooks::Call(&TitleHooks::restartBackend);
     TitleHooks::Call(&TitleHooks::restartSessions);
     TitleHooks::Call(&TitleHooks::restartOnBoarding);
+    StoreModeInputs::Restart();
 }
 
 void KorvaneGameController::OnRestartEnd() {

@@ -12,6 +12,7 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/services/notifications.h"
 
 namespace Tessarine {
 
@@ -74,6 +75,7 @@ void LoyaltyPopupController::Collect() {
 
 void LoyaltyPopupController::OnCollectComplete(const MetaEngineRequestBase::RequestCallbackData&) {
     EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
+    NotificationHandler::RecreateAll();  // tomorrow's reminder follows today's claim
     EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, true));
     // A restart may have closed the popup while the claim travelled.
     if (LoyaltyPopupState* state = State(); state && state->Phase() != ePopupPhase::DISMISSED) {

@@ -42,7 +42,8 @@ CurrencyView& PriceTag(platform::Node& zParent, platform::Vec2 zOffset) {
         Label(Placed(tag, "Figure", {1.0f, 0.5f}, {PRICE_WIDTH - PRICE_ICON - 72.0f, PRICE_HEIGHT}, {-24.0f, 0.0f}), "",
               eType::figure, platform::ui::eTextAnchor::middleCenter);
     auto& view = tag.Add<CurrencyView>();
-    view.Bind(&icon, &amount);
+    view.m_currencyIcon = &icon;
+    view.m_valueLabel = &amount;
     return view;
 }
 

@@ -62,20 +62,6 @@ PurchaseLinks& PurchaseLinks::Instance() {
     return s_links;
 }
 
-void CurrencyView::Bind(Atlas::UISprite* zIcon, platform::ui::Text* zAmount) {
-    m_icon = zIcon;
-    m_amount = zAmount;
-}
-
-void CurrencyView::Set(eCurrency zCurrency, int zAmount) {
-    const bool priced = zCurrency != eCurrency::None;
-    if (Atlas::UISprite* icon = m_icon.Get()) {
-        icon->GetNode().SetActive(priced);
-        if (priced) icon->SetSprite(GameDataHelper::GetSpriteForCurrency(zCurrency));
-    }
-    if (platform::ui::Text* amount = m_amount.Get()) amount->SetText(priced ? fmt::format("{}", zAmount) : "");
-}
-
 // Boost popup
 
 PurchaseBoostPopupState::PurchaseBoostPopupState(std::shared_ptr<const PurchaseBoostPopupParams> zParams)

@@ -9,6 +9,7 @@
 #include "game/data/records/catalogue_rules.h"
 #include "game/data/records/game_types.h"
 #include "game/framework/layers/popups.h"
+#include "game/framework/ui_kit/currency_view.h"
 #include "game/services/ui_atlas.h"
 #include "game/services/ui_sprite.h"
 #include "platform/ui/controls.h"
@@ -28,17 +29,6 @@ struct PurchaseLinks {
     std::function<void()> classicDrive;              // the Classic pre-race screen's drive, raised again
     std::function<void(eCurrency)> openStore;        // stacks the store focused on that currency
     static PurchaseLinks& Instance();
-};
-
-// A currency icon beside an amount.
-class CurrencyView final : public platform::Component {
-public:
-    void Bind(Atlas::UISprite* zIcon, platform::ui::Text* zAmount);
-    void Set(eCurrency zCurrency, int zAmount);
-
-private:
-    platform::Ref<Atlas::UISprite> m_icon;
-    platform::Ref<platform::ui::Text> m_amount;
 };
 
 // Boost popup

@@ -1,0 +1,78 @@
+// What the car panels share: the row of star sprites, the car image that turns the showroom car under the finger,
+// the look of a car's variants, and the race screens' car preview that shows a car as it is equipped.
+#pragma once
+
+#include <vector>
+
+#include "game/data/vehicle_catalogue.h"
+#include "game/engine/vehicle/vehicle_factory.h"
+#include "game/services/ui_sprite.h"
+#include "platform/scene/component.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+
+namespace Tessarine {
+
+using VehicleGameData = Game::VehicleGameData;
+
+// The showroom's model, wheel set and paint job for a car and its variants. An id outside a table is logged and
+// gives the neutral value (the first model, `_NotSet`).
+struct CarLooks {
+    using VehicleFactory = Game::KVEngine::VehicleFactory;
+    static VehicleFactory::eModel GetCarModel(Game::VehicleTypes::eVehicle zVehicleID);
+    static VehicleFactory::eWheelModel GetCarWheel(int zRimVariant);
+    static VehicleFactory::ePaintJob GetCarPaintjob(int zDecalVariant);
+    // Entry zIndex of a tint list, or opaque white for an index outside it.
+    static platform::Color Tint(const std::vector<platform::Color>& zTints, int zIndex);
+};
+
+// A row of star sprites: every star up to the level is lit, so level 0 lights the first.
+class StarLevelView final : public platform::Component {
+public:
+    static constexpr int STARS = 5;
+
+    const std::vector<platform::Ref<Atlas::UISprite>>& GetStars();
+    void SetStarLevel(int zLevel);
+    void OnCreate() override { GetStars(); }
+
+private:
+    std::vector<platform::Ref<Atlas::UISprite>> m_stars;
+    bool m_collected = false;
+};
+
+// Hands a drag on the car image to the showroom: the first touch's movement turns the car.
+struct CarDrag {
+    static void OnDrag();
+    static void OnDragEnd();
+    // Adds the event trigger for begin-drag, drag and end-drag to the image's object.
+    static void Wire(platform::Node& zCarImage);
+};
+
+// The race screens' car preview: the name, the stars and the showroom car with its equipped variants.
+class CarSelectView final : public platform::Component {
+public:
+    void BeforeFirstRefresh(const VehicleGameData& zData) { UpdateData(zData); }
+    void RefreshView(const VehicleGameData& zData) { UpdateData(zData); }
+    // Rebuilds the showroom only when the car differs from the one last shown.
+    void UpdateData(const VehicleGameData& zData);
+    // When the screen closes: the next refresh shows its car again.
+    void AfterLastRefresh();
+    void SetActive(bool zActive);
+
+    void OnCreate() override;
+
+    platform::Ref<platform::Node> m_container;
+    platform::Ref<platform::ui::Text> m_vehicleName;
+    platform::Ref<StarLevelView> m_starLevelView;
+    platform::Ref<platform::ui::RawImage> m_carDisplay;
+
+private:
+    Game::VehicleTypes::eVehicle m_lastVehicleID = Game::VehicleTypes::eVehicle::none;
+};
+
+// The preview's objects under zParent, filling it: the car image over a soft floor glow, the name and the stars.
+CarSelectView& BuildCarSelectView(platform::Node& zParent);
+// The star row alone, for the panels and the upgrade popups.
+StarLevelView& BuildStarRow(platform::Node& zParent, float zStarSize);
+
+}  // namespace Tessarine

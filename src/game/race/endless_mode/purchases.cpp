@@ -1,0 +1,24 @@
+// Apart from the screen's other sources: the purchase popups' header brings a currency badge of its own.
+#include "game/frontend/purchase/purchase_popups.h"
+#include "game/race/endless_mode/endless_mode.h"
+
+namespace Tessarine {
+
+void EndlessPurchases::OfferBoost(eRaceBoost zBoost) {
+    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<PurchaseBoostPopupParams>(zBoost)));
+}
+
+void EndlessPurchases::OfferTravelTokens(bool zExitToGame) {
+    EventProcessor::TriggerEvent(
+        ShowPopupEvent(std::make_shared<PurchaseTokensPopupParams>(eCurrency::TravelTokens, zExitToGame)));
+}
+
+void WireEndlessMode() {
+    PurchaseLinks& purchases = PurchaseLinks::Instance();
+    purchases.selectEndlessBoost = [](eRaceBoost zBoost) {
+        if (EndlessModeController* controller = FindEndlessModeController()) controller->SelectBoost(zBoost);
+    };
+    purchases.endlessDrive = [] { EventProcessor::TriggerEvent(EndlessDriveEvent()); };
+}
+
+}  // namespace Tessarine

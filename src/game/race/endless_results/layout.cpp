@@ -1,0 +1,188 @@
+#include "platform/ui/layout.h"
+#include "game/framework/anim/timeline.h"
+#include "game/framework/theme/frames.h"
+#include "game/framework/theme/theme.h"
+#include "game/frontend/frontend_kit.h"
+#include "game/race/endless_results/results_mode.h"
+#include "game/services/localization.h"
+#include "platform/ui/canvas.h"
+
+namespace Tessarine {
+
+namespace {
+using platform::Node;
+using platform::Vec2;
+using namespace theme;
+using L = Localization;
+using Anchor = platform::ui::eTextAnchor;
+using platform::anim::ClipBuilder;
+using platform::anim::Curve;
+using platform::anim::eProperty;
+
+// Canvas units and seconds, from the top for the result panel and from the bottom for the rest.
+constexpr float CONTENT_WIDTH = 1040.0f;
+constexpr float BANNER_TOP = 228.0f;
+constexpr float BANNER_HEIGHT = 130.0f;
+constexpr float SLIDE_SECONDS = 0.45f;
+constexpr float SLIDE_FROM = -1400.0f;  // off the left edge
+constexpr float PANEL_TOP = 380.0f;
+constexpr float ROW_HEIGHT = 68.0f;
+constexpr float ROW_GAP = 6.0f;
+constexpr int MOST_ROWS = 9;  // every Endless score field with a boost used
+constexpr float ROWS_HEIGHT = MOST_ROWS * (ROW_HEIGHT + ROW_GAP);
+constexpr float TOTAL_HEIGHT = 150.0f;
+constexpr float PANEL_HEIGHT = ROWS_HEIGHT + TOTAL_HEIGHT + 3 * SPACING;
+constexpr float REWARDS_BOTTOM = 290.0f;
+constexpr float REWARDS_HEIGHT = 420.0f;
+constexpr float CRATE_TILE_WIDTH = 270.0f;
+constexpr float BUTTON_BOTTOM = 70.0f;
+constexpr float BLINK_SECONDS = 0.8f;
+constexpr float SPINNER = 90.0f;
+constexpr platform::Color ROW_STRIPE = Rgb(0xFFFFFF, 0.06f);
+constexpr platform::Color ROW_GLOW = Rgb(0xFF8A1F, 0.35f);
+
+std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
+
+// A score row: its line (name and points) appears as the tally reaches it, with a glow while it counts.
+void BuildScoreRow(Node& zNode) {
+    platform::ui::RectOf(zNode).SetSize({CONTENT_WIDTH - 2 * SPACING, ROW_HEIGHT});
+    auto& element = zNode.Add<platform::ui::LayoutElement>();
+    element.preferredHeight = ROW_HEIGHT;
+    Node& container = Stretched(zNode, "Container");
+    Node& glow = Stretched(container, "Glow", -6.0f);
+    Panel(glow, ROW_GLOW);
+    glow.Add<platform::ui::CanvasGroup>().SetAlpha(0.0f);
+    Node& line = Stretched(zNode, "Card");
+    Panel(line, ROW_STRIPE);
+    auto& name = Label(Placed(line, "Name", {0.0f, 0.5f}, {600.0f, ROW_HEIGHT}, {SPACING, 0.0f}), "", eType::small,
+                       Anchor::middleLeft, TEXT_DIM);
+    auto& value = Label(Placed(line, "Value", {1.0f, 0.5f}, {340.0f, ROW_HEIGHT}, {-SPACING, 0.0f}), "", eType::body,
+                        Anchor::middleRight);
+    line.SetActive(false);
+
+    auto& animator = zNode.Add<platform::anim::Animator>();
+    animator.SetController(RevealAnimator("Card", "Container/Glow"));
+    animator.speed = 0.0f;
+    auto& view = zNode.Add<ScoreEntryView>();
+    view.m_container = &container;
+    view.m_nameLabel = &name;
+    view.m_scoreValueLabel = &value;
+    view.m_introAnimation = &animator;
+}
+
+std::shared_ptr<const platform::anim::AnimatorController> BlinkAnimator() {
+    Curve pulse({{0.0f, 1.0f}, {BLINK_SECONDS * 0.5f, 0.35f}, {BLINK_SECONDS, 1.0f}});
+    pulse.Smooth();
+    Curve grow({{0.0f, 1.0f}, {BLINK_SECONDS * 0.5f, 1.08f}, {BLINK_SECONDS, 1.0f}});
+    grow.Smooth();
+    auto blink = ClipBuilder("Blink", BLINK_SECONDS, true).Curve("", eProperty::alpha, pulse).Scale("", grow).Build();
+    auto controller = std::make_shared<platform::anim::AnimatorController>();
+    controller->AddState("Blink", blink);
+    return controller;
+}
+
+ButtonParts BottomButton(Node& zPanel, const char* zName, const LocString& zCaption, eButton zStyle) {
+    Node& node = Placed(zPanel, zName, {0.5f, 0.0f}, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, BUTTON_BOTTOM});
+    return Button(node, Text(zCaption), zStyle);
+}
+}  // namespace
+
+EndlessResultsMode& BuildEndlessResultsScreen() {
+    Frame frame = ModeFrame("EndlessResultsScreen");
+    Node& panel = frame.panel;
+    Fill(Stretched(panel, "Veil"), Rgb(0x05070E, 0.45f));
+
+    // The banner slides in from the left; the result panel follows once it has landed.
+    Node& banner = Placed(panel, "Banner", {0.5f, 1.0f}, {CONTENT_WIDTH, BANNER_HEIGHT}, {0.0f, -BANNER_TOP});
+    Panel(banner, ACCENT);
+    Label(Stretched(banner, "Title"), Text(L::Screen_Results_Endless), eType::title, Anchor::middleCenter,
+          TEXT_ON_ACCENT);
+    Node& slideHolder = panel.AddChild("Slide");
+    auto& slideTimeline = slideHolder.Add<UIAnimationController>(eAnimationType::None, SLIDE_SECONDS);
+    auto& slide = slideHolder.AddChild("BannerSlide").Add<UIAnimationEventTransformSlide>();
+    slide.m_targetObject = &banner;
+    slide.fromPos = {SLIDE_FROM, -BANNER_TOP};
+    slide.toPos = {0.0f, -BANNER_TOP};
+    slideTimeline.AddEvent(slide, 0.0f, SLIDE_SECONDS);
+
+    Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, PANEL_HEIGHT}, {0.0f, -PANEL_TOP});
+    Panel(result);
+    Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, ROWS_HEIGHT}, {0.0f, -SPACING});
+    auto& column = rows.Add<platform::ui::VerticalLayoutGroup>();
+    column.spacing = ROW_GAP;
+    column.controlChildWidth = true;
+    column.childForceExpandWidth = true;
+    Node& totalRow =
+        Placed(result, "Total", {0.5f, 0.0f}, {CONTENT_WIDTH - 2 * SPACING, TOTAL_HEIGHT}, {0.0f, SPACING});
+    Panel(totalRow, NEUTRAL);
+    Label(Placed(totalRow, "Caption", {0.0f, 0.5f}, {460.0f, TOTAL_HEIGHT}, {SPACING, 0.0f}),
+          Text(L::Score_Results_TotalScore), eType::caption, Anchor::middleLeft, TEXT_DIM);
+    auto& total = Label(Placed(totalRow, "Figure", {1.0f, 0.5f}, {480.0f, TOTAL_HEIGHT}, {-SPACING, 0.0f}), "0",
+                        eType::title, Anchor::middleRight, ACCENT);
+    Node& best = Placed(result, "NewHighscore", {0.5f, 0.0f}, {560.0f, 90.0f}, {0.0f, TOTAL_HEIGHT + SPACING * 0.5f});
+    Panel(best, ACCENT);
+    best.Add<platform::ui::CanvasGroup>();
+    Label(Stretched(best, "Label"), Text(L::Score_Results_NewHighScore), eType::caption, Anchor::middleCenter,
+          TEXT_ON_ACCENT);
+    auto& blink = best.Add<platform::anim::Animator>();
+    blink.SetController(BlinkAnimator());
+    auto& scores = result.Add<ScoresView>();
+    scores.m_scoreViewTemplate = &BuildScoreRow;
+    scores.m_scoreContainer = &rows;
+    scores.m_totalScore = &total;
+    scores.m_highscoreObject = &best;
+    scores.m_highscoreAnimation = &blink;
+
+    // Rewards: a wait for the reply, then the tiles from the left and the crate on the right.
+    Node& rewardsNode = Placed(panel, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, REWARDS_BOTTOM});
+    Panel(rewardsNode);
+    Node& title = Placed(rewardsNode, "Title", {0.0f, 1.0f}, {500.0f, 70.0f}, {SPACING, -16.0f});
+    Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, TEXT_DIM);
+    const float tilesWidth = CONTENT_WIDTH - CRATE_TILE_WIDTH - 3 * SPACING;
+    Node& tiles = Placed(rewardsNode, "Tiles", {0.0f, 0.0f}, {tilesWidth, 270.0f}, {SPACING, 40.0f});
+    auto& tileRow = tiles.Add<platform::ui::HorizontalLayoutGroup>();
+    tileRow.spacing = SPACING;
+    tileRow.childAlignment = platform::ui::eChildAlignment::middleLeft;
+    Node& crateNode =
+        Placed(rewardsNode, "Crate", {1.0f, 0.0f}, {CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f}, {-SPACING, 30.0f});
+    auto& crate = BuildCrateRewardTile(crateNode, CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f);
+
+    Node& waiting = Placed(rewardsNode, "Waiting", {0.0f, 0.5f}, {tilesWidth, 200.0f}, {SPACING, 0.0f});
+    Node& spinner = Placed(waiting, "Spinner", {0.0f, 0.5f}, {SPINNER, SPINNER}, {SPACING, 0.0f});
+    SpinnerBlade(spinner);
+    Label(Placed(waiting, "Label", {0.0f, 0.5f}, {tilesWidth - SPINNER - 3 * SPACING, 120.0f},
+                 {SPINNER + 2 * SPACING, 0.0f}),
+          Text(L::Screen_Results_Waiting), eType::body, Anchor::middleLeft);
+    auto& waitingAnimator = waiting.Add<platform::anim::Animator>();
+    waitingAnimator.SetController(WaitingAnimator("Spinner"));
+    Node& offline = Placed(rewardsNode, "Offline", {0.5f, 0.5f}, {CONTENT_WIDTH - 2 * SPACING, 300.0f});
+    auto& offlineText = Label(Stretched(offline, "Label"), Text(L::Screen_Results_Offline_Message), eType::body);
+    offlineText.SetWrap(true);
+
+    auto& rewards = rewardsNode.Add<RewardsView>();
+    rewards.m_waitingObj = &waiting;
+    rewards.m_waitingAnimation = &waitingAnimator;
+    rewards.m_offlineContainer = &offline;
+    rewards.m_rewardItemTemplate = &BuildRewardTile;
+    rewards.m_container = &tiles;
+    rewards.m_rewardTitle = &title;
+    rewards.m_crateRewardItemView = &crate;
+
+    ButtonParts quit = BottomButton(panel, "Continue", L::Screen_Results_Quit, eButton::accent);
+    ButtonParts open = BottomButton(panel, "OpenCrate", L::Screen_Results_OpenCrate, eButton::accent);
+    ButtonParts skip = BottomButton(panel, "Skip", L::Screen_Results_Skip, eButton::neutral);
+
+    Node& screen = frame.root.AddChild("Screen");
+    auto& mode = screen.Add<EndlessResultsMode>();
+    mode.m_slideIconAnimation = &slideTimeline;
+    mode.m_resultPanel = &result;
+    mode.m_scoresView = &scores;
+    mode.m_rewardsView = &rewards;
+    mode.m_quitButton = &quit.button.GetNode();
+    mode.m_openButton = &open.button.GetNode();
+    mode.m_skipButton = &skip.button.GetNode();
+    screen.Add<EndlessResultsModeInputs>().Bind(&quit.button, &open.button, &skip.button);
+    return mode;
+}
+
+}  // namespace Tessarine

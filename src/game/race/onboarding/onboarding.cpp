@@ -1,0 +1,179 @@
+#include "game/race/onboarding/onboarding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/backend/requests.h"
+#include "game/data/data_seams.h"
+#include "game/data/user_data.h"
+#include "game/framework/alerts/standard_alerts.h"
+#include "game/framework/app/app_root.h"
+#include "game/framework/login/login_mode.h"
+#include "game/framework/navigation/navigation.h"
+#include "game/framework/title/korvane_app_root.h"
+#include "game/framework/title/title_hooks.h"
+#include "game/services/localization.h"
+#include "platform/core/run_scope.h"
+
+namespace Tessarine::Game {
+namespace {
+
+using eOnBoarding = OnBoardingGameData::eOnBoarding;
+using L = Localization;
+
+// A step's hint alert: its three texts; the dismissal completes the step itself.
+struct Hint {
+    eOnBoarding step;
+    const LocString* title;
+    const LocString* message;
+    const LocString* button;
+};
+
+// Classic's unlock and its first pre-race visit share one explanation, and complete different steps.
+const std::array<Hint, 11>& Hints() {
+    static const std::array<Hint, 11> s_hints{{
+        {eOnBoarding::first_crate, &L::Alert_OnBoarding_FirstCrate_Title, &L::Alert_OnBoarding_FirstCrate_Message,
+         &L::Alert_OnBoarding_FirstCrate_Button},
+        {eOnBoarding::challenge_unlocked, &L::Alert_OnBoarding_Challenge_Title, &L::Alert_OnBoarding_Challenge_Message,
+         &L::Alert_OnBoarding_Challenge_Button},
+        {eOnBoarding::classic_unlocked, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
+         &L::Alert_OnBoarding_Classic_Button},
+        {eOnBoarding::classic_intro, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
+         &L::Alert_OnBoarding_Classic_Button},
+        {eOnBoarding::unlock_car, &L::Alert_OnBoarding_UnlockCar_Title, &L::Alert_OnBoarding_UnlockCar_Message,
+         &L::Alert_OnBoarding_UnlockCar_Button},
+        {eOnBoarding::upgrade_car, &L::Alert_OnBoarding_UpgradeCar_Title, &L::Alert_OnBoarding_UpgradeCar_Message,
+         &L::Alert_OnBoarding_UpgradeCar_Button},
+        {eOnBoarding::levelup_car, &L::Alert_OnBoarding_LevelUpCar_Title, &L::Alert_OnBoarding_LevelUpCar_Message,
+         &L::Alert_OnBoarding_LevelUpCar_Button},
+        {eOnBoarding::use_fasttravel, &L::Alert_OnBoarding_UseFastTravel_Title,
+         &L::Alert_OnBoarding_UseFastTravel_Message, &L::Alert_OnBoarding_UseFastTravel_Button},
+        {eOnBoarding::can_upgrade_car, &L::Alert_OnBoarding_CanUpgradeCar_Title,
+         &L::Alert_OnBoarding_CanUpgradeCar_Message, &L::Alert_OnBoarding_CanUpgradeCar_Button},
+        {eOnBoarding::can_unlock_car, &L::Alert_OnBoarding_CanUnlockCar_Title,
+         &L::Alert_OnBoarding_CanUnlockCar_Message, &L::Alert_OnBoarding_CanUnlockCar_Button},
+        {eOnBoarding::can_custom_car, &L::Alert_OnBoarding_CanCustomCar_Title,
+         &L::Alert_OnBoarding_CanCustomCar_Message, &L::Alert_OnBoarding_CanCustomCar_Button},
+    }};
+    return s_hints;
+}
+
+const Hint* FindHint(eOnBoarding zStep) {
+    const auto& hints = Hints();
+    const auto found = std::ranges::find(hints, zStep, &Hint::step);
+    return found == hints.end() ? nullptr : &*found;
+}
+
+// The boost steps are never shown; neither is anything outside the named steps.
+bool StaysInProgress(eOnBoarding zStep) {
+    const int value = static_cast<int>(zStep);
+    if (value < static_cast<int>(eOnBoarding::intro_level) || value > static_cast<int>(eOnBoarding::appRater)) {
+        return false;
+    }
+    return zStep != eOnBoarding::select_boost && zStep != eOnBoarding::use_boost;
+}
+
+void OnCompleteOnBoardingComplete(const MetaEngineRequestBase::RequestCallbackData&) {
+    // A refused or offline completion has already been stored on the device, so the sync lists it either way.
+    OnBoardingController::Instance().SyncOnBoarding();
+}
+
+bool InTransition() { return StateManager::Common().Transitions().IsTransitioning(); }
+
+}  // namespace
+
+void LinkOnBoardingToScreens();
+
+OnBoardingState& OnBoardingState::Instance() { return platform::RunScoped<OnBoardingState>(); }
+
+bool OnBoardingState::IsOnBoardingDone(eOnBoarding zStep) const {
+    return std::ranges::find(m_completeOnBoarding, zStep) != m_completeOnBoarding.end();
+}
+
+OnBoardingController& OnBoardingController::Instance() { return platform::RunScoped<OnBoardingController>(); }
+
+void OnBoardingController::BeginOnBoarding(eOnBoarding zStep) {
+    if (const Hint* hint = FindHint(zStep)) {
+        auto params = std::make_shared<SimpleAlertParams>(
+            std::string(hint->title->Str), std::string(hint->message->Str), std::string(hint->button->Str),
+            [zStep] { OnBoardingController::Instance().CompleteOnBoarding(zStep); });
+        EventProcessor::TriggerEvent(ShowAlertEvent(std::move(params)));
+    }
+    State().SetOnBoardingInProgress(StaysInProgress(zStep) ? zStep : eOnBoarding::none);
+}
+
+void OnBoardingController::CompleteOnBoarding(eOnBoarding zStep) {
+    OnBoardingMetaEvent request(zStep);
+    request.SetCallbackMethod(&OnCompleteOnBoardingComplete);
+    EventProcessor::TriggerEvent(request);
+    State().CompletedOnBoarding().push_back(zStep);
+    State().SetOnBoardingInProgress(eOnBoarding::none);
+}
+
+void OnBoardingController::SyncOnBoarding() {
+    State().CompletedOnBoarding() = MetaData::Instance().User().Progress().OnBoardingCompleted;
+}
+
+void OnBoardingController::Restart() { State().SetOnBoardingInProgress(eOnBoarding::none); }
+
+void OnBoardingEventProcessor::HandleEvent(OnBoardingShowEvent& zEvent) {
+    Controller().BeginOnBoarding(zEvent.OnBoardingToShow);
+}
+void OnBoardingEventProcessor::HandleEvent(OnBoardingCompleteEvent& zEvent) {
+    Controller().CompleteOnBoarding(zEvent.OnBoardingToComplete);
+}
+void OnBoardingEventProcessor::HandleEvent(OnBoardingSyncEvent&) { Controller().SyncOnBoarding(); }
+
+bool GameModeOnBoardingMonitor::IsActive() {
+    if (InTransition()) return false;
+    const ModesStateHolder& modes = StateManager::Common().Modes();
+    return modes.IsCurrentMode(eMode::Home) || modes.IsCurrentMode(eMode::Endless) ||
+           modes.IsCurrentMode(eMode::Classic) || modes.IsCurrentMode(eMode::ChallengeSelect);
+}
+
+void GameModeOnBoardingMonitor::Update() {
+    const OnBoardingState& state = OnBoardingState::Instance();
+    if (state.OnBoardingInProgress() != eOnBoarding::none) return;
+    const ModesStateHolder& modes = StateManager::Common().Modes();
+    eOnBoarding step = eOnBoarding::none;
+    if (modes.IsCurrentMode(eMode::Home)) {
+        if (MetaData::Instance().User().IsClassicModeUnlocked()) step = eOnBoarding::classic_unlocked;
+    } else if (modes.IsCurrentMode(eMode::Classic)) {
+        step = eOnBoarding::classic_intro;
+    } else if (modes.IsCurrentMode(eMode::ChallengeSelect)) {
+        step = eOnBoarding::challenge_unlocked;
+    } else if (modes.IsCurrentMode(eMode::Endless)) {
+        if (MetaData::Instance().User().Progress().HasPlayedAnyStageOtherThanDefault()) {
+            step = eOnBoarding::use_fasttravel;
+        }
+    }
+    if (step == eOnBoarding::none || state.IsOnBoardingDone(step)) return;
+    EventProcessor::TriggerUserInputEvent(OnBoardingShowEvent(step));
+}
+
+void AttachOnBoarding() {
+    if (KorvaneEventProcessor* root = KorvaneEventProcessor::GameInstance) {
+        root->GameProcessor().AddChild<OnBoardingEventProcessor>();
+    }
+    if (auto* app = dynamic_cast<KorvaneGameManagerObject*>(GameManagerObject::Instance)) {
+        app->MonitorManager().RegisterMonitor(std::make_unique<GameModeOnBoardingMonitor>());
+    }
+}
+
+void InstallOnBoarding() {
+    TitleHooks& hooks = TitleHooks::Instance();
+    hooks.createBackend = [previous = hooks.createBackend] {
+        if (previous) previous();
+        AttachOnBoarding();
+    };
+    hooks.restartOnBoarding = [] { OnBoardingController::Instance().Restart(); };
+    LoginLinks& login = LoginLinks::Instance();
+    login.isIntroDone = [] { return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::intro_level); };
+    login.syncOnBoarding = [] { EventProcessor::TriggerEvent(OnBoardingSyncEvent()); };
+    LinkOnBoardingToScreens();
+    DataSeams::IsAppRaterOnBoardingDone = [] {
+        return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::appRater);
+    };
+}
+
+}  // namespace Tessarine::Game
