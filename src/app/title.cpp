@@ -20,6 +20,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/garage/garage_wiring.h"
+#include "game/garage/screen/layout.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
@@ -95,6 +96,7 @@ void StartTitle() {
     Tessarine::BuildEndlessScreens();
     Tessarine::Game::BuildOnBoardingPlayScreen();
     Tessarine::BuildGaragePopups();
+    Tessarine::BuildGarageScreen();
     Tessarine::Game::BuildChallengeSelectScreen();
     Tessarine::BuildStoreScreen();
     Tessarine::BuildDailyTasksPopup();

@@ -7,6 +7,7 @@
 #include "game/framework/title/korvane_controller.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
+#include "game/race/onboarding/onboarding.h"
 #include "game/services/audio.h"
 
 namespace Tessarine {
@@ -236,14 +237,17 @@ void GarageUpgradesMonitor::Update() {
 bool GarageOnBoardingMonitor::IsActive() { return IsGarageSettled(); }
 
 void GarageOnBoardingMonitor::Update() {
-    const GarageLinks& links = GarageLinks::Instance();
     const GarageModeState* state = CurrentGarageState();
-    if (!state || !links.isOnBoardingDone || !links.isOnBoardingInProgress || !links.showOnBoarding) return;
-    const auto offer = [&links](eOnBoarding zStep) {
-        return !links.isOnBoardingDone(zStep) && !links.isOnBoardingInProgress();
+    if (!state) return;
+    const Game::OnBoardingState& hints = Game::OnBoardingState::Instance();
+    const auto offer = [&hints](eOnBoarding zStep) {
+        return !hints.IsOnBoardingDone(zStep) && hints.OnBoardingInProgress() == eOnBoarding::none;
+    };
+    const auto show = [](eOnBoarding zStep) {
+        EventProcessor::TriggerUserInputEvent(Game::OnBoardingShowEvent(zStep));
     };
     if (offer(eOnBoarding::unlock_car) && !state->IsVehicleUnlocked()) {
-        links.showOnBoarding(eOnBoarding::unlock_car);
+        show(eOnBoarding::unlock_car);
         return;
     }
     if (state->CurrentLayout() != GarageMode::eLayout::Upgrade) return;
@@ -254,12 +258,12 @@ void GarageOnBoardingMonitor::Update() {
         const bool popupShown =
             top && top->PopupType() == ePopupTypes::vehiclePropertyUpgrade && top->Phase() == ePopupPhase::ON;
         if (upgradable || popupShown) {
-            links.showOnBoarding(eOnBoarding::upgrade_car);
+            show(eOnBoarding::upgrade_car);
             return;
         }
     }
     if (offer(eOnBoarding::levelup_car) && state->VehicleStarUpgrade()->CanUpgrade(false)) {
-        links.showOnBoarding(eOnBoarding::levelup_car);
+        show(eOnBoarding::levelup_car);
     }
 }
 

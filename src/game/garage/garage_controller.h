@@ -16,14 +16,11 @@ namespace Tessarine {
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 using eCurrency = Game::GameDataTypes::eCurrency;
 
-// What the garage and its popups ask of parts built elsewhere: the crate popups and the on-boarding hints. An unset
-// link is logged and skipped.
+// What the garage asks of parts built elsewhere: the crate popups, and the store through the top bar's link. An
+// unset link is logged and skipped.
 struct GarageLinks {
     std::function<void(eCrate, int)> openCrate;  // the crate opening popup, with the crates held
     std::function<void(eCrate)> buyCrate;        // the crate purchase popup
-    std::function<bool(eOnBoarding)> isOnBoardingDone;
-    std::function<bool()> isOnBoardingInProgress;
-    std::function<void(eOnBoarding)> showOnBoarding;
     static GarageLinks& Instance();
     // Stacks the store through the top bar's link, focused on cash or gold, or on nothing.
     static void OpenStore(TopBarLinks::eStoreFocus zFocus);

@@ -8,6 +8,7 @@
 #include "game/framework/theme/theme.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 
 namespace Tessarine {
@@ -37,19 +38,41 @@ void DismissIfOpen(ePopupTypes zType);
 // Has the garage rebuild its records when it is on screen; elsewhere the purchase needs no more.
 void RefreshGarage(bool zAfterPurchase);
 
-// The objects of a popup: its frame, its card and the view component on the root.
+// The card's short grow-and-fade as its popup opens.
+class PopIn final : public platform::Component {
+public:
+    static constexpr float DURATION = 0.18f;  // seconds, unscaled: a paused game still opens its popups
+    static constexpr float START_SCALE = 0.9f;
+    void Restart();
+    void OnUpdate() override;
+
+private:
+    void Apply();
+    float m_time = DURATION;
+};
+
+// The objects of a popup: its frame, its card with the close button, and the card's pop-in.
 struct Shell {
     platform::Node& root;
     theme::Card card;
+    PopIn& popIn;
 };
 Shell PopupShell(std::string zName, float zCardHeight);
-Atlas::UISprite& Icon(platform::Node& zNode, Atlas::UIAtlas::eAtlases zAtlas, std::string_view zSprite);
+// A picture that keeps its proportions inside its node.
+Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite = {});
+Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite);
+// A square tile with a picture inside, hung from the top middle of zParent: an upgrade's or an item's picture.
+Atlas::UISprite& PictureTile(platform::Node& zParent, std::string zName, float zSize, platform::Vec2 zOffset,
+                             const Atlas::UISpriteDetails& zSprite = {});
 // A bar that shows a value, without taking drags.
 platform::ui::Slider& LevelBar(platform::Node& zNode, platform::Color zFill,
                                platform::ui::Image** oFillImage = nullptr);
+// StarLevelView::STAR_COUNT stars across the middle of zNode, as large as its height.
 StarLevelView& StarRow(platform::Node& zNode);
-// A price line: an icon and a figure, centred in its node.
-CurrencyView& PriceTag(platform::Node& zParent, std::string zName, platform::Vec2 zOffset, float zWidth);
+// An icon and a figure together in the middle of zNode, as a button's price.
+CurrencyView& ButtonPrice(platform::Node& zNode, platform::Color zFigure);
+// An icon and a figure on a dark pill, its foot zOffset above the bottom middle of zParent.
+CurrencyView& PriceTag(platform::Node& zParent, platform::Vec2 zOffset);
 
 }  // namespace GaragePopups
 

@@ -139,11 +139,12 @@ TEST_F(NavigationTest, AModeThisBuildCannotMakeIsNeverEntered) {
     platform::LogListener listener([&](platform::eLogLevel zLevel, std::string_view zLine) {
         if (zLevel == platform::eLogLevel::warning) warnings.emplace_back(zLine);
     });
+    ModeStateFactory::Register(eMode::Store, nullptr);  // as in a build without the store
     for (int i = 0; i < 2; ++i)
-        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::ChallengeSelect)));
+        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Store)));
     EXPECT_FALSE(Game().Transitions().IsTransitioning());
     EXPECT_EQ(CurrentMode(), eMode::Boot);
-    EXPECT_THAT(warnings, testing::ElementsAre("Mode ChallengeSelect is not part of this build yet; its requests are dropped"));
+    EXPECT_THAT(warnings, testing::ElementsAre("Mode Store is not part of this build yet; its requests are dropped"));
 }
 
 }  // namespace

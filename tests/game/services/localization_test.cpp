@@ -27,7 +27,6 @@ constexpr int CountEntries() {
 }
 constexpr int ENTRY_COUNT = CountEntries();
 static_assert(ENTRY_COUNT >= 461);
-constexpr int ENTRY_COUNT = 485;
 constexpr int LOOKUP_COUNT = 29;
 
 const Localization& Table() { return Localization::GetInstance(); }

@@ -38,6 +38,8 @@ class ModesControllerHolder {
 public:
     virtual ~ModesControllerHolder();
     void AddController(std::unique_ptr<ModeController> zController);
+    // Takes out the mode's controllers, so that one added later stands in for them.
+    void RemoveControllers(eMode zMode);
     // The first controller added for the mode; a miss is logged.
     ModeController* GetModeController(eMode zMode) const;
     const std::vector<std::unique_ptr<ModeController>>& ModeControllers() const { return m_controllers; }

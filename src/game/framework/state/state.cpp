@@ -33,6 +33,10 @@ void ModesControllerHolder::AddController(std::unique_ptr<ModeController> zContr
     m_controllers.push_back(std::move(zController));
 }
 
+void ModesControllerHolder::RemoveControllers(eMode zMode) {
+    std::erase_if(m_controllers, [zMode](const auto& zController) { return zController->getMode() == zMode; });
+}
+
 ModeController* ModesControllerHolder::GetModeController(eMode zMode) const {
     for (const auto& controller : m_controllers) {
         if (controller->getMode() == zMode) return controller.get();

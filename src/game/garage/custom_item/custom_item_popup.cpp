@@ -86,6 +86,7 @@ void PurchaseCustomItemPopupEventProcessor::OnNotEnoughCashGoToStore() {
 }
 
 void PurchaseCustomItemPopup::BeforeFirstFrame(const PopupBaseState& zState) {
+    if (auto* popIn = m_popIn.Get()) popIn->Restart();
     const auto* state = dynamic_cast<const PurchaseCustomItemPopupState*>(&zState);
     if (!state) return;
     if (auto* title = m_title.Get()) title->SetText(state->Title);

@@ -11,8 +11,7 @@ using namespace theme;
 using L = Localization;
 
 constexpr float CARD_HEIGHT = 1100.0f;
-constexpr float ITEM_PICTURE = 360.0f;
-constexpr float PRICE_WIDTH = 300.0f;
+constexpr float ITEM_PICTURE = 380.0f;
 }  // namespace
 
 PurchaseCustomItemPopup& BuildPurchaseCustomItemPopup() {
@@ -20,11 +19,9 @@ PurchaseCustomItemPopup& BuildPurchaseCustomItemPopup() {
     Node& body = shell.card.body;
     auto& view = shell.root.Add<PurchaseCustomItemPopup>();
     view.m_title = &shell.card.title;
-    Node& picture = Placed(body, "Item", {0.5f, 1.0f}, {ITEM_PICTURE, ITEM_PICTURE}, {0.0f, -ITEM_PICTURE / 2});
-    Panel(picture, NEUTRAL);
-    view.m_customItemIcon =
-        &GaragePopups::Icon(Stretched(picture, "Sprite", 24.0f), Atlas::UIAtlas::eAtlases::CustomizationAtlas, "");
-    view.m_costView = &GaragePopups::PriceTag(body, "Cost", {0.0f, -ITEM_PICTURE / 2 - 20.0f}, PRICE_WIDTH);
+    view.m_popIn = &shell.popIn;
+    view.m_customItemIcon = &GaragePopups::PictureTile(body, "Item", ITEM_PICTURE, {0.0f, 0.0f});
+    view.m_costView = &GaragePopups::PriceTag(body, {0.0f, 0.0f});
     ButtonParts buy = RowButton(shell.card, "Buy", std::string(L::Button_Buy.Str), eButton::accent, 0, 1);
     shell.root.Add<PurchaseCustomItemPopupInputs>().Bind(shell.card.close, &buy.button);
     return view;

@@ -15,11 +15,8 @@ namespace {
 using VehicleFactory = Game::KVEngine::VehicleFactory;
 using eVehicle = Game::VehicleTypes::eVehicle;
 
-constexpr const char* STAR_LIT = "icon_star";
-constexpr const char* STAR_UNLIT = "icon_star_bg";
 constexpr float NAME_HEIGHT = 110.0f;  // canvas units
 constexpr float STAR_SIZE = 72.0f;
-constexpr float STAR_SPACING = 10.0f;
 constexpr platform::Color FLOOR_GLOW = platform::Rgb(0x6C8CFF, 0.16f);
 
 const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
@@ -58,21 +55,8 @@ platform::Color CarLooks::Tint(const std::vector<platform::Color>& zTints, int z
     return zTints[static_cast<size_t>(zIndex)];
 }
 
-const std::vector<platform::Ref<Atlas::UISprite>>& StarLevelView::GetStars() {
-    if (!m_collected) {
-        for (Atlas::UISprite* star : GetNode().GetAllInChildren<Atlas::UISprite>()) m_stars.emplace_back(star);
-        m_collected = true;
-    }
-    return m_stars;
-}
-
-void StarLevelView::SetStarLevel(int zLevel) {
-    const auto& stars = GetStars();
-    for (size_t i = 0; i < stars.size(); ++i) {
-        if (Atlas::UISprite* star = stars[i]) {
-            star->SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, static_cast<int>(i) <= zLevel ? STAR_LIT : STAR_UNLIT);
-        }
-    }
+void ShowShowroomPicture(platform::ui::RawImage* zImage) {
+    if (zImage) zImage->SetTexture(std::shared_ptr<platform::Texture>(UIVehicleDisplayManager::GetRenderTexture()));
 }
 
 void CarDrag::OnDrag() {
@@ -109,8 +93,7 @@ void CarSelectView::UpdateData(const VehicleGameData& zData) {
                                             CarLooks::GetCarPaintjob(decal),
                                             CarLooks::Tint(zData.LightsTint(), lighting));
         UIVehicleDisplayManager::SetSmoke(CarLooks::Tint(zData.SmokesTint(), smoke));
-        if (platform::ui::RawImage* image = m_carDisplay)
-            image->SetTexture(UIVehicleDisplayManager::GetRenderTexture());
+        ShowShowroomPicture(m_carDisplay);
         if (StarLevelView* stars = m_starLevelView) stars->SetStarLevel(car ? car->GetStarLevel() : 0);
         if (platform::ui::Text* name = m_vehicleName)
             name->SetText(Game::GameDataHelper::GetVehicleDisplayNameFromID(id));
@@ -127,32 +110,19 @@ void CarSelectView::SetActive(bool zActive) {
     if (platform::Node* container = m_container) container->SetActive(zActive);
 }
 
-StarLevelView& BuildStarRow(platform::Node& zParent, float zStarSize) {
-    const float width = StarLevelView::STARS * zStarSize + (StarLevelView::STARS - 1) * STAR_SPACING;
-    platform::Node& row = theme::Placed(zParent, "StarLevel", {0.5f, 0.5f}, {width, zStarSize});
-    for (int i = 0; i < StarLevelView::STARS; ++i) {
-        platform::Node& star =
-            theme::Placed(row, "Star", {0.0f, 0.5f}, {zStarSize, zStarSize}, {i * (zStarSize + STAR_SPACING), 0.0f});
-        auto& sprite = star.Add<Atlas::UISprite>();
-        sprite.SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, STAR_UNLIT);
-        sprite.SetPreserveAspect(true);
-    }
-    return row.Add<StarLevelView>();
-}
-
 CarSelectView& BuildCarSelectView(platform::Node& zParent) {
     platform::Node& container = theme::Stretched(zParent, "CarSelect");
     platform::Node& glow = theme::Placed(container, "FloorGlow", {0.5f, 0.0f}, {0.0f, 160.0f}, {0.0f, 150.0f});
     platform::ui::RectOf(glow).SetAnchors({0.08f, 0.0f}, {0.92f, 0.0f});
     theme::Panel(glow, FLOOR_GLOW);
     platform::Node& image = theme::Stretched(container, "CarDisplay");
-    platform::ui::RectOf(image).Stretch(0.0f, NAME_HEIGHT + STAR_SIZE, 0.0f, 0.0f);
+    platform::ui::RectOf(image).Stretch(0.0f, 0.0f, 0.0f, NAME_HEIGHT + STAR_SIZE);
     auto& display = image.Add<platform::ui::RawImage>();
     platform::Node& name = theme::Placed(container, "VehicleName", {0.5f, 1.0f}, {900.0f, NAME_HEIGHT});
     auto& nameText = theme::Label(name, "", theme::eType::heading);
     platform::Node& starsSlot =
         theme::Placed(container, "Stars", {0.5f, 1.0f}, {600.0f, STAR_SIZE}, {0.0f, -NAME_HEIGHT});
-    StarLevelView& stars = BuildStarRow(starsSlot, STAR_SIZE);
+    StarLevelView& stars = GaragePopups::StarRow(starsSlot);
     auto& view = container.Add<CarSelectView>();
     view.m_container = &container;
     view.m_vehicleName = &nameText;

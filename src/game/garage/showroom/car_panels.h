@@ -1,4 +1,4 @@
-// What the car panels share: the row of star sprites, the car image that turns the showroom car under the finger,
+// What the car panels share: the car image that turns the showroom car under the finger,
 // the look of a car's variants, and the race screens' car preview that shows a car as it is equipped.
 #pragma once
 
@@ -6,6 +6,7 @@
 
 #include "game/data/vehicle_catalogue.h"
 #include "game/engine/vehicle/vehicle_factory.h"
+#include "game/garage/popup_parts.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/graphic.h"
@@ -26,20 +27,6 @@ struct CarLooks {
     static platform::Color Tint(const std::vector<platform::Color>& zTints, int zIndex);
 };
 
-// A row of star sprites: every star up to the level is lit, so level 0 lights the first.
-class StarLevelView final : public platform::Component {
-public:
-    static constexpr int STARS = 5;
-
-    const std::vector<platform::Ref<Atlas::UISprite>>& GetStars();
-    void SetStarLevel(int zLevel);
-    void OnCreate() override { GetStars(); }
-
-private:
-    std::vector<platform::Ref<Atlas::UISprite>> m_stars;
-    bool m_collected = false;
-};
-
 // Hands a drag on the car image to the showroom: the first touch's movement turns the car.
 struct CarDrag {
     static void OnDrag();
@@ -47,6 +34,10 @@ struct CarDrag {
     // Adds the event trigger for begin-drag, drag and end-drag to the image's object.
     static void Wire(platform::Node& zCarImage);
 };
+
+// Puts the showroom's picture into a car image, or clears it when no showroom exists. The showroom camera already
+// draws it with its top row first, so the image shows it as it would any picture.
+void ShowShowroomPicture(platform::ui::RawImage* zImage);
 
 // The race screens' car preview: the name, the stars and the showroom car with its equipped variants.
 class CarSelectView final : public platform::Component {
@@ -72,7 +63,5 @@ private:
 
 // The preview's objects under zParent, filling it: the car image over a soft floor glow, the name and the stars.
 CarSelectView& BuildCarSelectView(platform::Node& zParent);
-// The star row alone, for the panels and the upgrade popups.
-StarLevelView& BuildStarRow(platform::Node& zParent, float zStarSize);
 
 }  // namespace Tessarine

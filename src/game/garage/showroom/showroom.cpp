@@ -21,25 +21,26 @@ using platform::Color;
 using platform::Vec3;
 
 // The look of the showroom, in one place.
-constexpr float CAMERA_FIELD_OF_VIEW = 44.0f;  // degrees, vertical
-constexpr float CAMERA_AIM_HEIGHT = 0.55f;     // metres above the turntable: the middle of a car's body
+constexpr float CAMERA_FIELD_OF_VIEW = 58.0f;  // degrees, vertical
+constexpr float CAMERA_AIM_HEIGHT = 0.45f;     // metres above the turntable: the middle of a car's body
 constexpr float CAMERA_DEPTH = -10.0f;         // draws before the world's cameras
-constexpr float TURNTABLE_RADIUS = 3.1f;       // metres
+constexpr float TURNTABLE_RADIUS = 2.35f;      // metres
 constexpr float TURNTABLE_HEIGHT = 0.06f;
 constexpr Color TURNTABLE_TOP = platform::Rgb(0x2A3350);
 constexpr Color TURNTABLE_RIM = platform::Rgb(0xFF8A1F, 0.85f);
-constexpr float RIM_INNER = 0.97f;  // of the turntable's radius
+constexpr float RIM_INNER = 0.97f;      // of the turntable's radius
+constexpr float SHOWROOM_YAW = 180.0f;  // degrees
 
 // Tyre smoke that rolls back and up from a rear wheel and grows as it fades.
 platform::ParticleSettings ShowroomSmoke() {
     platform::ParticleSettings smoke;
-    smoke.emissionRate = 16.0f;
-    smoke.lifetime = {1.3f, 2.1f};
-    smoke.speed = {0.35f, 0.8f};
-    smoke.startSize = {0.35f, 0.55f};
-    smoke.endSizeFactor = 3.2f;
+    smoke.emissionRate = 26.0f;
+    smoke.lifetime = {1.2f, 1.9f};
+    smoke.speed = {0.5f, 1.1f};
+    smoke.startSize = {0.45f, 0.7f};
+    smoke.endSizeFactor = 3.0f;
     smoke.colorOverLife = {{0.0f, platform::WithAlpha(platform::WHITE, 0.0f)},
-                           {0.12f, platform::WithAlpha(platform::WHITE, 0.75f)},
+                           {0.1f, platform::WithAlpha(platform::WHITE, 0.95f)},
                            {1.0f, platform::WithAlpha(platform::WHITE, 0.0f)}};
     smoke.gravity = -0.035f;
     smoke.coneAngle = 30.0f;
@@ -142,8 +143,9 @@ void UIVehicleDisplayManager::OnUpdate() {
     const float spin = s_isDragging ? 0.0f : frameTime * SPIN_SPEED;
     const float drag = m_dragMomentum.x;
     m_dragTimer = frameTime;
+    // Relative to the showroom, which the scene turns towards its sun.
     if (platform::Node* pivot = m_cameraContainer)
-        pivot->SetRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
+        pivot->SetLocalRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
     m_hRotation += spin + drag;
     m_dragMomentum = {0.0f, 0.0f};
 }
@@ -289,6 +291,8 @@ void UIVehicleDisplayManager::ShowCamera() {
 void BuildShowroom(platform::Node& zScene) {
     const int layer = platform::Layers::FromName(UIVehicleDisplayManager::LAYER);
     platform::Node& showroom = zScene.AddChild("UIVehicleDisplay");
+    // Turned so that the side the turntable first shows faces the scene's low sun.
+    showroom.SetLocalRotation(platform::EulerDegrees({0.0f, SHOWROOM_YAW, 0.0f}));
     platform::Node& pivot = showroom.AddChild("Turntable Pivot");
     platform::Node& eye = pivot.AddChild("UIVehicleCamera");
     auto& camera = eye.Add<platform::Camera>();

@@ -85,6 +85,7 @@ void SkipPropertyUpgradePopupEventProcessor::HandleEvent(SkipPropertyUpgradeEven
 }
 
 void SkipPropertyUpgradePopup::BeforeFirstFrame(const PopupBaseState& zState) {
+    if (auto* popIn = m_popIn.Get()) popIn->Restart();
     const auto* state = dynamic_cast<const SkipPropertyUpgradePopupState*>(&zState);
     if (!state) return;
     if (auto* title = m_titleLabel.Get()) title->SetText(state->Title);

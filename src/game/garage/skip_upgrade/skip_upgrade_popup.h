@@ -68,6 +68,7 @@ public:
     void UpdateTimeAndCost(const SkipPropertyUpgradePopupState& zState);
 
     platform::Ref<platform::ui::Text> m_titleLabel;
+    platform::Ref<GaragePopups::PopIn> m_popIn;
     platform::Ref<platform::Node> m_starUpgradeContainer;
     platform::Ref<StarLevelView> m_starLevelView;
     platform::Ref<platform::Node> m_partsUpgradeContainer;

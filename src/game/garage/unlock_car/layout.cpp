@@ -10,9 +10,8 @@ using platform::Node;
 using namespace theme;
 using L = Localization;
 
-constexpr float CARD_HEIGHT = 960.0f;
+constexpr float CARD_HEIGHT = 900.0f;
 constexpr float MESSAGE_HEIGHT = 200.0f;
-constexpr float PRICE_WIDTH = 300.0f;
 }  // namespace
 
 VehicleUnlockPopup& BuildVehicleUnlockPopup() {
@@ -20,10 +19,10 @@ VehicleUnlockPopup& BuildVehicleUnlockPopup() {
     Node& body = shell.card.body;
     auto& view = shell.root.Add<VehicleUnlockPopup>();
     view.m_title = &shell.card.title;
-    Node& message =
-        Placed(body, "Message", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * MARGIN, MESSAGE_HEIGHT}, {0.0f, -MESSAGE_HEIGHT / 2});
+    view.m_popIn = &shell.popIn;
+    Node& message = Placed(body, "Message", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * MARGIN, MESSAGE_HEIGHT});
     view.m_message = &Label(message, "", eType::body);
-    view.m_costView = &GaragePopups::PriceTag(body, "Cost", {0.0f, -MESSAGE_HEIGHT / 2 + 20.0f}, PRICE_WIDTH);
+    view.m_costView = &GaragePopups::PriceTag(body, {0.0f, 0.0f});
     ButtonParts unlock = RowButton(shell.card, "Unlock", std::string(L::Unlock_Button.Str), eButton::accent, 0, 1);
     shell.root.Add<VehicleUnlockPopupInputs>().Bind(shell.card.close, &unlock.button);
     return view;

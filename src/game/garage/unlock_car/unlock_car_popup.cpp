@@ -54,6 +54,7 @@ void VehicleUnlockPopupEventProcessor::HandleEvent(VehicleUnlockPopupUnlockEvent
 }
 
 void VehicleUnlockPopup::BeforeFirstFrame(const PopupBaseState& zState) {
+    if (auto* popIn = m_popIn.Get()) popIn->Restart();
     const auto* state = dynamic_cast<const VehicleUnlockPopupState*>(&zState);
     if (!state) return;
     if (auto* title = m_title.Get()) title->SetText(std::string(L::Popup_ConfirmUnlock_Title.Str));

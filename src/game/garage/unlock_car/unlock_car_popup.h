@@ -4,6 +4,7 @@
 #include "game/backend/meta_engine.h"
 #include "game/framework/layers/popups.h"
 #include "game/garage/garage_model.h"
+#include "game/garage/popup_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
@@ -56,6 +57,7 @@ public:
     void OnShow() override {}
 
     platform::Ref<platform::ui::Text> m_title;
+    platform::Ref<GaragePopups::PopIn> m_popIn;
     platform::Ref<platform::ui::Text> m_message;
     platform::Ref<CurrencyView> m_costView;
 };

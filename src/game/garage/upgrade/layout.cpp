@@ -9,14 +9,14 @@ using platform::Node;
 using namespace theme;
 using L = Localization;
 
-constexpr float PROPERTY_CARD_HEIGHT = 1040.0f;
-constexpr float STAR_CARD_HEIGHT = 900.0f;
-constexpr float UPGRADE_ICON = 220.0f;
-constexpr float BAR_WIDTH = 560.0f;
+constexpr float PROPERTY_CARD_HEIGHT = 1060.0f;
+constexpr float STAR_CARD_HEIGHT = 820.0f;
+constexpr float UPGRADE_TILE = 250.0f;
+constexpr float BAR_WIDTH = 720.0f;
 constexpr float BAR_HEIGHT = 64.0f;
-constexpr float STAR_SIZE = 120.0f;
-constexpr float PRICE_WIDTH = 300.0f;
-constexpr platform::Color LEVEL_FILL = ACCENT;
+constexpr float BAR_GAP = 56.0f;  // between the tile and the bar
+constexpr float STAR_SIZE = 130.0f;
+constexpr float CURRENT_RIM = 6.0f;  // the track showing round the current level's fill
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 }  // namespace
@@ -26,28 +26,23 @@ VehiclePropertyUpgradePopup& BuildVehiclePropertyUpgradePopup() {
     Node& body = shell.card.body;
     auto& view = shell.root.Add<VehiclePropertyUpgradePopup>();
     view.m_titleLabel = &shell.card.title;
+    view.m_popIn = &shell.popIn;
+    view.m_iconSprite = &GaragePopups::PictureTile(body, "Icon", UPGRADE_TILE, {0.0f, 0.0f});
 
-    Node& iconNode =
-        Placed(body, "Icon", {0.0f, 1.0f}, {UPGRADE_ICON, UPGRADE_ICON}, {UPGRADE_ICON / 2, -UPGRADE_ICON / 2});
-    Panel(iconNode, NEUTRAL);
-    view.m_iconSprite =
-        &GaragePopups::Icon(Stretched(iconNode, "Sprite", 30.0f), Atlas::UIAtlas::eAtlases::IconAtlas, "icon_engine");
-    // The next level's fill pulses behind the current one, so the step being bought glows.
-    Node& track = Placed(body, "Level", {1.0f, 1.0f}, {BAR_WIDTH, BAR_HEIGHT}, {-BAR_WIDTH / 2, -UPGRADE_ICON / 2});
+    // One track: the next level's fill pulses behind the current one, so the step being bought glows.
+    Node& track = Placed(body, "Level", {0.5f, 1.0f}, {BAR_WIDTH, BAR_HEIGHT}, {0.0f, -(UPGRADE_TILE + BAR_GAP)});
     platform::ui::Image* pulse = nullptr;
     view.m_nextLevelSlider = &GaragePopups::LevelBar(track, platform::WHITE, &pulse);
     view.m_nextLevelForegroundImage = pulse;
     Node& current = Stretched(track, "Current");
-    platform::ui::Image& clear = Fill(current, platform::CLEAR);
-    clear.SetRaycastTarget(false);
-    Node& fill = Stretched(current, "Fill", 6.0f);
-    Panel(fill, LEVEL_FILL);
+    Node& fill = Stretched(current, "Fill", CURRENT_RIM);
+    Panel(fill, ACCENT).SetRaycastTarget(false);
     auto& currentBar = current.Add<platform::ui::Slider>();
     currentBar.SetFillRect(&platform::ui::RectOf(fill));
     currentBar.SetInteractable(false);
     view.m_currentLevelSlider = &currentBar;
 
-    view.m_costView = &GaragePopups::PriceTag(body, "Cost", {0.0f, -170.0f}, PRICE_WIDTH);
+    view.m_costView = &GaragePopups::PriceTag(body, {0.0f, 0.0f});
     ButtonParts upgrade = RowButton(shell.card, "Upgrade", Text(L::Button_Upgrade), eButton::accent, 0, 1);
     shell.root.Add<VehiclePropertyUpgradePopupInputs>().Bind(shell.card.close, &upgrade.button);
     return view;
@@ -57,13 +52,13 @@ VehicleStarUpgradePopup& BuildVehicleStarUpgradePopup() {
     GaragePopups::Shell shell = GaragePopups::PopupShell("VehicleStarUpgradePopup", STAR_CARD_HEIGHT);
     auto& view = shell.root.Add<VehicleStarUpgradePopup>();
     view.m_titleLabel = &shell.card.title;
-    Node& stars = Placed(shell.card.body, "Stars", {0.5f, 0.5f}, {STAR_SIZE * 5.5f, STAR_SIZE});
+    view.m_popIn = &shell.popIn;
+    Node& stars = Placed(shell.card.body, "Stars", {0.5f, 0.5f}, {POPUP_WIDTH - 2 * MARGIN, STAR_SIZE});
     view.m_starLevelView = &GaragePopups::StarRow(stars);
     ButtonParts cash = RowButton(shell.card, "Cash", "", eButton::neutral, 0, 2);
     ButtonParts gold = RowButton(shell.card, "Gold", "", eButton::accent, 1, 2);
-    view.m_cashCostView = &GaragePopups::PriceTag(cash.button.GetNode(), "Price", {0.0f, 0.0f}, PRICE_WIDTH);
-    view.m_goldCostView = &GaragePopups::PriceTag(gold.button.GetNode(), "Price", {0.0f, 0.0f}, PRICE_WIDTH);
-    if (auto* figure = view.m_goldCostView->m_valueLabel.Get()) figure->SetColor(TEXT_ON_ACCENT);
+    view.m_cashCostView = &GaragePopups::ButtonPrice(cash.button.GetNode(), TEXT);
+    view.m_goldCostView = &GaragePopups::ButtonPrice(gold.button.GetNode(), TEXT_ON_ACCENT);
     shell.root.Add<VehicleStarUpgradePopupInputs>().Bind(shell.card.close, &cash.button, &gold.button);
     return view;
 }

@@ -123,6 +123,7 @@ void VehiclePropertyUpgradePopupEventProcessor::HandleEvent(UpgradeVehicleProper
 void VehiclePropertyUpgradePopupEventProcessor::OnGoToStore() { GoToStore(ePopupTypes::vehiclePropertyUpgrade); }
 
 void VehiclePropertyUpgradePopup::BeforeFirstFrame(const PopupBaseState& zState) {
+    if (auto* popIn = m_popIn.Get()) popIn->Restart();
     const auto* state = dynamic_cast<const VehiclePropertyUpgradePopupState*>(&zState);
     if (!state) return;
     if (auto* title = m_titleLabel.Get()) title->SetText(state->Title);
@@ -227,6 +228,7 @@ void VehicleStarUpgradePopupEventProcessor::HandleEvent(UpgradeVehicleStarEvent&
 void VehicleStarUpgradePopupEventProcessor::OnGoToStore() { GoToStore(ePopupTypes::vehicleStarUpgrade); }
 
 void VehicleStarUpgradePopup::BeforeFirstFrame(const PopupBaseState& zState) {
+    if (auto* popIn = m_popIn.Get()) popIn->Restart();
     const auto* state = dynamic_cast<const VehicleStarUpgradePopupState*>(&zState);
     if (!state) return;
     if (auto* title = m_titleLabel.Get()) title->SetText(state->Title);

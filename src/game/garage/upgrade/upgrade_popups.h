@@ -78,6 +78,7 @@ public:
     void AdvancePulse(float zSeconds);
 
     platform::Ref<platform::ui::Text> m_titleLabel;
+    platform::Ref<GaragePopups::PopIn> m_popIn;
     platform::Ref<Atlas::UISprite> m_iconSprite;
     platform::Ref<platform::ui::Slider> m_nextLevelSlider;
     platform::Ref<platform::ui::Image> m_nextLevelForegroundImage;
@@ -151,6 +152,7 @@ public:
     void OnShow() override {}
 
     platform::Ref<platform::ui::Text> m_titleLabel;
+    platform::Ref<GaragePopups::PopIn> m_popIn;
     platform::Ref<StarLevelView> m_starLevelView;
     platform::Ref<CurrencyView> m_cashCostView;
     platform::Ref<CurrencyView> m_goldCostView;

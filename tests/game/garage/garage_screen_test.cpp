@@ -1,0 +1,275 @@
+// The garage screen's views on records made by hand: upgrade bars and states, the car panel's level-up offer and its
+// pin, variant tiles, crate buttons, the unlock panel and the layout tabs, on the screen as it is built.
+#include "game/garage/screen/garage_screen.h"
+
+#include <gmock/gmock.h>
+
+#include "game/data/data_fixture.h"
+#include "game/data/game_data_helper.h"
+#include "game/garage/screen/layout.h"
+#include "platform/scene/scene.h"
+
+namespace Tessarine {
+namespace {
+
+using ePin = Game::Notifications::eType;
+using platform::Node;
+
+bool Shown(const Node* zNode) { return zNode && zNode->IsActive(); }
+template <class T>
+bool Shown(const platform::Ref<T>& zRef) {
+    if constexpr (std::is_same_v<T, Node>) {
+        return Shown(zRef.Get());
+    } else {
+        return zRef && zRef->GetNode().IsActive();
+    }
+}
+bool IsInside(const Node& zNode, const Node& zAncestor) {
+    for (const Node* at = &zNode; at; at = at->Parent()) {
+        if (at == &zAncestor) return true;
+    }
+    return false;
+}
+
+// The starting profile, whose first car is unlocked, and the garage screen as the game builds it.
+class GarageScreenTest : public Game::test::DataFixture {
+protected:
+    GarageScreenTest() : view(BuildGarageScreen()) {
+        ApplyOnline(StartingProfile());
+        Pins().ClearAll();
+        platform::Scene::Instance().BeginFrame();
+        platform::Scene::Instance().EndFrame();
+    }
+    ~GarageScreenTest() override { Pins().ClearAll(); }
+    static std::shared_ptr<GarageModeParams> FirstCar() {
+        auto params = std::make_shared<GarageModeParams>();
+        params->DisplayVehicleID = eVehicle::Car1;
+        return params;
+    }
+    void Light(ePin zPin) {
+        Pins().ClearNotification(zPin);
+        Pins().UpdateCount(zPin, 0);
+        Pins().UpdateCount(zPin, 1);
+    }
+
+    GarageModeView& view;
+};
+
+TEST_F(GarageScreenTest, AnUpgradeShowsItsBarAndOneStateAndAnIdleOneClearsTheUpgradePin) {
+    struct Case {
+        int level, max, parts, cost;
+        bool upgrading, unlocked;
+        float bar;
+        bool ready, showsUpgrade, showsUpgrading, showsMax, clearsPin;
+    };
+    const Case cases[] = {
+        {0, 10, 5, 5, false, true, 0.05f, true, true, false, false, true},
+        {1, 10, 2, 5, false, true, 0.1f, false, true, false, false, true},
+        {3, 10, 5, 5, false, false, 0.3f, false, true, false, false, true},  // a locked car is never ready
+        {10, 10, 9, 1, false, true, 1.0f, false, false, false, true, true},
+        {10, 10, 9, 1, true, true, 1.0f, false, false, true, true, false},  // a timer running at the top level
+    };
+    GarageUpgradeButton& button = *view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << "/" << c.max << (c.upgrading ? " upgrading" : ""));
+        Light(ePin::UpgradeCar);
+        VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Engine);
+        state.m_level = c.level;
+        state.m_maxLevel = c.max;
+        state.m_currentParts = c.parts;
+        state.m_partsCost = c.cost;
+        state.m_isUpgrading = c.upgrading;
+        state.m_isVehicleUnlocked = c.unlocked;
+        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(90);
+        button.SetViewForState(state);
+        EXPECT_FLOAT_EQ(button.m_levelSlider->Value(), c.bar);
+        EXPECT_EQ(Shown(button.m_upgradeReadyContainer), c.ready);
+        EXPECT_NE(Shown(button.m_upgradeNotReadyContainer), c.ready);
+        EXPECT_EQ(Shown(button.m_upgradeContainer), c.showsUpgrade);
+        EXPECT_EQ(Shown(button.m_upgradingContainer), c.showsUpgrading);
+        EXPECT_EQ(Shown(button.m_maxLevelContainer), c.showsMax);
+        EXPECT_EQ(button.m_upgradeRequirementLabel->GetText(), fmt::format("{}/{}", c.parts, c.cost));
+        EXPECT_NE(Pins().IsNotificationActive(ePin::UpgradeCar), c.clearsPin);
+    }
+}
+
+TEST_F(GarageScreenTest, TheCarPanelOffersTheLevelUpAndThenItsPinGoesOut) {
+    struct Case {
+        int level, done, needed;
+        bool max, running;
+        bool levelUp, skip, info;
+        const char* infoText;
+    };
+    const Case cases[] = {
+        {1, 8, 8, false, false, true, false, false, ""},
+        {2, 3, 8, false, false, false, false, true, "LEVEL UP IN 5 UPGRADES"},
+        {2, 8, 8, false, true, false, true, false, ""},  // running, whatever the cash
+        {4, 8, 8, true, false, false, false, false, ""},
+    };
+    GarageCarSelectView& panel = *view.m_carSelectView;
+    GarageModeState state(FirstCar());
+    ASSERT_TRUE(state.IsVehicleUnlocked());
+    state.SetCurrentLayout(eGarageLayout::Upgrade);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "star level " << c.level << ", " << c.done << " of " << c.needed);
+        Light(ePin::LevelUpCar);
+        VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
+        star.m_level = c.level;
+        star.m_currentUpgrades = c.done;
+        star.m_upgradeRequirement = c.needed;
+        star.m_isMaxLevel = c.max;
+        star.m_isUpgrading = c.running;
+        star.m_currentCash = 0;
+        star.m_cashCost = 1000;
+        star.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(2);
+        panel.UpdateUpgradeContainer(state, star);
+        EXPECT_EQ(Shown(panel.m_levelUpButton), c.levelUp);
+        EXPECT_EQ(Shown(panel.m_skipLevelUpButton), c.skip);
+        EXPECT_EQ(Shown(panel.m_levelUpInfo), c.info);
+        if (c.info) {
+            EXPECT_EQ(panel.m_levelUpLabel->GetText(), c.infoText);
+        }
+        if (c.skip) {
+            EXPECT_THAT(panel.m_skipLevelUpLabel->GetText(), testing::StartsWith("LEVELING UP IN"));
+        }
+        EXPECT_EQ(Pins().IsNotificationActive(ePin::LevelUpCar), !c.levelUp);
+    }
+}
+
+TEST_F(GarageScreenTest, TheStarRowHoldsFiveStarsAndLevelZeroLightsTheFirst) {
+    StarLevelView& stars = *view.m_carSelectView->m_starLevelViewDisplay;
+    ASSERT_EQ(stars.GetStars().size(), 5u);
+    stars.SetStarLevel(0);
+    std::vector<std::string> names;
+    for (const auto& star : stars.GetStars()) names.push_back(star->m_spriteName);
+    EXPECT_THAT(names,
+                testing::ElementsAre("icon_star", "icon_star_bg", "icon_star_bg", "icon_star_bg", "icon_star_bg"));
+}
+
+TEST_F(GarageScreenTest, AVariantTileShowsItsCountInsideItsLockAndATapPreviewsOnlyOnce) {
+    CustomizationItemsScrollView& rims = *view.m_customizeLayoutView->ListFor(eCustomisation::Rim);
+    std::vector<std::tuple<eCustomizationAction, eCustomisation, int>> presses;
+    rims.SetCallback([&](eCustomizationAction zAction, eCustomisation zKind, int zVariant) {
+        presses.emplace_back(zAction, zKind, zVariant);
+    });
+    auto locked = std::make_shared<RimsItemState>(eVehicle::Car1, 2, false, "lemons_rim2");
+    locked->BlueprintOwned = 3;
+    locked->BlueprintNeeded = 10;
+    locked->Available = false;
+    locked->Owned = false;
+    auto previewed = std::make_shared<RimsItemState>(eVehicle::Car1, 1, true, "lemons_rim1");
+    previewed->Available = true;
+    previewed->Owned = false;
+    previewed->Cost = 2500;
+    rims.BeforeFirstRefresh({locked, previewed});
+    ASSERT_EQ(rims.Items()->size(), 2u);
+
+    CustomizationItemView& tile = *rims.Items()->front();
+    EXPECT_TRUE(Shown(tile.m_lockedContainer));
+    EXPECT_FALSE(Shown(tile.m_buyContainer));
+    EXPECT_FALSE(tile.IsAvailable());
+    EXPECT_EQ(tile.m_requirementView->m_requirementText->GetText(), "3/10");
+    EXPECT_TRUE(IsInside(tile.m_requirementView->GetNode(), *tile.m_lockedContainer));
+    EXPECT_TRUE(rims.IsAnyAvailable());  // the previewed one can be bought
+
+    tile.OnItemPressed();
+    rims.Items()->back()->OnItemPressed();
+    EXPECT_THAT(presses, testing::ElementsAre(std::tuple{eCustomizationAction::Select, eCustomisation::Rim, 2},
+                                              std::tuple{eCustomizationAction::None, eCustomisation::Rim, 1}));
+    rims.DeleteItems();
+    EXPECT_EQ(rims.Items(), nullptr);
+}
+
+TEST_F(GarageScreenTest, EachTabShowsItsOwnListAndALockedCarGetsTheOverlay) {
+    GarageCustomizeLayoutView& layout = *view.m_customizeLayoutView;
+    GarageModeState state(FirstCar());
+    const CustomItemList* records[] = {&state.DecalsStates(), &state.RimsStates(), &state.LightingStates(),
+                                       &state.SmokesStates()};
+    for (int kind = 0; kind < GarageCustomizeLayoutView::KINDS; ++kind) {
+        layout.ListFor(static_cast<eCustomisation>(kind))->BeforeFirstRefresh(*records[kind]);
+    }
+    for (int shown = 0; shown < GarageCustomizeLayoutView::KINDS; ++shown) {
+        layout.SetActiveCustomization(static_cast<eCustomisation>(shown), state);
+        for (int kind = 0; kind < GarageCustomizeLayoutView::KINDS; ++kind) {
+            EXPECT_EQ(layout.ListFor(static_cast<eCustomisation>(kind))->IsActive(), kind == shown)
+                << "showing " << shown << ", list " << kind;
+        }
+        const auto* tiles = layout.ListFor(static_cast<eCustomisation>(shown))->Items();
+        ASSERT_EQ(tiles->size(), records[shown]->size());
+        EXPECT_EQ((*tiles)[0]->m_itemIcon->m_spriteName, (*records[shown])[0]->IconSprite.SpriteName);
+    }
+    EXPECT_FALSE(Shown(layout.m_lockedScrollView));
+    GarageModeState locked(FirstCar());
+    locked.VehicleChanged(Game::GameDataHelper::GetVehicleDisplayIndex(eVehicle::Car2));
+    locked.UpdateVehicle();
+    ASSERT_FALSE(locked.IsVehicleUnlocked());
+    layout.SetActiveCustomization(eCustomisation::Rim, locked);
+    EXPECT_TRUE(Shown(layout.m_lockedScrollView));
+}
+
+TEST_F(GarageScreenTest, ACrateShowsItsPriceOrItsCountAndAFreeCountdownHidesOnceItEnds) {
+    GarageCratesLayoutView& crates = *view.m_cratesLayoutView;
+    GarageCrateButtonView& regular = *crates.m_crateButtons[0];
+    CrateButtonState none(eCrate::regular);
+    none.Quantity = 0;
+    none.Cost = 1234;
+    none.CanHaveFree = true;
+    none.IsFreeReady = false;
+    none.NextFreeDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(3);
+    regular.UpdateView(none);
+    EXPECT_TRUE(Shown(regular.m_buyButton));
+    EXPECT_FALSE(Shown(regular.m_openButton));
+    EXPECT_FALSE(Shown(regular.m_quantityLabel));
+    EXPECT_EQ(regular.m_costLabel->GetText(), "1,234");
+    EXPECT_TRUE(Shown(regular.m_timeLeftLabel));
+
+    none.NextFreeDate = Utils::GetLocalDateTimeNow() - std::chrono::seconds(1);
+    regular.UpdateView(none);
+    EXPECT_TRUE(none.IsFreeReady);
+    EXPECT_TRUE(Shown(regular.m_timeLeftLabel));  // still this frame
+    regular.UpdateView(none);
+    EXPECT_FALSE(Shown(regular.m_timeLeftLabel));
+    EXPECT_TRUE(Shown(regular.m_buyButton));  // until the crates are rebuilt
+
+    CrateButtonState three(eCrate::epic);
+    three.Quantity = 3;
+    GarageCrateButtonView& epic = *crates.m_crateButtons[2];
+    epic.UpdateView(three);
+    EXPECT_TRUE(Shown(epic.m_openButton));
+    EXPECT_EQ(epic.m_quantityLabel->GetText(), "x3");
+    EXPECT_FALSE(Shown(epic.m_timeLeftLabel));
+}
+
+TEST_F(GarageScreenTest, TheUnlockPanelAsksForGoldUntilTheBlueprintsSuffice) {
+    GarageUnlockCarView& unlock = *view.m_unlockCarView;
+    VehicleUnlockState state(eVehicle::Car3);
+    state.BlueprintsCost = 10;
+    state.GoldCost = 120;
+    for (int owned : {3, 10}) {
+        state.CurrentBlueprints = owned;
+        unlock.UpdateView(state);
+        EXPECT_EQ(Shown(unlock.m_unlockGoldContainer), owned < 10);
+        EXPECT_EQ(Shown(unlock.m_unlockBlueprintsContainer), owned >= 10);
+        EXPECT_EQ(unlock.m_blueprintRequirement->GetText(), fmt::format("{}/10", owned));
+    }
+}
+
+TEST_F(GarageScreenTest, LayoutTabsReportATapButNotAMoveAndTheirPinsStayOutsideTheLayouts) {
+    std::vector<eGarageLayout> reported;
+    view.SetLayoutCallback([&](eGarageLayout zLayout) { reported.push_back(zLayout); });
+    GarageLayoutViewBase& crates = *view.m_cratesLayoutView;
+    crates.SetToggleSelected(true);
+    EXPECT_TRUE(crates.m_layoutToggle->IsOn());
+    EXPECT_TRUE(reported.empty());
+    view.m_inventoryLayoutView->m_layoutToggle->SetIsOn(true);  // as a tap does
+    EXPECT_THAT(reported, testing::ElementsAre(eGarageLayout::Inventory));
+    for (eGarageLayout layout :
+         {eGarageLayout::Upgrade, eGarageLayout::Customise, eGarageLayout::Crates, eGarageLayout::Inventory}) {
+        GarageLayoutViewBase& tab = *view.LayoutView(layout);
+        EXPECT_FALSE(IsInside(*tab.m_notificatioPin, tab.GetNode())) << platform::EnumName(layout);
+        EXPECT_FALSE(IsInside(tab.m_layoutToggle->GetNode(), tab.GetNode())) << platform::EnumName(layout);
+    }
+}
+
+}  // namespace
+}  // namespace Tessarine
