@@ -16,28 +16,24 @@
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/fast_travel/fast_travel_popup.h"
+#include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/home/layout.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/settings/settings_mode.h"
+#include "game/frontend/store/store_mode.h"
 #include "game/garage/garage_wiring.h"
 #include "game/garage/screen/layout.h"
 #include "game/garage/showroom/showroom.h"
-#include "game/race/challenge_select/challenge_select_mode.h"
-#include "game/race/endless_play/endless_play_mode.h"
-#include "game/race/endless_screens.h"
-#include "game/race/game_sessions.h"
-#include "game/race/tutorial/tutorial_play_mode.h"
-#include "game/frontend/goals/goals_popups.h"
-#include "game/frontend/purchase/purchase_popups.h"
-#include "game/frontend/settings/settings_mode.h"
-#include "game/frontend/store/store_mode.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
+#include "game/race/endless_screens.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_results/race_results_mode.h"
+#include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/audio_setup.h"
 #include "game/services/social.h"
 #include "platform/scene/scene.h"
@@ -72,7 +68,6 @@ void StartTitle() {
     StartEmbeddedBackend();
     Tessarine::Game::InstallRaceSessions();  // after the backend, whose creation it joins
     Tessarine::Game::InstallTutorial();      // after the race sessions, which it joins
-    Tessarine::Game::InstallRaceSessions();  // joins the backend's creation hook, so after it
 
     // Screens, popups, alert templates and overlays are collected once, by the app root's creation and start.
     Tessarine::BuildBootScreen();

@@ -69,17 +69,11 @@ TEST_F(AppRootTest, ControllerLookupsLogAMissAndServeTheFirstAdded) {
     EXPECT_EQ(game.GamePopups().GetPopupController(ePopupTypes::credits), nullptr);
     EXPECT_THAT(errors.Take(), ElementsAre("Fail to find controller for popup credits, try adding it in the "
                                            "KorvanePopupsController constructor"));
-    // A mode that the title gives no controller of its own keeps the fixture's, the first added.
-    eMode mode = eMode::NONE;
-    ModeController* first = nullptr;
-    for (int i = 0; i < MODE_COUNT && !first; ++i) {
-        mode = static_cast<eMode>(i);
-        first = dynamic_cast<TestModeController*>(game.GameModes().GetModeController(mode));
-    }
-    ASSERT_NE(first, nullptr);
-    auto& second = game.GameModes().CreateController<TestModeController>(mode);
-    EXPECT_NE(game.GameModes().GetModeController(mode), &second);
-    EXPECT_EQ(game.GameModes().GetController<TestModeController>(mode), first);
+    StandIn(eMode::Classic);
+    ModeController* first = &Controller(eMode::Classic);
+    auto& second = game.GameModes().CreateController<TestModeController>(eMode::Classic);
+    EXPECT_NE(game.GameModes().GetModeController(eMode::Classic), &second);
+    EXPECT_EQ(game.GameModes().GetController<TestModeController>(eMode::Classic), first);
 }
 
 TEST_F(AppRootTest, MonitorsMayRemoveThemselvesWithoutSkippingTheNext) {

@@ -52,10 +52,6 @@ FrameworkTest::FrameworkTest() {
         ModeStateFactory::Register(mode, [](const ModeParamsPtr& zParams) -> std::shared_ptr<ModeStateBase> {
             return std::make_shared<TestModeStateAny>(zParams);
         });
-        // The title's own screens give way to the test's, but for the log-in and Home, whose tests drive the real ones.
-        if (mode != eMode::Login && mode != eMode::Home) {
-            KorvaneGameController::GameInstance->GameModes().RemoveControllers(mode);
-        }
         m_controllers[mode] =
             &KorvaneGameController::GameInstance->GameModes().CreateController<TestModeController>(mode);
     }

@@ -171,6 +171,12 @@ protected:
     void Go(eMode zMode, eNavStackAction zAction = eNavStackAction::NONE, int zTag = 0);
     TestScreen& Screen(eMode zMode) { return *m_screens.at(zMode); }
     TestModeController& Controller(eMode zMode) { return *m_controllers.at(zMode); }
+    // Puts the test's controller in place of the title's own for that screen.
+    void StandIn(eMode zMode) {
+        KorvaneModesControllerHolder& modes = KorvaneGameController::GameInstance->GameModes();
+        modes.RemoveControllers(zMode);
+        m_controllers[zMode] = &modes.CreateController<TestModeController>(zMode);
+    }
     const GameStateBase& Game() const { return StateManager::Common(); }
     eMode CurrentMode() const { return Game().Transitions().CurrentModeID(); }
     TestPopup& Popup(ePopupTypes zType);

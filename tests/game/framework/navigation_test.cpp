@@ -7,7 +7,11 @@ using testing::ElementsAre;
 
 class NavigationTest : public FrameworkTest {
 protected:
-    NavigationTest() { Settle(); }  // Boot is in
+    NavigationTest() {
+        StandIn(eMode::Classic);
+        StandIn(eMode::EndlessResults);
+        Settle();  // Boot is in
+    }
 };
 
 TEST_F(NavigationTest, TheFirstScreenSkipsItsIncomingAnimationAndIsInOnTheThirdUpdate) {

@@ -1,6 +1,5 @@
-// Where the screens that raise on-boarding steps learn of the on-boarding: Home, the garage and the results pacing.
+// Where the screens that raise on-boarding steps learn of the on-boarding: Home and the results pacing.
 #include "game/frontend/home/home_mode.h"
-#include "game/garage/garage_controller.h"
 #include "game/race/onboarding/onboarding.h"
 #include "game/race/score_tally.h"
 
@@ -22,11 +21,6 @@ void LinkOnBoardingToScreens() {
     home.completeOnBoarding = [](eOnBoarding zStep) { EventProcessor::TriggerEvent(OnBoardingCompleteEvent(zStep)); };
     home.showOnBoarding = &Show;
     home.syncOnBoarding = [] { EventProcessor::TriggerEvent(OnBoardingSyncEvent()); };
-
-    GarageLinks& garage = GarageLinks::Instance();
-    garage.isOnBoardingDone = &IsDone;
-    garage.isOnBoardingInProgress = [] { return InProgress() != eOnBoarding::none; };
-    garage.showOnBoarding = &Show;
 
     ResultsMonitor::s_canShowFirstCrateHint = [] {
         return !IsDone(eOnBoarding::first_crate) && InProgress() == eOnBoarding::none;
