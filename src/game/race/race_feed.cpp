@@ -40,10 +40,12 @@ eMode PlayModeOf(eSession zKind) {
     }
 }
 
-bool PlayScreenIsUp() {
+// The race's own play screen is up, and it is the one this feed belongs to.
+bool PlayScreenIsUp(eMode zFeedMode) {
     const ModeStateBase* mode = StateManager::Common().Modes().CurrentState();
     const GameSessionStateBase* session = DrivenSession();
-    return mode && session && mode->ModeID() == PlayModeOf(session->SessionType()) && mode->IsFullyActive();
+    return mode && session && mode->ModeID() == zFeedMode && zFeedMode == PlayModeOf(session->SessionType()) &&
+           mode->IsFullyActive();
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void EndlessPlayDebugView::OnEnable() {
 }
 
 void EndlessPlayDebugView::OnUpdate() {
-    if (PlayScreenIsUp()) Step(platform::Time::Delta());
+    if (PlayScreenIsUp(m_playMode)) Step(platform::Time::Delta());
 }
 
 void EndlessPlayDebugView::RefreshScore() {

@@ -17,6 +17,9 @@ public:
     void OnUpdate() override;
     void OnFocusChanged(bool zHasFocus) override;
 
+    // The play screen this feed belongs to; each play screen carries one, and only the shown one steps the race.
+    void SetPlayMode(eMode zMode) { m_playMode = zMode; }
+
     // One frame of the feed, whatever screen is showing; OnUpdate calls it only on the fully shown play screen.
     void Step(float zDeltaTime);
     // Coming back from the background pauses a race that is being driven.
@@ -41,6 +44,7 @@ public:
 private:
     static void RefreshScore();
 
+    eMode m_playMode = eMode::EndlessPlay;
     int m_lastVehicleHP = 0;
     float m_lastDriftDistance = 0.0f;  // metres
     float m_lastTotalDist = 0.0f;      // metres
