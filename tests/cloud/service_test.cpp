@@ -4,6 +4,7 @@
 #include "cloud/accounts.h"
 #include "cloud_fixture.h"
 #include "platform/core/backend_wire.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ TEST_F(ServiceTest, ARefusalChangesNothingAndAResentMessageAppliesOnce) {
     ASSERT_TRUE(Await(answer).succeeded);
     EXPECT_NE(answer->text.find(R"("counted":true)"), std::string::npos);
     EXPECT_EQ(State(), before + "x") << "the resent message was applied again";
+}
+
+// A run seeded like the one before it draws the same numbers; its messages must still be new to the service.
+TEST_F(ServiceTest, TheNextRunsMessagesAreNeverTakenForResentOnes) {
+    platform::Random::Shared().Seed(7);
+    StartClient();
+    LogInAnonymously();
+    const std::string before = State();
+    ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
+    platform::Random::Shared().Seed(7);
+    StartClient();
+    LogInAnonymously();
+    ASSERT_TRUE(Run("Count_v2", "{}").succeeded);
+    EXPECT_EQ(State(), before + "xx");
 }
 
 TEST_F(ServiceTest, ACutLinkFailsOrHoldsMessages) {

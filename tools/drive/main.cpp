@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    // A run makes no sound, also on a machine with a sound card.
-    platform::SoundDevice::UseSilentOutput();
+    // A run without a window makes no sound, also on a machine with a sound card.
+    if (!showsWindow) platform::SoundDevice::UseSilentOutput();
     if (!platform::Device::Open(options, error)) return Fail(error);
     platform::Files::SetDataFolder(dataFolder);
     platform::Clock::Simulate(START_DATE);
@@ -82,13 +82,6 @@ int main(int argc, char** argv) {
     drive::RegisterAutopilotStep();
     drive::RegisterGameSteps();
     app::AcceptBackendTestControls();
-    drive::RegisterStep("open", "open SCREEN[:ARGUMENT]",
-                        [](drive::Runner&, const drive::Step& zStep) -> drive::StepResult {
-                            if (zStep.words.size() != 1) return std::string();
-                            if (!app::OpenForScript(zStep.words[0]))
-                                return fmt::format("{} opens no screen or popup", zStep.words[0]);
-                            return std::nullopt;
-                        });
 
     int result = 0;
     {

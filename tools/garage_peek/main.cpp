@@ -1,7 +1,7 @@
-// korvane-garage-peek: the scripted player of korvane-drive with steps of its own that open the garage and choose
-// its layout, tab and car, so that every layout can be looked at without the screens that lead there.
+// korvane-garage-peek: the scripted player of korvane-drive with steps of its own that open the garage (or Home) and
+// choose its layout, tab and car, so that every layout can be looked at without the screens that lead there.
 //
-//     korvane-garage-peek SCRIPT      steps: garage, layout NAME, tab KIND, select VARIANT, car next
+//     korvane-garage-peek SCRIPT      steps: garage, home, layout NAME, tab KIND, select VARIANT, car next
 #include <stdlib.h>
 
 #include <fmt/format.h>
@@ -12,6 +12,7 @@
 #include "drive/steps.h"
 #include "game/framework/events/event.h"
 #include "game/framework/startup/startup_modes.h"
+#include "game/frontend/home/home_mode.h"
 #include "game/garage/garage_controller.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
@@ -24,11 +25,16 @@ using namespace Tessarine;
 
 constexpr auto START_DATE = std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(12);
 
-drive::StepResult OpenGarage(drive::Runner& zRunner, const drive::Step&) {
-    EventProcessor::TriggerEvent(ChangeModeEvent(
-        std::make_shared<LoadingModeParams>(StagesState::eStages::frontend, std::make_shared<GarageModeParams>()),
-        eNavStackAction::CLEAR));
-    if (!zRunner.FramesUntil([] { return IsGarageSettled(); }, 20.0f)) return "the garage did not open";
+drive::StepResult Open(drive::Runner& zRunner, ModeParamsPtr zParams) {
+    const eMode mode = zParams->ModeID();
+    EventProcessor::TriggerEvent(
+        ChangeModeEvent(std::make_shared<LoadingModeParams>(StagesState::eStages::frontend, std::move(zParams)),
+                        eNavStackAction::CLEAR));
+    const auto arrived = [mode] {
+        const auto& navigation = StateManager::Common().Transitions();
+        return navigation.CurrentModeID() == mode && !navigation.IsTransitioning();
+    };
+    if (!zRunner.FramesUntil(arrived, 20.0f)) return fmt::format("{} did not open", platform::EnumName(mode));
     return {};
 }
 
@@ -58,7 +64,12 @@ int main(int argc, char** argv) {
     platform::Files::SetDataFolder(pattern);
     platform::Clock::Simulate(START_DATE);
     drive::RegisterPlatformSteps();
-    drive::RegisterStep("garage", "garage", &OpenGarage);
+    drive::RegisterStep("garage", "garage", [](drive::Runner& zRunner, const drive::Step&) {
+        return Open(zRunner, std::make_shared<GarageModeParams>());
+    });
+    drive::RegisterStep("home", "home", [](drive::Runner& zRunner, const drive::Step&) {
+        return Open(zRunner, std::make_shared<HomeModeParams>());
+    });
     drive::RegisterStep("layout", "layout NAME", [](drive::Runner& zRunner, const drive::Step& zStep) {
         if (zStep.words.size() != 1) return drive::StepResult("layout NAME");
         return Raise(zRunner,

@@ -151,7 +151,7 @@ void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
         Analytics& analytics = Analytics::Instance();
         analytics.ResetProperties("BuyUpgrade", true);
         analytics.AddProperty("WhichCar", car);
-        analytics.AddProperty("WhichUpgrade", part);
+        analytics.AddProperty("WhichUpgrade", std::string(platform::EnumName(part)));
         if (zReply.currency) analytics.AddProperty("CashCost", CashBefore(zReply));
         if (const G::VehicleData* held = User().Garage().GetVehicle(car)) {
             analytics.AddProperty("NewLevel",
@@ -171,7 +171,7 @@ void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
         analytics.ResetProperties("SkipUpgrade", true);
         if (zReply.currency) analytics.AddProperty("GoldCost", GoldBefore(zReply));
         analytics.AddProperty("WhichCar", car);
-        analytics.AddProperty("WhichUpgrade", part);
+        analytics.AddProperty("WhichUpgrade", std::string(platform::EnumName(part)));
         analytics.SendEvent("SkipUpgrade", true);
         CurrenciesAndCars(zReply);
     };

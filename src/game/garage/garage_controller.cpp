@@ -5,6 +5,7 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/title/korvane_controller.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/race/onboarding/onboarding.h"
@@ -20,22 +21,13 @@ using eAction = GarageModeChangeCustomItemEvent::eCustomizationAction;
 Game::UserData& User() { return MetaData::Instance().User(); }
 }  // namespace
 
-GarageLinks& GarageLinks::Instance() {
-    static GarageLinks s_links;
-    return s_links;
-}
-
 void GarageLinks::OpenStore(TopBarLinks::eStoreFocus zFocus) {
     const auto open = TopBarLinks::Instance().openStore;
     if (open) {
         open(zFocus);
     } else {
-        ConsoleOutMissingLink("openStore");
+        ConsoleOut::LogError("The top bar's link openStore is not set; the garage cannot open the store");
     }
-}
-
-void GarageLinks::ConsoleOutMissingLink(const char* zName) {
-    ConsoleOut::LogError("The garage's link {} is not set", zName);
 }
 
 GarageModeController* GarageModeController::Find() {
@@ -115,10 +107,13 @@ void GarageModeController::UnlockVehicle(eVehicle zVehicle, bool zUseGold) {
 void GarageModeController::OnGoToStorePressed() { GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None); }
 
 void GarageModeController::OpenCrate(eCrate zCrate) {
-    GarageLinks::Call(&GarageLinks::openCrate, "openCrate", zCrate, User().Inventory().GetTotalCratesOwned(zCrate));
+    EventProcessor::TriggerEvent(ShowPopupEvent(
+        std::make_shared<OpenCratePopupParams>(zCrate, User().Inventory().GetTotalCratesOwned(zCrate), false)));
 }
 
-void GarageModeController::BuyCrate(eCrate zCrate) { GarageLinks::Call(&GarageLinks::buyCrate, "buyCrate", zCrate); }
+void GarageModeController::BuyCrate(eCrate zCrate) {
+    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
+}
 
 void GarageModeController::SelectCustomItem(eCustomisation zKind, int zVariant) {
     IWritableGarageModeState* state = WritableState();

@@ -1,8 +1,6 @@
 // The garage's write side: its events, the processor that routes them, the controller that alone writes the garage
-// state, the monitors that watch it each frame, and the links to the screens and services it opens.
+// state, the monitors that watch it each frame, and its way to the store.
 #pragma once
-
-#include <functional>
 
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/alerts.h"
@@ -16,27 +14,10 @@ namespace Tessarine {
 using eOnBoarding = Game::OnBoardingTypes::eOnBoarding;
 using eCurrency = Game::GameDataTypes::eCurrency;
 
-// What the garage asks of parts built elsewhere: the crate popups, and the store through the top bar's link. An
-// unset link is logged and skipped.
+// How the garage reaches the store: through the top bar's link, which the store sets.
 struct GarageLinks {
-    std::function<void(eCrate, int)> openCrate;  // the crate opening popup, with the crates held
-    std::function<void(eCrate)> buyCrate;        // the crate purchase popup
-    static GarageLinks& Instance();
-    // Stacks the store through the top bar's link, focused on cash or gold, or on nothing.
+    // Stacks the store focused on cash or gold, or on nothing; without the link, logs and does nothing.
     static void OpenStore(TopBarLinks::eStoreFocus zFocus);
-    // Runs a link when it is set, else logs its name.
-    template <class F, class... Args>
-    static void Call(std::function<F> GarageLinks::*zLink, const char* zName, Args&&... zArgs) {
-        const std::function<F> link = Instance().*zLink;
-        if (link) {
-            link(std::forward<Args>(zArgs)...);
-        } else {
-            ConsoleOutMissingLink(zName);
-        }
-    }
-
-private:
-    static void ConsoleOutMissingLink(const char* zName);
 };
 
 class GarageModeController final : public ModeController {

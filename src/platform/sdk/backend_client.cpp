@@ -1,6 +1,7 @@
 #include "platform/sdk/backend_client.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/core/backend_wire.h"
 #include "platform/core/files.h"
@@ -41,6 +42,13 @@ std::string RandomHex(int zWords) {
     return text;
 }
 
+// Message ids must never repeat from one run to the next, or the service would answer a new message with the reply to
+// an old one. A seeded source repeats itself by design, so the run's nonce comes from the system's entropy.
+std::string RunNonce() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
 std::string NetworkFailureText() {
     return ToJson(wire::Failure{STATUS_NETWORK_ERROR, REASON_NETWORK_TIMEOUT, "The service could not be reached"});
 }
@@ -56,7 +64,7 @@ struct BackendClient::Message {
 
 BackendClient& BackendClient::Instance() { return RunScoped<BackendClient>(); }
 
-BackendClient::BackendClient() : m_deviceNonce(RandomHex(2)) {}
+BackendClient::BackendClient() : m_deviceNonce(RunNonce()) {}
 
 BackendClient::~BackendClient() = default;
 

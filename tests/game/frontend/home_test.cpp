@@ -8,6 +8,7 @@
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/home/home_mode.h"
+#include "game/frontend/home/layout.h"
 
 namespace Tessarine::test {
 namespace {
@@ -238,6 +239,29 @@ TEST_F(HomeTest, OfflineTheMonitorIsQuietAndTheRacesThatNeedTheServerSayWhy) {
     EXPECT_TRUE(KorvaneStateManager::Game().InOfflineMode());
 }
 
+// The screen's own objects against the state tree: what shows online and offline, and the pins of the state.
+TEST_F(HomeTest, TheScreenShowsReconnectAndTheGreyedTwinsExactlyWhenTheyApply) {
+    if (User().IsDailyLoyaltyCollectable()) ClaimTodaysReward();
+    G::MetaData::Instance().Notification().Activate(eNotification::DailyTask);
+    Arrive();
+    HomeMode& view = BuildHomeScreen();
+    ASSERT_FALSE(User().IsClassicModeUnlocked());
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        EventProcessor::TriggerEvent(SetGameOfflineEvent(offline));
+        view.BeforeFirstUpdate();
+        EXPECT_EQ(view.m_reconnectButton->IsActive(), offline);
+        EXPECT_EQ(view.m_reconnectIcon->m_spriteName, offline ? "icon_wifi_off" : "icon_wifi_on");
+        EXPECT_EQ(view.m_challengeButton->IsActive(), !offline);
+        EXPECT_EQ(view.m_challengeButtonDisabled->IsActive(), offline);
+        EXPECT_FALSE(view.m_classicButton->IsActive()) << "locked";
+        EXPECT_TRUE(view.m_classicButtonDisabled->IsActive());
+        EXPECT_FALSE(view.m_toggleOfflineButton->IsActive());
+        EXPECT_TRUE(view.m_dailyTaskNotificationPin->IsActive());
+        EXPECT_FALSE(view.m_garageNotificationPin->IsActive());
+    }
+}
+
 TEST_F(HomeTest, TheRaceButtonsBeginTheirSessionThenOpenTheirScreenOnTheBackStack) {
     if (User().IsDailyLoyaltyCollectable()) ClaimTodaysReward();
     Arrive();
@@ -288,6 +312,24 @@ TEST_F(HomeTest, PinsFollowTheirNotificationsAndARunningUpgradeIsNoGaragePin) {
         const HomeModeState state(std::make_shared<HomeModeParams>());
         EXPECT_TRUE((state.*pin)()) << platform::EnumName(type);
     }
+}
+
+// What the offerwall credited is claimed once it closes; with nothing credited nothing is asked of the backend.
+TEST_F(HomeTest, TheOfferwallsCreditsAreClaimedAsGoldWhenItCloses) {
+    int shows = 0;
+    HomeLinks::Instance().showOfferwall = [&shows](std::function<void()> zClosed) {
+        ++shows;
+        zClosed();
+    };
+    for (const auto& [credited, gold] : {std::pair{0, 0}, std::pair{30, 30}, std::pair{30, 0}, std::pair{45, 15}}) {
+        SCOPED_TRACE(credited);
+        User().Profile().SetTokensToCollect(credited);
+        const auto before = User().Gold.Balance;
+        Input(HomeShowOfferwallEvent());
+        for (int pump = 0; pump < 6; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
+        EXPECT_EQ(User().Gold.Balance - before, gold);
+    }
+    EXPECT_EQ(shows, 4);
 }
 
 // The server can replace the review link; a link of any other kind is never handed to the device.

@@ -136,6 +136,24 @@ TEST_F(GarageScreenTest, TheCarPanelOffersTheLevelUpAndThenItsPinGoesOut) {
     }
 }
 
+TEST_F(GarageScreenTest, TheBuiltButtonsReachTheirCallbacks) {
+    std::vector<eCarUpgrade> upgrades;
+    std::vector<eCrate> crates;
+    view.SetUpgradeCallback([&](eCarUpgrade zKind) { upgrades.push_back(zKind); });
+    view.SetCrateCallback([&](eCrate zCrate) { crates.push_back(zCrate); });
+    view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Tires)->m_upgradeButton->Click();
+    view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Nitrous)->m_skipUpgradeButton->Click();
+    view.m_carSelectView->m_levelUpButton->Click();
+    view.m_carSelectView->m_skipLevelUpButton->Click();
+    EXPECT_THAT(upgrades,
+                testing::ElementsAre(eCarUpgrade::Tires, eCarUpgrade::Nitrous, eCarUpgrade::Star, eCarUpgrade::Star));
+    CrateButtonState monster(eCrate::monster);
+    view.m_cratesLayoutView->m_crateButtons[3]->UpdateView(monster);
+    view.m_cratesLayoutView->m_crateButtons[3]->m_buyButton->Click();
+    view.m_cratesLayoutView->m_crateButtons[3]->m_openButton->Click();
+    EXPECT_THAT(crates, testing::ElementsAre(eCrate::monster, eCrate::monster));
+}
+
 TEST_F(GarageScreenTest, TheStarRowHoldsFiveStarsAndLevelZeroLightsTheFirst) {
     StarLevelView& stars = *view.m_carSelectView->m_starLevelViewDisplay;
     ASSERT_EQ(stars.GetStars().size(), 5u);

@@ -3,8 +3,10 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
+#include "game/framework/alerts/alert_builders.h"
 #include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/core/utils.h"
+#include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
@@ -34,13 +36,15 @@ protected:
           skipPopup(BuildSkipPropertyUpgradePopup()),
           unlockPopup(BuildVehicleUnlockPopup()),
           customPopup(BuildPurchaseCustomItemPopup()) {
-        // The stand-in screens of the fixture give way to the garage's own state and popups.
+        // The fixture's stand-in gives way to the garage's own state and controller.
         ModeStateFactory::Register(eMode::Garage, &ModeStateFactory::Create<GarageModeState>);
+        KorvaneGameController::GameInstance->GameModes().RemoveControllers(eMode::Garage);
+        KorvaneGameController::GameInstance->GameModes().CreateController<GarageModeController>();
         EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
         EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
         User().Edit().SetLocalData();
         TopBarLinks::Instance().openStore = [this](eStoreFocus zFocus) { stores.push_back(zFocus); };
-        Game::AttachOnBoarding();
+        Game::AttachOnBoarding();  // the garage's hints are the game's on-boarding alerts
         if (zHintsSeen) {
             for (eOnBoarding step : {eOnBoarding::unlock_car, eOnBoarding::upgrade_car, eOnBoarding::levelup_car}) {
                 Game::OnBoardingController::Instance().CompleteOnBoarding(step);
@@ -84,14 +88,6 @@ protected:
         return *state;
     }
     GarageModeController& Controller() { return *GarageModeController::Find(); }
-    // The errors, without the analytics complaint that every upgrade purchase logs.
-    std::vector<std::string> Errors() {
-        std::vector<std::string> kept;
-        for (std::string& line : errors.Take()) {
-            if (line != "Analytics property WhichUpgrade is sent as text") kept.push_back(std::move(line));
-        }
-        return kept;
-    }
     bool IsOpen(ePopupTypes zType) const { return Game().Popups().GetActiveState(zType) != nullptr; }
     bool Waiting() const { return KorvaneStateManager::Game().IsWaitingForNetwork(); }
     template <class S>
@@ -237,6 +233,48 @@ TEST_F(GarageTest, UnlockingChecksGoldOrBlueprintsFirstAndOpensTheConfirmationAt
     EXPECT_TRUE(IsOpen(ePopupTypes::vehicleUnlock));
 }
 
+TEST_F(GarageTest, ACrateKindWithNoneHeldOffersItsPurchase) {
+    OpenGarage(eVehicle::none, eLayout::Crates);
+    ASSERT_EQ(User().Inventory().GetTotalCratesOwned(eCrate::epic), 0) << "epic crates are never free";
+    EventProcessor::TriggerUserInputEvent(GarageModeOpenCrateEvent(eCrate::epic));
+    Frames(2);
+    EXPECT_TRUE(IsOpen(ePopupTypes::buyCrate));
+    EXPECT_FALSE(IsOpen(ePopupTypes::openCrate));
+}
+
+TEST_F(GarageTest, AnUpgradeEventShowsWhatTheButtonsDecided) {
+    OpenGarage();
+    EventProcessor::TriggerUserInputEvent(GarageModeUpgradeEvent(GameAlertHelper::GetReachedMaxLevelAlert()));
+    Frames(2);
+    EXPECT_NE(TopAlert<SimpleAlertState>(), nullptr);
+    EventProcessor::TriggerUserInputEvent(GarageModeUpgradeEvent(EngineParams()));
+    Frames(2);
+    EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
+}
+
+TEST_F(GarageTest, TheBackKeyClosesEveryGaragePopupButTheCustomItemOne) {
+    OpenGarage();
+    const eVehicle car = Garage().VehicleID();
+    struct Case {
+        PopupParamsPtr params;
+        bool closes;
+    };
+    for (const Case& c :
+         {Case{EngineParams(), true},
+          Case{std::make_shared<VehicleUnlockPopupParams>(Game::GameDataHelper::GetVehicleForDisplayIndex(1), false),
+               true},
+          Case{std::make_shared<PurchaseCustomItemPopupParams>(car, eCustomisation::Rim, 1), false}}) {
+        const ePopupTypes type = c.params->PopupType;
+        Open(c.params);
+        PressBack();
+        Frames(3);
+        EXPECT_EQ(IsOpen(type), !c.closes) << platform::EnumName(type);
+        if (IsOpen(type)) EventProcessor::TriggerEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
+        Frames(3);
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 class HintsTest : public GarageTest {
 protected:
     HintsTest() : GarageTest(false) {}
@@ -304,7 +342,7 @@ TEST_F(GarageTest, AnUpgradeBoughtAtTheExactPriceRebuildsTheGarageAndCloses) {
     EXPECT_FALSE(Waiting());
     const VehicleUpgradeState& after = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
     EXPECT_TRUE(after.m_isUpgrading || after.m_level == 1) << "the garage shows the bought level";
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, TooLittleCashAlertsAndAFailedRequestLeavesThePopupOpenForAnotherTry) {
@@ -408,7 +446,18 @@ TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     EXPECT_FALSE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "skipped";
     EXPECT_FALSE(IsOpen(ePopupTypes::skipPropertyUpgrade));
     EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading) << "the garage was rebuilt";
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+TEST_F(SkipTest, AnUpgradeWhoseTimerRunsIsRefusedWithoutAskingTheService) {
+    Open(EngineParams());
+    VehiclePropertyUpgradePopupInputs::OnUpgradePressed();
+    Frame();  // handled
+    EXPECT_FALSE(Waiting()) << "nothing was sent";
+    Frames(4);
+    EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
+    EXPECT_EQ(TopAlert<DualChoiceAlertState>(), nullptr) << "the fail sound alone";
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(SkipTest, TooLittleGoldAtThePressOffersTheStore) {
@@ -463,7 +512,7 @@ TEST_F(GarageTest, RepliesAfterThePopupOrTheGarageHasGoneSkipWhatIsGoneAndThePur
     EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<ModeParams>(eMode::Settings)));
     Settle();
     EXPECT_TRUE(Car(locked).IsUnlocked);
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, AnUnlockForGoldSelectsTheNewCarAndBlueprintsShowTheCarsIcon) {

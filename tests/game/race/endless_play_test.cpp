@@ -123,6 +123,9 @@ TEST_F(EndlessPlayTest, TheOfferShowsAfterTheWreckWithThePriceReadUntilItShows) 
     SetGold(0);  // kept while it shows
     Offer().UpdateContinuePanel(*Endless());
     EXPECT_TRUE(Shown(Offer().m_buyContinueButton));
+    Offer().BeforeFirstRefresh(*Endless());  // back from the store: read afresh
+    EXPECT_TRUE(Shown(Offer().m_panelContainer));
+    EXPECT_TRUE(Shown(Offer().m_buyContinueButtonUnaffordable));
 
     EndlessGameInfoView& info = *Screen().m_infoPanel.Get();
     const EndlessPlayModeState display(std::make_shared<EndlessPlayModeParams>());

@@ -2,8 +2,6 @@
 #include "game/data/data_seams.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/login/login_mode.h"
-#include "game/frontend/home/home_mode.h"
-#include "game/garage/garage_controller.h"
 #include "game/race/onboarding/onboarding.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/race/tutorial/tutorial_session.h"
@@ -29,8 +27,6 @@ protected:
     ~TutorialTest() override {
         LoginLinks::Instance() = LoginLinks{};
         DataSeams::Reset();
-        HomeLinks::Reset();
-        GarageLinks::Instance() = GarageLinks{};
         ResultsMonitor::s_canShowFirstCrateHint = nullptr;
         ResultsMonitor::s_showFirstCrateHint = nullptr;
     }

@@ -53,9 +53,16 @@ void (*const EVERY_CUE[])() = {Audio::GoToNewMenuScreen,
 
 TEST_F(AudioServicesTest, EveryCueHasAShippedClipAndTheyOverlap) {
     ::test::ErrorLog errors;
-    for (auto play : EVERY_CUE) play();
+    // Each cue adds a voice while the earlier ones still sound. The clips play in real time, so a short one may have
+    // ended by the time the loop is over on a busy machine: count each start as it happens.
+    int started = 0;
+    for (auto play : EVERY_CUE) {
+        const int before = effects->SoundingVoices();
+        play();
+        started += effects->SoundingVoices() > before ? 1 : 0;
+    }
     EXPECT_THAT(errors.Lines(), IsEmpty());
-    EXPECT_EQ(effects->SoundingVoices(), static_cast<int>(std::size(EVERY_CUE)));
+    EXPECT_EQ(started, static_cast<int>(std::size(EVERY_CUE)));
     EXPECT_EQ(audio->m_hornSounds.size(), 4u);
     EXPECT_EQ(audio->m_minorCrashes.size(), 3u);
     EXPECT_EQ(audio->m_fatalCrashes.size(), 3u);

@@ -56,9 +56,13 @@ struct Counter {
 Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float zX) {
     Node& counter = Placed(zBar, zName, {0.5f, 0.5f}, {COUNTER_WIDTH, COUNTER_HEIGHT}, {zX, 0.0f});
     Panel(counter, Rgb(0x000000, 0.35f));
-    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {14.0f, 0.0f}), zIcon);
-    auto& label = Label(Placed(counter, "Figure", {0.0f, 0.5f}, {130.0f, 100.0f}, {110.0f, 0.0f}), "0", eType::figure,
-                        Anchor::middleLeft);
+    constexpr float ICON = 80.0f;
+    constexpr float FIGURE_LEFT = 12.0f + ICON + 6.0f;
+    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {ICON, ICON}, {12.0f, 0.0f}), zIcon);
+    // The figure ends where the "+" begins, and shrinks to fit a large balance.
+    const float figureWidth = COUNTER_WIDTH - 10.0f - BUY_BUTTON - 6.0f - FIGURE_LEFT;
+    auto& label = Label(Placed(counter, "Figure", {0.0f, 0.5f}, {figureWidth, 100.0f}, {FIGURE_LEFT, 0.0f}), "0",
+                        eType::figure, Anchor::middleLeft);
     Node& buyNode = Placed(counter, "Buy", {1.0f, 0.5f}, {BUY_BUTTON, BUY_BUTTON}, {-10.0f, 0.0f});
     // The screen below owns the warm accent; the store's way in only carries it in its sign.
     ButtonParts buy = Button(buyNode, "+", eButton::neutral);

@@ -28,6 +28,7 @@
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/frontend/purchase/purchase_popups.h"
+#include "game/frontend/reward_links.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/garage/garage_wiring.h"
@@ -204,6 +205,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     RegisterGarageOnBoardingMonitor(*m_monitors);
     WireStoreScreen(*m_monitors);
+    WireRewardScreens();
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

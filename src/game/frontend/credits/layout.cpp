@@ -72,7 +72,10 @@ CreditsPopup& BuildCreditsPopup() {
     Fill(viewport, platform::CLEAR);  // takes the drags
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f});
+    platform::ui::RectOf(content)
+        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, 0.0f});
     auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
     column.controlChildWidth = true;
     column.controlChildHeight = true;

@@ -49,11 +49,6 @@ void ClearPin(eNotification zType) {
 void AfterClaim() { EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false)); }
 }  // namespace
 
-RewardLinks& RewardLinks::Instance() {
-    static RewardLinks s_links;
-    return s_links;
-}
-
 // Rows
 
 bool GoalRowState::ComesBefore(const GoalRowState& zA, const GoalRowState& zB) {

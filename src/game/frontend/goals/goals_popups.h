@@ -240,6 +240,14 @@ private:
     ePopupTypes m_popupType = ePopupTypes::none;
 };
 
+// The twins' own names for the shared parts.
+using DailyTaskView = GoalRowView;
+using AchievementView = GoalRowView;
+using DailyTasksScrollView = GoalsScrollView;
+using AchievementsScrollView = GoalsScrollView;
+using DailyTasksPopupInputs = GoalsPopupInputs;
+using AchievementsPopupInputs = GoalsPopupInputs;
+
 DailyTasksPopup& BuildDailyTasksPopup();
 AchievementsPopup& BuildAchievementsPopup();
 void RegisterGoalsPopupStates();

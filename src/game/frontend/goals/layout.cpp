@@ -37,7 +37,7 @@ platform::ui::Slider& ProgressBar(Node& zRow) {
     Node& track = Placed(zRow, "Progress", {0.0f, 0.5f}, {width, BAR_HEIGHT}, {30.0f, -20.0f});
     Panel(track, BAR_TRACK);
     Node& fillArea = Stretched(track, "FillArea", 4.0f);
-    Node& fill = Element(fillArea, "Fill");
+    Node& fill = Stretched(fillArea, "Fill");
     Fill(fill, BAR_FILL);  // flat, so that an empty bar shows no stub
     auto& slider = track.Add<platform::ui::Slider>();
     slider.SetFillRect(&platform::ui::RectOf(fill));

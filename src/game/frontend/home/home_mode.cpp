@@ -12,8 +12,11 @@
 #include "game/framework/login/login_mode.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/frontend/app_rater/app_rater_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
+#include "game/frontend/goals/goals_popups.h"
+#include "game/frontend/reward_links.h"
 #include "game/garage/garage_model.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_session.h"
@@ -72,6 +75,15 @@ ModeParamsPtr ScreenParams(eMode zMode) {
     }
 }
 
+PopupParamsPtr PopupParamsOf(ePopupTypes zType) {
+    switch (zType) {
+        case ePopupTypes::dailyTasks: return std::make_shared<DailyTasksPopupParams>();
+        case ePopupTypes::achievements: return std::make_shared<AchievementsPopupParams>();
+        case ePopupTypes::appRaterFeedback: return std::make_shared<AppRaterFeedbackPopupParams>();
+        default: return std::make_shared<PopupParams>(zType, true);
+    }
+}
+
 HomeLinks MakeDefaultLinks() {
     using Game::OnBoardingState;
     HomeLinks links;
@@ -84,7 +96,7 @@ HomeLinks MakeDefaultLinks() {
     links.syncOnBoarding = [] { EventProcessor::TriggerEvent(Game::OnBoardingSyncEvent()); };
     links.beginSession = [](RaceLink::eSession zKind) { EventProcessor::TriggerEvent(Game::SessionBeginEvent(zKind)); };
     links.modeParams = &ScreenParams;
-    links.popupParams = [](ePopupTypes zType) { return std::make_shared<PopupParams>(zType, true); };
+    links.popupParams = &PopupParamsOf;
     links.showOfferwall = [](std::function<void()> zClosed) {
         Ads::SetCallback([zClosed](const std::string&, const std::any&) { zClosed(); }, {});
         platform::AdMediation::Instance().ShowOfferwall(std::string(OFFERWALL_PLACEMENT));
@@ -408,6 +420,10 @@ void HomeMonitor::Update() {
 
 void WireHomeScreen() {
     LoginLinks::Instance().homeParams = [] { return std::make_shared<HomeModeParams>(); };
+    // The task and achievement popups clear their pins and have Home count them again.
+    RewardLinks::Instance().refreshHomeNotifications = [] {
+        EventProcessor::TriggerEvent(HomeRefreshNotificationsEvent());
+    };
     // After a race: the front-end scene loads first, and nothing stays to go back to.
     Game::EndlessScreens::Instance().returnHome = [] {
         EventProcessor::TriggerEvent(ChangeModeEvent(

@@ -35,8 +35,7 @@ struct HomeLinks {
     std::function<void(RaceLink::eSession)> beginSession;
     // The params of the screens Home opens: Endless, ChallengeSelect, Classic, Garage.
     std::function<ModeParamsPtr(eMode)> modeParams;
-    // The params of the popups Home opens: dailyTasks, achievements, appRaterFeedback. Until those popups have
-    // their own, the base params naming the popup, closed by the back key.
+    // The params of the popups Home opens: dailyTasks, achievements, appRaterFeedback.
     std::function<PopupParamsPtr(ePopupTypes)> popupParams;
     // Shows the advertising service's offerwall; zClosed runs when it closes or fails to show.
     std::function<void(std::function<void()> zClosed)> showOfferwall;
@@ -46,7 +45,7 @@ struct HomeLinks {
     std::function<void(const std::string&)> openLink;
 
     static HomeLinks& Instance();
-    // Back to the defaults: a game restart in the same process starts from them.
+    // Back to the real ones, after a test has put its own in.
     static void Reset();
 };
 

@@ -10,6 +10,7 @@
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/frontend/credits/credits_popup.h"
+#include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "platform/device/device.h"
@@ -263,6 +264,10 @@ void AddSettingsControllers(KorvaneModesControllerHolder& zHolder) {
 }
 
 void WireSettingsScreen() {
+    // The name popup, which the player may close without a change.
+    SocialLogins::Instance().openChangeName = [] {
+        EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<EnterNamePopupParams>(true)));
+    };
     TopBarLinks::Instance().openSettings = [] {
         EventProcessor::TriggerUserInputEvent(
             ChangeModeEvent(std::make_shared<SettingsModeParams>(), eNavStackAction::STACK));

@@ -57,7 +57,7 @@ T* Alive(const platform::Ref<T>& zRef) {
 
 // States
 
-StoreItemState::StoreItemState(eStoreItem zItem) : m_itemID(zItem) {
+StoreItemState::StoreItemState(eStoreItem zItem, std::string_view zStoreID) : m_itemID(zItem) {
     const std::string id = platform::EnumName(zItem);
     m_isBundle = id.starts_with('B');
     m_isLimitedTime = Game::ProfileData::IsTimeLimitedBundle(id);
@@ -69,7 +69,8 @@ StoreItemState::StoreItemState(eStoreItem zItem) : m_itemID(zItem) {
     }
     m_name = GameDataHelper::GetStoreItemNameForID(zItem);
     m_displayName = GameDataHelper::GetStoreItemDisplayNameForID(zItem);
-    m_cost = GameUtils::FormatAppStorePrice(platform::StoreService::Instance().PriceText(id));
+    m_cost =
+        GameUtils::FormatAppStorePrice(platform::StoreService::Instance().PriceText(zStoreID.empty() ? id : zStoreID));
     const Game::ProductDeserialisedJsonData* product = Game::GameData::Instance().InAppPurchases.GetInAppGameData(id);
     if (!product) return;
     m_cash = product->GetCashReward();
@@ -84,7 +85,8 @@ StoreItemState::StoreItemState(eStoreItem zItem) : m_itemID(zItem) {
     }
 }
 
-StoreGroupState::StoreGroupState(bool zBundleGroup, eStoreCurrency zCurrency, const std::vector<eStoreItem>& zItems)
+StoreGroupState::StoreGroupState(bool zBundleGroup, eStoreCurrency zCurrency, const std::vector<eStoreItem>& zItems,
+                                 const std::vector<std::string>& zStoreIDs)
     : m_isBundleGroup(zBundleGroup), m_groupCurrency(zCurrency) {
     switch (zCurrency) {
         case eStoreCurrency::Gold: m_name = std::string(Localization::Gold_Name.Str); break;
@@ -92,7 +94,9 @@ StoreGroupState::StoreGroupState(bool zBundleGroup, eStoreCurrency zCurrency, co
         default: m_name = "NOT FOUND"; break;
     }
     m_items.reserve(zItems.size());
-    for (eStoreItem item : zItems) m_items.emplace_back(item);
+    for (size_t i = 0; i < zItems.size(); ++i) {
+        m_items.emplace_back(zItems[i], i < zStoreIDs.size() ? std::string_view(zStoreIDs[i]) : std::string_view());
+    }
 }
 
 StoreModeState::StoreModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {
@@ -114,7 +118,16 @@ void StoreModeState::CreateIAPGroups() {
     const platform::StoreService& store = platform::StoreService::Instance();
     const Game::ProfileData& profile = MetaData::Instance().User().Profile();
     const Game::InAppGameData& catalogue = Game::GameData::Instance().InAppPurchases;
-    std::vector<eStoreItem> limited, bundles, gold, cash;
+    // Each list keeps the ids as the store wrote them, for their price texts.
+    struct Listed {
+        std::vector<eStoreItem> items;
+        std::vector<std::string> storeIDs;
+        void Add(eStoreItem zItem, std::string zStoreID) {
+            items.push_back(zItem);
+            storeIDs.push_back(std::move(zStoreID));
+        }
+    };
+    Listed limited, bundles, gold, cash;
     for (int n = 0; n < store.ProductCount(); ++n) {
         const std::string id = Upper(store.ProductId(n));
         const auto item = platform::ParseEnum<eStoreItem>(id, false);
@@ -123,19 +136,20 @@ void StoreModeState::CreateIAPGroups() {
             continue;
         }
         if (Game::ProfileData::IsTimeLimitedBundle(id)) {
-            if (profile.IsBundleAvailable(id)) limited.push_back(*item);
+            if (profile.IsBundleAvailable(id)) limited.Add(*item, store.ProductId(n));
         } else if (id.starts_with('B')) {
-            bundles.push_back(*item);
+            bundles.Add(*item, store.ProductId(n));
         } else if (id.starts_with('H')) {
-            gold.push_back(*item);
+            gold.Add(*item, store.ProductId(n));
         } else if (id.starts_with('S')) {
-            cash.push_back(*item);
+            cash.Add(*item, store.ProductId(n));
         }
     }
-    for (eStoreItem item : limited) m_bundles.emplace_back(item);
-    for (eStoreItem item : bundles) m_bundles.emplace_back(item);
-    if (!gold.empty()) m_groups.emplace_back(false, eStoreCurrency::Gold, gold);
-    if (!cash.empty()) m_groups.emplace_back(false, eStoreCurrency::Cash, cash);
+    for (const Listed* list : {&limited, &bundles}) {
+        for (size_t i = 0; i < list->items.size(); ++i) m_bundles.emplace_back(list->items[i], list->storeIDs[i]);
+    }
+    if (!gold.items.empty()) m_groups.emplace_back(false, eStoreCurrency::Gold, gold.items, gold.storeIDs);
+    if (!cash.items.empty()) m_groups.emplace_back(false, eStoreCurrency::Cash, cash.items, cash.storeIDs);
 }
 
 // Controller and events

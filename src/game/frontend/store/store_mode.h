@@ -41,7 +41,8 @@ public:
         std::string RewardString;  // "5000 CASH"
     };
 
-    explicit StoreItemState(eStoreItem zItem);
+    // zStoreID is the id as the store lists it, which its price text is found by; the product's own name by default.
+    explicit StoreItemState(eStoreItem zItem, std::string_view zStoreID = {});
 
     eStoreItem ItemID() const { return m_itemID; }
     bool IsBundle() const { return m_isBundle; }
@@ -67,7 +68,8 @@ private:
 
 class StoreGroupState {
 public:
-    StoreGroupState(bool zBundleGroup, eStoreCurrency zCurrency, const std::vector<eStoreItem>& zItems);
+    StoreGroupState(bool zBundleGroup, eStoreCurrency zCurrency, const std::vector<eStoreItem>& zItems,
+                    const std::vector<std::string>& zStoreIDs = {});
     const std::string& Name() const { return m_name; }
     const std::vector<StoreItemState>& Items() const { return m_items; }
     eStoreCurrency GroupCurrency() const { return m_groupCurrency; }

@@ -24,7 +24,7 @@ void Show(const platform::Ref<T>& zRef, bool zShown) {
 
 // ---- Crates ----
 
-void GarageCrateButtonView::OnCreate() {
+void GarageCrateButtonView::Wire() {
     for (platform::ui::Button* button : {m_openButton.Get(), m_buyButton.Get()}) {
         if (button) button->SetOnClick([this] { OnCratePressed(); });
     }
@@ -90,7 +90,7 @@ void GarageCratesLayoutView::SetCrateCallback(const GarageCallbacks::Crate& zCal
 
 // ---- Inventory ----
 
-void InventoryItemView::OnCreate() {
+void InventoryItemView::Wire() {
     if (platform::ui::Button* button = m_itemButton) button->SetOnClick([this] { OnButtonPressed(); });
 }
 

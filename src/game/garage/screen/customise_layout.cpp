@@ -61,7 +61,7 @@ void CustomizationUnlockRequirementView::SetText(int zOwned, int zNeeded) {
     }
 }
 
-void CustomizationItemView::OnCreate() {
+void CustomizationItemView::Wire() {
     if (platform::ui::Button* button = m_itemButton) button->SetOnClick([this] { OnItemPressed(); });
 }
 

@@ -55,7 +55,9 @@ public:
     void OnSkipLevelUpPressed();
     void OnEquipPressed();
     void OnBuyPressed();
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     platform::Ref<platform::Node> m_container, m_navigationButtonsContainer;
     platform::Ref<platform::ui::RawImage> m_carDisplay;
@@ -69,6 +71,7 @@ public:
     platform::Ref<CurrencyView> m_buyCostView;
     platform::Ref<platform::Node> m_lockedContainer;
     platform::Ref<CurrencyView> m_blueprintsRequirements;
+    platform::Ref<platform::Node> m_installedContainer;  // says the previewed variant is the one on the car
     platform::Ref<platform::ui::Text> m_vehicleName;
     platform::Ref<StarLevelView> m_starLevelViewDisplay;
     platform::Ref<platform::Node> m_notificatioPin;
@@ -120,7 +123,9 @@ public:
     void Initialise(eCarUpgrade zKind) { m_upgradeID = zKind; }
     void SetCallback(GarageCallbacks::Upgrade zCallback) { m_upgradeCallback = std::move(zCallback); }
     eCarUpgrade UpgradeID() const { return m_upgradeID; }
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     platform::Ref<platform::ui::Text> m_upgradeNameLabel;
     platform::Ref<platform::ui::Slider> m_levelSlider;
@@ -200,7 +205,9 @@ public:
     bool IsAvailable() const { return m_isAvailable; }
     void DetermineActionOnPress(const CustomItemStateBase& zState);
     void OnItemPressed();
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     int ItemID = 0;
     platform::Ref<platform::ui::Button> m_itemButton;
@@ -298,7 +305,9 @@ public:
     void UpdateView(CrateButtonState& zState);
     void SetCallback(GarageCallbacks::Crate zCallback) { m_callback = std::move(zCallback); }
     void OnCratePressed() const;
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
     eCrate CrateID() const { return m_crateID; }
 
     platform::Ref<platform::ui::Button> m_openButton, m_buyButton;
@@ -330,7 +339,9 @@ public:
     void BeforeFirstRefresh(const InventoryItemState& zState, GarageCallbacks::SelectInventoryItem zCallback);
     void RefreshView() {}
     void OnButtonPressed() const;
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     platform::Ref<platform::ui::Button> m_itemButton;
     platform::Ref<platform::ui::Text> m_quantityLabel;

@@ -141,11 +141,17 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
     RectOf(buyParts.caption.GetNode()).Stretch(SPACING, 0.0f, WIDE_BUTTON_WIDTH * 0.5f, 0.0f);
     view.m_buyButton = &buyParts.button;
     view.m_buyCostView = &Currency(Placed(buy, "Cost", {1.0f, 0.5f}, {320.0f, 80.0f}, {-SPACING, 0.0f}), eType::body);
+    Node& installed = Placed(custom, "Installed", {0.5f, 0.5f}, {BUTTON_WIDTH, CUSTOM_ACTION_HEIGHT});
+    Panel(installed, Rgb(0x47F91E, 0.16f));
+    Label(Stretched(installed, "Caption"), Text(L::Screen_Garage_Installed), eType::body, Anchor::middleCenter,
+          PLAYER_ROW);
+    view.m_installedContainer = &installed;
     Node& locked = Stretched(custom, "Locked");
     Panel(locked, PANEL);
     view.m_lockedContainer = &locked;
     Sprite(Placed(locked, "Lock", {0.0f, 0.5f}, {80.0f, 80.0f}, {SPACING, 0.0f}), A::IconAtlas, "icon_locked");
     view.m_blueprintsRequirements = &Currency(Placed(locked, "Blueprints", {0.5f, 0.5f}, {360.0f, 86.0f}), eType::body);
+    view.Wire();
     return view;
 }
 
@@ -257,6 +263,7 @@ GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
     Label(Stretched(max, "Caption"), Text(L::Screen_Garage_MaxLevelUpgrade), eType::body, Anchor::middleCenter,
           PLAYER_ROW);
     view.m_maxLevelContainer = &max;
+    view.Wire();
     return view;
 }
 
@@ -397,6 +404,7 @@ GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
     Label(Placed(locked, "Caption", {0.5f, 0.5f}, {CONTENT_WIDTH - 80.0f, 80.0f}, {0.0f, -60.0f}),
           Text(L::Screen_Garage_CarNotUnlocked), eType::caption);
     view.m_lockedScrollView = &locked;
+    view.CreateManual();
     return view;
 }
 
@@ -412,7 +420,7 @@ GarageCrateButtonView& CrateRow(Node& zLayout, eCrate zCrate) {
     view.m_crateIcon = &Sprite(Placed(row, "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {16.0f, 0.0f}), A::CrateAtlas,
                                "icon_crate_regular_closed");
     const float textLeft = iconSize + 40.0f;
-    const float textWidth = CONTENT_WIDTH - textLeft - BUTTON_WIDTH + 60.0f;
+    const float textWidth = CONTENT_WIDTH - textLeft - (BUTTON_WIDTH - 80.0f) - 60.0f;  // clear of the button
     view.m_crateNameLabel = &Label(Placed(row, "Name", {0.0f, 1.0f}, {textWidth, 90.0f}, {textLeft, -34.0f}), "",
                                    eType::caption, Anchor::middleLeft);
     view.m_timeLeftLabel = &Label(Placed(row, "TimeLeft", {0.0f, 0.0f}, {textWidth, 70.0f}, {textLeft, 34.0f}), "",
@@ -435,6 +443,7 @@ GarageCrateButtonView& CrateRow(Node& zLayout, eCrate zCrate) {
     Sprite(Placed(buy, "Gold", {0.0f, 0.5f}, {84.0f, 84.0f}, {24.0f, 0.0f}), A::IconAtlas, "icon_gold");
     view.m_costLabel = &Label(Placed(buy, "Cost", {1.0f, 0.5f}, {buttonSize.x - 130.0f, 90.0f}, {-16.0f, 0.0f}), "",
                               eType::figure, Anchor::middleLeft);
+    view.Wire();
     return view;
 }
 

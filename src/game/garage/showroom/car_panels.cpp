@@ -1,10 +1,15 @@
 #include "game/garage/showroom/car_panels.h"
 
+#include <algorithm>
+
+#include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/theme/theme.h"
+#include "game/garage/garage_model.h"
 #include "game/garage/showroom/showroom.h"
+#include "game/race/pre_race/race_pickers.h"
 #include "platform/input/input.h"
 #include "platform/ui/events.h"
 #include "platform/ui/rect_transform.h"
@@ -16,8 +21,10 @@ using VehicleFactory = Game::KVEngine::VehicleFactory;
 using eVehicle = Game::VehicleTypes::eVehicle;
 
 constexpr float NAME_HEIGHT = 110.0f;  // canvas units
-constexpr float STAR_SIZE = 72.0f;
-constexpr platform::Color FLOOR_GLOW = platform::Rgb(0x6C8CFF, 0.16f);
+constexpr float STAR_SIZE = 64.0f;
+constexpr float PICTURE_ASPECT = 1.48f;    // the showroom texture's width over its height
+constexpr float PRE_RACE_TOP = 10.0f;      // a pre-race car panel's edge
+constexpr float PRE_RACE_BOTTOM = 150.0f;  // its own name and change-car row
 
 const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
     return Game::MetaData::Instance().User().Garage().GetVehicle(zVehicleID);
@@ -76,7 +83,7 @@ void CarDrag::Wire(platform::Node& zCarImage) {
     trigger.onEndDrag = [](platform::ui::PointerEvent&) { OnDragEnd(); };
 }
 
-void CarSelectView::OnCreate() {
+void CarSelectView::Wire() {
     if (platform::ui::RawImage* image = m_carDisplay) CarDrag::Wire(image->GetNode());
 }
 
@@ -110,25 +117,54 @@ void CarSelectView::SetActive(bool zActive) {
     if (platform::Node* container = m_container) container->SetActive(zActive);
 }
 
-CarSelectView& BuildCarSelectView(platform::Node& zParent) {
+CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame& zFrame) {
     platform::Node& container = theme::Stretched(zParent, "CarSelect");
-    platform::Node& glow = theme::Placed(container, "FloorGlow", {0.5f, 0.0f}, {0.0f, 160.0f}, {0.0f, 150.0f});
-    platform::ui::RectOf(glow).SetAnchors({0.08f, 0.0f}, {0.92f, 0.0f});
-    theme::Panel(glow, FLOOR_GLOW);
-    platform::Node& image = theme::Stretched(container, "CarDisplay");
-    platform::ui::RectOf(image).Stretch(0.0f, 0.0f, 0.0f, NAME_HEIGHT + STAR_SIZE);
+    // The picture keeps the showroom texture's shape, as large as the free part of the panel allows.
+    const platform::Vec2 panel = platform::ui::RectOf(zParent).Size();
+    const float free = std::max(panel.y - zFrame.top - zFrame.bottom, 0.0f);
+    const float width = std::min(free * PICTURE_ASPECT, panel.x);
+    const platform::Vec2 size{width, width / PICTURE_ASPECT};
+    const float centre = (zFrame.bottom - zFrame.top) / 2.0f;
+    platform::Node& image = theme::Placed(container, "CarDisplay", {0.5f, 0.5f}, size, {0.0f, centre});
     auto& display = image.Add<platform::ui::RawImage>();
-    platform::Node& name = theme::Placed(container, "VehicleName", {0.5f, 1.0f}, {900.0f, NAME_HEIGHT});
-    auto& nameText = theme::Label(name, "", theme::eType::heading);
-    platform::Node& starsSlot =
-        theme::Placed(container, "Stars", {0.5f, 1.0f}, {600.0f, STAR_SIZE}, {0.0f, -NAME_HEIGHT});
-    StarLevelView& stars = GaragePopups::StarRow(starsSlot);
     auto& view = container.Add<CarSelectView>();
     view.m_container = &container;
-    view.m_vehicleName = &nameText;
-    view.m_starLevelView = &stars;
     view.m_carDisplay = &display;
+    if (zFrame.withName) {
+        platform::Node& name = theme::Placed(container, "VehicleName", {0.5f, 1.0f}, {panel.x, NAME_HEIGHT});
+        view.m_vehicleName = &theme::Label(name, "", theme::eType::heading);
+    }
+    // Under the name, or in the panel's top corner beside the picture when the panel has its own name.
+    const float starsWidth = StarLevelView::STAR_COUNT * STAR_SIZE * 1.1f;
+    platform::Node& starsSlot =
+        zFrame.withName ? theme::Placed(container, "Stars", {0.5f, 1.0f}, {starsWidth, STAR_SIZE}, {0.0f, -NAME_HEIGHT})
+                        : theme::Placed(container, "Stars", {0.0f, 1.0f}, {starsWidth, STAR_SIZE},
+                                        {theme::SPACING, -theme::SPACING});
+    view.m_starLevelView = &GaragePopups::StarRow(starsSlot);
+    view.Wire();
     return view;
+}
+
+void InstallCarPreview() {
+    const auto view = [](platform::Node& zPanel) -> CarSelectView& {
+        if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) return *found;
+        return BuildCarSelectView(zPanel, {PRE_RACE_TOP, PRE_RACE_BOTTOM, false});
+    };
+    const auto data = [](int zDisplayIndex) {
+        return Game::GameData::Instance().Vehicles.GetVehicle(
+            Game::GameDataHelper::GetVehicleForDisplayIndex(zDisplayIndex));
+    };
+    PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    preview.garageParams = [] { return std::make_shared<GarageModeParams>(); };
+    preview.setUp = [view, data](platform::Node& zPanel, int zDisplayIndex) {
+        if (const auto car = data(zDisplayIndex)) view(zPanel).BeforeFirstRefresh(*car);
+    };
+    preview.refresh = [view, data](platform::Node& zPanel, int zDisplayIndex) {
+        if (const auto car = data(zDisplayIndex)) view(zPanel).RefreshView(*car);
+    };
+    preview.tearDown = [](platform::Node& zPanel) {
+        if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) found->AfterLastRefresh();
+    };
 }
 
 }  // namespace Tessarine

@@ -50,7 +50,9 @@ public:
     void AfterLastRefresh();
     void SetActive(bool zActive);
 
-    void OnCreate() override;
+    // Binds its controls; a builder calls it again once it has set the fields.
+    void Wire();
+    void OnCreate() override { Wire(); }
 
     platform::Ref<platform::Node> m_container;
     platform::Ref<platform::ui::Text> m_vehicleName;
@@ -61,7 +63,16 @@ private:
     Game::VehicleTypes::eVehicle m_lastVehicleID = Game::VehicleTypes::eVehicle::none;
 };
 
-// The preview's objects under zParent, filling it: the car image over a soft floor glow, the name and the stars.
-CarSelectView& BuildCarSelectView(platform::Node& zParent);
+// Where the preview sits in its panel: canvas units kept clear at the top and the bottom, and whether it shows the
+// car's name itself.
+struct CarPreviewFrame {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    bool withName = true;
+};
+// The preview's objects under zParent, which must have its size: the stars, the name when asked, and the picture.
+CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame& zFrame);
+// Fills the pre-race screens' car panels with the preview, and their change-car button with the garage.
+void InstallCarPreview();
 
 }  // namespace Tessarine

@@ -8,6 +8,7 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_kit/formats.h"
+#include "game/garage/showroom/car_panels.h"
 #include "platform/core/enum_names.h"
 #include "platform/render/layers.h"
 #include "platform/render/mesh_renderer.h"
@@ -31,29 +32,26 @@ constexpr Color TURNTABLE_RIM = platform::Rgb(0xFF8A1F, 0.85f);
 constexpr float RIM_INNER = 0.97f;      // of the turntable's radius
 constexpr float SHOWROOM_YAW = 180.0f;  // degrees
 
-// Tyre smoke that rolls back and up from a rear wheel and grows as it fades.
+// Tyre smoke that billows round a rear wheel, rises and grows as it fades.
 platform::ParticleSettings ShowroomSmoke() {
     platform::ParticleSettings smoke;
-    smoke.emissionRate = 26.0f;
+    smoke.emissionRate = 34.0f;
     smoke.lifetime = {1.2f, 1.9f};
-    smoke.speed = {0.5f, 1.1f};
-    smoke.startSize = {0.45f, 0.7f};
+    smoke.speed = {0.9f, 1.7f};
+    smoke.startSize = {0.6f, 0.9f};
     smoke.endSizeFactor = 3.0f;
     smoke.colorOverLife = {{0.0f, platform::WithAlpha(platform::WHITE, 0.0f)},
                            {0.1f, platform::WithAlpha(platform::WHITE, 0.95f)},
                            {1.0f, platform::WithAlpha(platform::WHITE, 0.0f)}};
-    smoke.gravity = -0.035f;
-    smoke.coneAngle = 30.0f;
+    smoke.gravity = -0.09f;
+    smoke.coneAngle = 180.0f;
     smoke.emitterRadius = 0.12f;
     smoke.maxParticles = 60;
     return smoke;
 }
 
-void BuildTyreSmoke(platform::Node& zNode) {
-    platform::Node& emitter = zNode.AddChild("Puffs");
-    emitter.SetLocalRotation(platform::LookRotation(glm::normalize(Vec3(0.0f, 0.45f, -1.0f))));
-    emitter.Add<platform::ParticleSystem>().Apply(ShowroomSmoke());
-}
+// The system sits on the template's root, so the root is the object that carries it.
+void BuildTyreSmoke(platform::Node& zNode) { zNode.Add<platform::ParticleSystem>().Apply(ShowroomSmoke()); }
 
 // A low dark disc with a warm edge, so that the car stands on something under its own light.
 void BuildTurntable(platform::Node& zShowroom, int zLayer) {
@@ -268,11 +266,7 @@ void UIVehicleDisplayManager::RemoveSmoke() {
             first->GetNode().SetActive(false);  // gone from this frame's picture, though the node goes at its end
             first->GetNode().Destroy();
         }
-        if (platform::Node* object = emitter->object) {
-            object->SetActive(false);
-            object->Destroy();
-        }
-        *emitter = {};
+        *emitter = {};  // reads as none at once
     }
 }
 
@@ -309,6 +303,7 @@ void BuildShowroom(platform::Node& zScene) {
 }
 
 void InstallShowroom() {
+    InstallCarPreview();
     platform::Resources::AddTemplate(UIVehicleDisplayManager::SMOKE_TEMPLATE, &BuildTyreSmoke);
     TitleHooks::Instance().destroyShowroomCar = [] {
         UIVehicleDisplayManager::DestroySmoke();

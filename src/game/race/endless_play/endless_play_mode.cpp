@@ -244,6 +244,11 @@ void EndlessGameInfoView::RefreshView(const EndlessSessionState& zSession, const
     SetShown(m_container, ContainerShown(zSession));
 }
 
+void EndlessContinuePanelView::BeforeFirstRefresh(const EndlessSessionState& zSession) {
+    SetShown(m_panelContainer, false);
+    UpdateContinuePanel(zSession);
+}
+
 void EndlessContinuePanelView::UpdateContinuePanel(const EndlessSessionState& zSession) {
     const bool offer = zSession.GamePhase() == eGamePhase::continue_game;
     const float timer = zSession.ContinueTimer();
@@ -307,7 +312,7 @@ void EndlessPlayMode::BeforeFirstUpdate() {
     const float dt = platform::Time::Delta();
     if (EndlessGameInfoView* info = m_infoPanel.Get()) info->BeforeFirstRefresh(*session);
     if (EndlessGamePanelView* game = m_gamePanel.Get()) game->Refresh(*session);
-    if (EndlessContinuePanelView* offer = m_continuePanel.Get()) offer->UpdateContinuePanel(*session);
+    if (EndlessContinuePanelView* offer = m_continuePanel.Get()) offer->BeforeFirstRefresh(*session);
     if (EndlessGameOverPanelView* over = m_gameOverPanel.Get()) over->BeforeFirstRefresh(*session, dt);
     if (EndlessGameMessagePanelView* message = m_messagePanel.Get()) {
         message->UpdateMessage(*session);

@@ -14,6 +14,7 @@
 #include "game/race/hud/race_hud.h"
 #include "game/race/hud/score_panel.h"
 #include "game/race/score_tally.h"
+#include "game/services/engine_sound.h"
 #include "platform/ui/controls.h"
 
 namespace Tessarine {
@@ -85,7 +86,7 @@ struct EndlessPlayDontContinueEvent;
 
 class EndlessPlayModeEventProcessor final : public EventProcessorNode {
 public:
-    static constexpr int ENGINE_PAUSE_ADVERT = 4;  // the engine sound's pause reason while a video plays
+    static constexpr int ENGINE_PAUSE_ADVERT = EngineSoundManager::CONTINUE_VIDEO;
     static constexpr const char* ADVERT_PLACEMENT = "ENDLESS_CONTINUE";
 
     void HandleEvent(EndlessPlayUpdateScoreEvent& zEvent);
@@ -173,6 +174,8 @@ class EndlessContinuePanelView final : public platform::Component {
 public:
     static constexpr float SKIP_SECONDS = 2.5f;  // the wreck plays out before the offer
 
+    // Coming back to the offer (from the store, say) reads the price and the balance afresh.
+    void BeforeFirstRefresh(const EndlessSessionState& zSession);
     void UpdateContinuePanel(const EndlessSessionState& zSession);
 
     platform::Ref<platform::Node> m_skipContainer;

@@ -12,6 +12,7 @@
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/title/korvane_app_root.h"
 #include "game/framework/title/title_hooks.h"
+#include "game/race/score_tally.h"
 #include "game/services/localization.h"
 #include "platform/core/run_scope.h"
 
@@ -81,8 +82,6 @@ void OnCompleteOnBoardingComplete(const MetaEngineRequestBase::RequestCallbackDa
 bool InTransition() { return StateManager::Common().Transitions().IsTransitioning(); }
 
 }  // namespace
-
-void LinkOnBoardingToScreens();
 
 OnBoardingState& OnBoardingState::Instance() { return platform::RunScoped<OnBoardingState>(); }
 
@@ -170,7 +169,14 @@ void InstallOnBoarding() {
     LoginLinks& login = LoginLinks::Instance();
     login.isIntroDone = [] { return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::intro_level); };
     login.syncOnBoarding = [] { EventProcessor::TriggerEvent(OnBoardingSyncEvent()); };
-    LinkOnBoardingToScreens();
+    // The results pacing offers the first-crate hint when a tally that holds a crate ends.
+    ResultsMonitor::s_canShowFirstCrateHint = [] {
+        const OnBoardingState& state = OnBoardingState::Instance();
+        return !state.IsOnBoardingDone(eOnBoarding::first_crate) && state.OnBoardingInProgress() == eOnBoarding::none;
+    };
+    ResultsMonitor::s_showFirstCrateHint = [] {
+        EventProcessor::TriggerEvent(OnBoardingShowEvent(eOnBoarding::first_crate));
+    };
     DataSeams::IsAppRaterOnBoardingDone = [] {
         return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::appRater);
     };

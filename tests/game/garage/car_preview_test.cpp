@@ -1,0 +1,95 @@
+// The pre-race screens' car preview against the player's data: it shows the car as equipped, builds itself once into
+// the panel it is given, and rebuilds the showroom only for another car or after its screen has closed.
+#include <gmock/gmock.h>
+
+#include "game/data/data_fixture.h"
+#include "game/framework/navigation/navigation.h"
+#include "game/framework/theme/theme.h"
+#include "game/framework/title/title_hooks.h"
+#include "game/garage/showroom/car_panels.h"
+#include "game/garage/showroom/showroom.h"
+#include "game/race/pre_race/race_pickers.h"
+#include "platform/device/device.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Tessarine {
+namespace {
+
+using F = Game::KVEngine::VehicleFactory;
+
+class CarPreviewTest : public Game::test::DataFixture {
+public:
+    static void SetUpTestSuite() {
+        std::string error;
+        platform::DeviceOptions options;
+        options.width = 90;
+        options.height = 160;
+        options.isHeadless = true;
+        ASSERT_TRUE(platform::Device::Open(options, error)) << error;
+    }
+    static void TearDownTestSuite() { platform::Device::Close(); }
+
+protected:
+    CarPreviewTest() {
+        for (const char* name : {"Lemons", "BuckRogairer"}) {
+            platform::Resources::AddTemplate(std::string("BuiltTemplates/Vehicles/") + name, [](platform::Node& zCar) {
+                for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+                    platform::Node& wheel = zCar.AddChild(corner);
+                    for (int type = 0; type < 4; ++type) wheel.AddChild(fmt::format("Type{}", type));
+                }
+            });
+        }
+        ApplyOnline(StartingProfile());
+        // The first car equipped with its third rim set and fourth smoke, as the garage's equip button leaves it.
+        using eCustomisation = Game::GameDataTypes::eCustomisation;
+        Game::IUserLocalData& local = User().Local();
+        local.SetCustomization(Game::VehicleTypes::eVehicle::Car1, eCustomisation::Rim, 2);
+        local.SetCustomization(Game::VehicleTypes::eVehicle::Car1, eCustomisation::Smoke, 3);
+        User().Garage().GetVehicle(Game::VehicleTypes::eVehicle::Car1)->Edit().UpdateCustomisationData();
+        InstallShowroom();
+        BuildShowroom(platform::Node::Create("FrontEnd"));
+        panel = &theme::Placed(platform::Node::Create("Canvas"), "Car", {0.5f, 0.5f}, {1000.0f, 430.0f});
+        platform::Device::RunFrame(1.0f / 60.0f, false);
+    }
+    ~CarPreviewTest() override {
+        PreRaceCarPreview::Instance() = {};
+        TitleHooks::Instance() = {};
+    }
+
+    static UIVehicleDisplayManager& Room() { return *UIVehicleDisplayManager::Instance(); }
+    platform::Node* panel = nullptr;
+};
+
+TEST_F(CarPreviewTest, ThePanelShowsTheEquippedCarAndRebuildsOnlyForAnotherOrAfterClosing) {
+    const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    ASSERT_TRUE(preview.setUp && preview.refresh && preview.tearDown && preview.garageParams);
+    preview.setUp(*panel, 0);
+    ASSERT_NE(Room().Vehicle(), nullptr);
+    EXPECT_EQ(Room().Vehicle()->Model(), F::eModel::Lemons);
+    EXPECT_EQ(Room().Vehicle()->WheelModel(), F::eWheelModel::Set2);
+    const auto tints = Game::GameData::Instance().Vehicles.GetVehicle(Game::VehicleTypes::eVehicle::Car1)->SmokesTint();
+    EXPECT_EQ(Room().SmokeSystems(F::eCorner::RL)->front()->Settings().startColor, tints[3]);
+    CarSelectView* view = panel->GetInChildren<CarSelectView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_carDisplay->GetTexture(),
+              std::shared_ptr<platform::Texture>(UIVehicleDisplayManager::GetRenderTexture()));
+
+    // Leaving for a screen without a car panel takes the car away; coming back shows it again, in the same panel.
+    preview.tearDown(*panel);
+    EXPECT_EQ(view->m_carDisplay->GetTexture(), nullptr);
+    TitleHooks::Call(&TitleHooks::destroyShowroomCar);
+    ASSERT_EQ(Room().Vehicle(), nullptr);
+    preview.setUp(*panel, 0);
+    ASSERT_NE(Room().Vehicle(), nullptr);
+    EXPECT_EQ(Room().Vehicle()->WheelModel(), F::eWheelModel::Set2);
+    EXPECT_NE(view->m_carDisplay->GetTexture(), nullptr);
+    EXPECT_EQ(panel->GetAllInChildren<CarSelectView>().size(), 1u);
+
+    preview.refresh(*panel, 1);
+    EXPECT_EQ(Room().Vehicle()->Model(), F::eModel::BuckRogairer);
+    EXPECT_EQ(preview.garageParams()->ModeID(), eMode::Garage);
+}
+
+}  // namespace
+}  // namespace Tessarine
