@@ -9,6 +9,12 @@ using namespace tuning;
 
 namespace {
 
+// The next section's seed from the last one's: wraps around as the roads have always been built, without signed
+// overflow.
+int MixSeed(int zPrevious, int zIndex) {
+    return static_cast<int>(static_cast<uint32_t>(zPrevious) * 31u + static_cast<uint32_t>(zIndex));
+}
+
 // How each stage bends and climbs.
 struct Style {
     float minRadius, maxRadius;  // metres
@@ -128,13 +134,13 @@ void Road::OpenSection(int zRoute, int zEntry, float zStartM) {
             data.info.Stage = eStage_Split;
             data.info.EndM = zStartM + SPLIT_LENGTH;
             data.look = previousLook;
-            data.seed = previousSeed * 31 + index;
+            data.seed = MixSeed(previousSeed, index);
             break;
         case eSegmentType_Finish:
             data.info.Stage = eStage_Finish;
             data.info.EndM = zStartM + ENDLESS_LENGTH;
             data.look = previousLook;
-            data.seed = previousSeed * 31 + index;
+            data.seed = MixSeed(previousSeed, index);
             break;
         default: {
             bool endless = entry.type == eSegmentType_RoadEndless || !std::isfinite(entry.length) || entry.length <= 0;

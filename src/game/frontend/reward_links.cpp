@@ -34,14 +34,6 @@ void WireRewardScreens() {
         }
     };
 
-    // The garage asks while it handles its own press: the popups open at once.
-    GarageLinks& garage = GarageLinks::Instance();
-    garage.openCrate = [](eCrate zCrate, int zOwned) {
-        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, zOwned, false)));
-    };
-    garage.buyCrate = [](eCrate zCrate) {
-        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
-    };
     // The end-of-race crate: one, earned.
     Game::GameSessionControllerBase::s_showOpenCratePopup = [](eCrate zCrate) {
         EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, 1, false)));
