@@ -182,5 +182,19 @@ TEST_F(RaceModesTest, PickUpsCountOnlyWhileTheCarDrivesOn) {
     EXPECT_EQ(Challenge()->CollectedItems(), 2);
 }
 
+TEST_F(RaceModesTest, OnlyThePlayScreenOfTheRaceRunsItsClock) {
+    BeginClassic();
+    ToGame();
+    Settle();
+    Go(eMode::ClassicPlay);
+    platform::Node& screens = platform::Node::Create("PlayScreens");
+    screens.AddChild("Classic").Add<EndlessPlayDebugView>().SetPlayMode(eMode::ClassicPlay);
+    screens.AddChild("Endless").Add<EndlessPlayDebugView>();  // the Endless screen's
+    const double before = Classic()->GameTime();
+    Frame();  // both feeds are awake in the scene; the race moves on once
+    EXPECT_NEAR(Classic()->GameTime() - before, platform::Time::Delta(), 1e-6);
+    screens.DestroyNow();
+}
+
 }  // namespace
 }  // namespace Tessarine::Game::test
