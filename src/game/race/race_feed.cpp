@@ -40,12 +40,10 @@ eMode PlayModeOf(eSession zKind) {
     }
 }
 
-// The race's own play screen is up, and it is the one this feed belongs to.
-bool PlayScreenIsUp(eMode zFeedMode) {
+bool PlayScreenIsUp() {
     const ModeStateBase* mode = StateManager::Common().Modes().CurrentState();
     const GameSessionStateBase* session = DrivenSession();
-    return mode && session && mode->ModeID() == zFeedMode && zFeedMode == PlayModeOf(session->SessionType()) &&
-           mode->IsFullyActive();
+    return mode && session && mode->ModeID() == PlayModeOf(session->SessionType()) && mode->IsFullyActive();
 }
 
 }  // namespace
@@ -57,7 +55,13 @@ void EndlessPlayDebugView::OnEnable() {
 }
 
 void EndlessPlayDebugView::OnUpdate() {
-    if (PlayScreenIsUp(m_playMode)) Step(platform::Time::Delta());
+    if (!PlayScreenIsUp()) return;
+    // Every play screen carries a clock, and the screens of the other kinds stay built; only the shown race's own
+    // screen runs its clock, so that race time passes once a frame.
+    const ModeBase* screen = GetNode().Get<ModeBase>();
+    const GameSessionStateBase* session = DrivenSession();
+    if (screen && session && screen->getMode() != PlayModeOf(session->SessionType())) return;
+    Step(platform::Time::Delta());
 }
 
 void EndlessPlayDebugView::RefreshScore() {

@@ -17,9 +17,6 @@ public:
     void OnUpdate() override;
     void OnFocusChanged(bool zHasFocus) override;
 
-    // The play screen this feed belongs to; each play screen carries one, and only the shown one steps the race.
-    void SetPlayMode(eMode zMode) { m_playMode = zMode; }
-
     // One frame of the feed, whatever screen is showing; OnUpdate calls it only on the fully shown play screen.
     void Step(float zDeltaTime);
     // Coming back from the background pauses a race that is being driven.
@@ -44,7 +41,6 @@ public:
 private:
     static void RefreshScore();
 
-    eMode m_playMode = eMode::EndlessPlay;
     int m_lastVehicleHP = 0;
     float m_lastDriftDistance = 0.0f;  // metres
     float m_lastTotalDist = 0.0f;      // metres

@@ -1,5 +1,7 @@
 #include "game/data/game_data.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_session.h"
+#include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_session.h"
 #include "game/race/score_helper.h"
 #include "race_fixture.h"
@@ -187,11 +189,16 @@ TEST_F(RaceModesTest, OnlyThePlayScreenOfTheRaceRunsItsClock) {
     ToGame();
     Settle();
     Go(eMode::ClassicPlay);
+    // Each play screen carries a clock beside its screen, and every one of them stays built.
     platform::Node& screens = platform::Node::Create("PlayScreens");
-    screens.AddChild("Classic").Add<EndlessPlayDebugView>().SetPlayMode(eMode::ClassicPlay);
-    screens.AddChild("Endless").Add<EndlessPlayDebugView>();  // the Endless screen's
+    platform::Node& classic = screens.AddChild("Classic");
+    classic.Add<ClassicPlayMode>();
+    classic.Add<EndlessPlayDebugView>();
+    platform::Node& challenge = screens.AddChild("Challenge");
+    challenge.Add<ChallengePlayMode>();
+    challenge.Add<EndlessPlayDebugView>();
     const double before = Classic()->GameTime();
-    Frame();  // both feeds are awake in the scene; the race moves on once
+    Frame();
     EXPECT_NEAR(Classic()->GameTime() - before, platform::Time::Delta(), 1e-6);
     screens.DestroyNow();
 }

@@ -79,7 +79,7 @@ ChallengePlayMode& BuildChallengePlayScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ChallengePlayMode>();
-    screen.Add<EndlessPlayDebugView>().SetPlayMode(eMode::ChallengePlay);  // the race's clock
+    screen.Add<EndlessPlayDebugView>();  // the race's clock
     mode.m_gameContainer = &game;
     mode.m_currentLabel = &current;
     mode.m_timeLeftLabel = &timeLeft;

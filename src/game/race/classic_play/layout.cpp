@@ -83,7 +83,7 @@ ClassicPlayMode& BuildClassicPlayScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ClassicPlayMode>();
-    screen.Add<EndlessPlayDebugView>().SetPlayMode(eMode::ClassicPlay);  // the race's clock
+    screen.Add<EndlessPlayDebugView>();  // the race's clock
     mode.m_gameContainer = &game;
     mode.m_distanceLabel = &distance;
     mode.m_driftLabel = &drift;
