@@ -62,6 +62,7 @@ void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep) {
 void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder) {
     Registered().targets[std::move(zPrefix)] = std::move(zFinder);
 }
+bool HasTargetKind(const std::string& zPrefix) { return Registered().targets.contains(zPrefix); }
 void RegisterDumpSection(DumpSection zSection) { Registered().dumps.push_back(std::move(zSection)); }
 void AllowAlways(std::string zText) { Registered().alwaysAllowed.push_back(std::move(zText)); }
 
