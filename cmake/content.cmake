@@ -12,9 +12,12 @@ endfunction()
 
 # Folders of content/ that only a builder reads.
 set(BUILDER_SOURCES "^(sprites/[A-Z]|sounds/|paints/)")
+# What the desktop reads: the launcher entry and the icon, which install.cmake places.
+set(DESKTOP_SOURCES "^desktop/")
 
 file(GLOB_RECURSE shipped CONFIGURE_DEPENDS RELATIVE ${CONTENT_SOURCE} ${CONTENT_SOURCE}/*)
 list(FILTER shipped EXCLUDE REGEX ${BUILDER_SOURCES})
+list(FILTER shipped EXCLUDE REGEX ${DESKTOP_SOURCES})
 foreach(file IN LISTS shipped)
     add_custom_command(OUTPUT ${CONTENT_OUTPUT}/${file} DEPENDS ${CONTENT_SOURCE}/${file} COMMENT "Copying ${file}"
                        COMMAND install -D -m 644 ${CONTENT_SOURCE}/${file} ${CONTENT_OUTPUT}/${file})

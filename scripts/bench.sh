@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the release programs and measures them: the micro-benchmarks, then whole-game frames drawn by the scripted
-# player. Any options go to the micro-benchmarks (try --benchmark_filter=REGEX).
+# Builds the release programs and measures the whole game at 720x1280 as a player meets it: frames on Home, in the
+# garage and in races with traffic, the game's own work without drawing, launch to the first frame, memory, growth
+# over many races, and the installed size. With --micro, the micro-benchmarks run first; options after it go to them
+# (try --micro --benchmark_filter=REGEX).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -8,11 +10,125 @@ source "$root/scripts/packages.sh"
 require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$root"
 [ -f build/release/build.ninja ] || cmake --preset release -DKORVANE_TESTS=ON
-cmake --build --preset release --target korvane-bench korvane-drive
+cmake --build --preset release --target korvane korvane-drive korvane-bench content >/dev/null
 
-echo "== micro-benchmarks"
-build/release/bin/korvane-bench "$@"
+if [ "${1:-}" = "--micro" ]; then
+    shift
+    echo "== micro-benchmarks"
+    build/release/bin/korvane-bench "$@"
+fi
 
-# The title as it settles, then ten seconds of drawn frames at the default picture size.
-echo "== whole game"
-printf 'wait 3\nbench 10\n' | build/release/bin/korvane-drive -
+drive=$root/build/release/bin/korvane-drive
+size=720x1280
+races=${RACES:-50}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+echo "== machine"
+echo "$(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
+echo "drawing: Mesa's software renderer (llvmpipe), ${LP_NUM_THREADS:-all} drawing threads, no window"
+
+# A new player's first launch (the tutorial) happens at the default size, where its drags are measured; every later
+# launch plays at the measured size from the same data folder.
+"$drive" --data-dir "$scratch/data" tests/play/new_player.play >/dev/null
+
+# Home greets a returning player with one alert, which the back key dismisses.
+home='wait-for "TO THE GARAGE" 30
+wait 1
+key back
+wait-gone "TO THE GARAGE" 5
+wait 2'
+# An Endless race from the pre-race screen, driven by the autopilot until the checkpoint's time runs out, given up.
+race='tap "ENDLESS"
+wait-for "DRIVE" 10
+wait 1
+tap "DRIVE"
+autopilot on
+wait-for mode:EndlessPlay 20'
+finish='wait-for "GIVE UP" 300
+wait 1
+tap "GIVE UP"
+wait-for "SKIP" 10
+tap "SKIP"
+wait-for "CONTINUE" 10
+tap "CONTINUE"'
+
+# Each "bench 10" of the script prints one line of figures, ten seconds of drawn frames; these label them in order.
+labels=("Home" "Garage" "City race, its first 10 s (the stage loads)" "City race, with traffic"
+    "Casino race, with traffic")
+script=$(
+    echo "$home"
+    echo 'bench 10'
+    echo 'tap "GARAGE"'
+    echo 'wait-for mode:Garage 10'
+    echo 'wait 2'
+    echo 'bench 10'
+    echo 'key back'
+    # Back on Home the day's login reward waits to be claimed.
+    echo 'wait-for "CLAIM" 10'
+    echo 'wait 1'
+    echo 'tap "CLAIM"'
+    echo 'wait 3'
+    echo "$race"
+    echo 'bench 10'
+    echo 'bench 10'
+    echo "$finish"
+    # Having seen the garage, Home does not send the player there again.
+    echo 'wait-for "ENDLESS" 30'
+    echo 'wait 2'
+    # The pre-race screen offers the next two stages by fast travel for one token, which a new player has.
+    echo 'tap "ENDLESS"'
+    echo 'wait-for "CASINO" 10'
+    echo 'tap "CASINO"'
+    echo 'wait 1'
+    echo "${race#*$'\n'}"
+    echo 'bench 10'
+    echo "$finish"
+)
+
+echo "== frames at $size (goal: median 16.7 ms, 99th percentile 33 ms; the game's own work: median 0.3 ms)"
+printf '%-42s %9s %9s %10s %10s %6s %9s\n' "" "frame p50" "frame p99" "logic p50" "logic max" "draws" "triangles"
+i=0
+while read -r line; do
+    [[ $line == frame_ms_p50* ]] || continue
+    read -r _ p50 _ p99 _ logic50 _ logicMax _ draws _ tris _ _ _ _ <<<"$line"
+    printf '%-42s %9s %9s %10s %10s %6s %9s\n' "${labels[$i]}" "$p50" "$p99" "$logic50" "$logicMax" "$draws" "$tris"
+    i=$((i + 1))
+done < <(printf '%s\n' "$script" | "$drive" --data-dir "$scratch/data" --size "$size" --seed 1 - 2>&1 | tee "$scratch/frames.log")
+[ "$i" -eq "${#labels[@]}" ] || { echo "the run stopped early:"; tail -5 "$scratch/frames.log"; }
+echo "(frame: game and drawing, finished by the renderer; logic: the game and its simulation without drawing)"
+
+echo "== launch to the first frame (goal: 1 s)"
+start=$(date +%s%N)
+printf 'bench 0.02\n' | "$drive" --data-dir "$scratch/data" --size "$size" - | {
+    read -r _
+    echo "$((($(date +%s%N) - start) / 1000000)) ms"
+    cat >/dev/null
+}
+
+echo "== memory over $races races in a row (goals: peak 200 MB, growth 5 MB over an hour of game time)"
+longRun=$(
+    echo "$home"
+    for ((n = 0; n < races; ++n)); do
+        echo "$race"
+        echo "$finish"
+        echo "$home"
+        echo 'bench 0.1'
+    done
+)
+memory=$(printf '%s\n' "$longRun" | "$drive" --data-dir "$scratch/data" --size "$size" --seed 2 - 2>&1 |
+    tee "$scratch/memory.log" | grep '^frame_ms_p50' || true)
+# Growth counts from the end of the first race, once every race asset has been loaded once.
+held() { sed -n "${1}s/.*now_mb \([0-9]*\).*/\1/p" <<<"$memory"; }
+finished=$(grep -c . <<<"$memory" || true)
+peak=$(tail -1 <<<"$memory" | sed 's/.*peak_mb \([0-9]*\).*/\1/')
+points=()
+for n in 1 10 25; do if [ "$n" -lt "$finished" ]; then points+=("race $n: $(held "$n") MB"); fi; done
+points+=("race $finished: $(held '$') MB")
+echo "held after $(IFS=,; echo "${points[*]}" | sed 's/,/, /g')"
+echo "peak: ${peak:-?} MB"
+[ "$finished" -eq "$races" ] || { echo "the run stopped early:"; tail -5 "$scratch/memory.log"; }
+
+echo "== installed size, without system libraries (goal: 30 MB)"
+cmake --install build/release --prefix "$scratch/prefix" >/dev/null
+du -sh --apparent-size "$scratch/prefix" | cut -f1

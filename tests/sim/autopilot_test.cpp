@@ -10,6 +10,7 @@ struct Route {
     int forkChoice;  // -1 left, 1 right
     std::set<int> stages;
 };
+void PrintTo(const Route& zRoute, std::ostream* oStream) { *oStream << (zRoute.forkChoice < 0 ? "left" : "right"); }
 
 class AutopilotTest : public SimDrive, public ::testing::WithParamInterface<Route> {};
 
@@ -52,7 +53,8 @@ TEST_P(AutopilotTest, DrivesTheWholeRouteTreeOnOneSide) {
 INSTANTIATE_TEST_SUITE_P(
     BothSides, AutopilotTest,
     ::testing::Values(Route{-1, {eStage_City, eStage_Casino, eStage_Desert, eStage_Rural, eStage_NeonHighway}},
-                      Route{1, {eStage_City, eStage_Marina, eStage_Industrial, eStage_Harbour, eStage_NeonHighway}}));
+                      Route{1, {eStage_City, eStage_Marina, eStage_Industrial, eStage_Harbour, eStage_NeonHighway}}),
+    [](const ::testing::TestParamInfo<Route>& zInfo) { return zInfo.param.forkChoice < 0 ? "Left" : "Right"; });
 
 // Classic has no traffic but blockers and a rising minimum speed; the tutorial road has neither.
 TEST_F(SimDrive, AutopilotDrivesClassicAndTheTutorialRoad) {

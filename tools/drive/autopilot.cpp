@@ -144,6 +144,11 @@ float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX,
     return best;
 }
 
+int Autopilot::PlayerStage() {
+    if (!FindCar()) return eStage__NotSet;
+    return m_api.INTERNAL_Game_GetSectionInfo(m_api.INTERNAL_Game_GetSplineInfo().PlayerSectionIndex).Stage;
+}
+
 Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
     Finger finger;
     finger.x = zScreenWidth * 0.5f;

@@ -59,6 +59,8 @@ public:
     Finger Step(int zScreenWidth, int zScreenHeight);
 
     int ForksTaken() const { return m_forksTaken; }
+    // The stage of the road under the car (an eStage), or eStage__NotSet while no race is on the road.
+    int PlayerStage();
 
 private:
     struct Obstacle {

@@ -1,5 +1,6 @@
 #include "drive/autopilot_step.h"
 
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -74,6 +75,21 @@ const char* ModeName(autopilot::Mode zMode) {
     }
 }
 
+// The simulation's names of its stages, in eStage order.
+constexpr std::array<const char*, eStage__NotSet> STAGE_NAMES = {"Casino",  "City",       "Classic", "Desert",
+                                                                 "Harbour", "Industrial", "Marina",  "NeonHighway",
+                                                                 "Rural",   "Split",      "Finish",  "OnBoarding"};
+
+const char* StageName(int zStage) { return zStage >= 0 && zStage < eStage__NotSet ? STAGE_NAMES[zStage] : "none"; }
+
+// "stage:Desert" is there while the car drives on that stage's road. It reads the road through the autopilot's entry
+// points, so it needs the autopilot bound (turned on once), not driving.
+std::optional<Found> FindStage(const std::string& zName) {
+    PilotState* state = platform::FindRunScoped<PilotState>();
+    if (!state || !state->pilot || StageName(state->pilot->PlayerStage()) != zName) return std::nullopt;
+    return Found{};
+}
+
 }  // namespace
 
 void RegisterAutopilotStep() {
@@ -92,11 +108,13 @@ void RegisterAutopilotStep() {
     });
     static bool s_dumps = false;  // the registry outlives runs; one dump section is enough
     if (std::exchange(s_dumps, true)) return;
+    RegisterTargetKind("stage", FindStage);
     RegisterDumpSection([](std::string& ioDump) {
-        const PilotState* state = platform::FindRunScoped<PilotState>();
+        PilotState* state = platform::FindRunScoped<PilotState>();
         if (!state || !state->pilot) return;
-        ioDump += fmt::format("autopilot {}, finger {}, forks taken {}\n", ModeName(state->pilot->GetMode()),
-                              state->held ? "down" : "up", state->pilot->ForksTaken());
+        ioDump += fmt::format("autopilot {}, finger {}, forks taken {}, stage {}\n", ModeName(state->pilot->GetMode()),
+                              state->held ? "down" : "up", state->pilot->ForksTaken(),
+                              StageName(state->pilot->PlayerStage()));
     });
 }
 

@@ -1,8 +1,10 @@
 #include "drive/steps.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include <fmt/format.h>
 
@@ -63,6 +65,16 @@ StepResult Tap(Runner& zRunner, const Step& zStep) {
     return OK;
 }
 
+// What the process holds in memory now, for growth over a long run; the peak alone cannot show it.
+long ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 StepResult Bench(Runner& zRunner, const Step& zStep) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = zStep.words.size() == 1 ? ParseSeconds(zStep.words[0]) : std::nullopt;
@@ -85,9 +97,11 @@ StepResult Bench(Runner& zRunner, const Step& zStep) {
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("frame_ms_p50 {:.2f} frame_ms_p99 {:.2f} logic_ms_p50 {:.2f} draw_calls {} triangles {} peak_mb {}\n",
-               percentile(frameMs, 0.5), percentile(frameMs, 0.99), percentile(logicMs, 0.5), drawCalls, triangles,
-               usage.ru_maxrss / 1024);
+    fmt::print(
+        "frame_ms_p50 {:.2f} frame_ms_p99 {:.2f} logic_ms_p50 {:.2f} logic_ms_max {:.2f} draw_calls {} "
+        "triangles {} peak_mb {} now_mb {}\n",
+        percentile(frameMs, 0.5), percentile(frameMs, 0.99), percentile(logicMs, 0.5), std::ranges::max(logicMs),
+        drawCalls, triangles, usage.ru_maxrss / 1024, ResidentMegabytes());
     std::fflush(stdout);
     return OK;
 }

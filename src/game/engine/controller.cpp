@@ -99,6 +99,14 @@ void Controller::FixedStep() {
 
 void Controller::Update() {
     if (!s_Root) return;
+    // A frame that ran no physics step still keeps the exclusion's books: otherwise a finger that went down on the
+    // boost button in it would reach the simulation a step later as a finger that began elsewhere.
+    if (platform::Time::FrameCount() != s_lastTouchFrame) {
+        for (const platform::Touch& touch : platform::Input::Touches()) {
+            const auto state = sRawTouchInput::GetStateFromPhase(touch.phase);
+            if (state != sRawTouchInput::eState::Cont) HandleInputExclusion(touch.fingerId, state, touch.position);
+        }
+    }
     s_Root->Update(STEP_SECONDS);
     if (!s_Root->GetChild("FrontendSession") && !s_Root->GetChild("PlaySession")) return;
     const sEnvBlendState blend = GetEnvBlendState();

@@ -55,7 +55,13 @@ void EndlessPlayDebugView::OnEnable() {
 }
 
 void EndlessPlayDebugView::OnUpdate() {
-    if (PlayScreenIsUp()) Step(platform::Time::Delta());
+    if (!PlayScreenIsUp()) return;
+    // Every play screen carries a clock, and the screens of the other kinds stay built; only the shown race's own
+    // screen runs its clock, so that race time passes once a frame.
+    const ModeBase* screen = GetNode().Get<ModeBase>();
+    const GameSessionStateBase* session = DrivenSession();
+    if (screen && session && screen->getMode() != PlayModeOf(session->SessionType())) return;
+    Step(platform::Time::Delta());
 }
 
 void EndlessPlayDebugView::RefreshScore() {

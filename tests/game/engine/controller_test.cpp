@@ -2,6 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
+#include "platform/core/run_scope.h"
+#include "platform/input/input.h"
+#include "platform/render/material.h"
+#include "platform/scene/time.h"
+
 namespace Tessarine::Game::KVEngine {
 namespace {
 
@@ -32,6 +40,21 @@ TEST_F(ExclusionTest, AFingerThatBeginsElsewherePassesOverTheButton) {
     EXPECT_TRUE(Passes(2, eState::Up, 100, 100));
 }
 
+TEST_F(ExclusionTest, AFingerWhoseReleaseWentMissingStartsAfreshAtItsNextPress) {
+    struct Case {
+        const char* name;
+        float x, y;  // where the next press lands
+        bool passes;
+    };
+    for (const Case& next : {Case{"elsewhere", 500, 800, true}, Case{"on the button again", 60, 30, false}}) {
+        SCOPED_TRACE(next.name);
+        EXPECT_FALSE(Passes(0, eState::Down, 100, 100));  // held back; its release is never seen
+        EXPECT_EQ(Passes(0, eState::Down, next.x, next.y), next.passes);
+        EXPECT_EQ(Passes(0, eState::Cont, 500, 800), next.passes);
+        EXPECT_EQ(Passes(0, eState::Up, 500, 800), next.passes);
+    }
+}
+
 TEST_F(ExclusionTest, EdgesCountAsInside) {
     EXPECT_TRUE(Controller::IsInputInExclusionArea(54, 20));
     EXPECT_TRUE(Controller::IsInputInExclusionArea(254, 220));
@@ -53,6 +76,88 @@ TEST(ControllerTest, TouchPhasesAndTopSpeed) {
     EXPECT_EQ(sRawTouchInput::GetStateFromPhase(platform::eTouchPhase::cancelled), eState::Up);
     EXPECT_NEAR(Controller::GetPlayerVehicleMaxSpeed(0.0f, 0.0f), 67.06f, 0.01f);
     EXPECT_NEAR(Controller::GetPlayerVehicleMaxSpeed(1.0f, 1.0f), 111.76f, 0.01f);
+}
+
+// The bridge over the real library, from start-up as the app root makes it.
+struct BridgeTest : testing::Test {
+    BridgeTest() {
+        Controller::Init();
+        Controller::CreateRoot(0);
+        Controller::CreateTestScene();
+    }
+    ~BridgeTest() override {
+        Controller::Reset();
+        platform::EndRun();
+    }
+    static void StartDrive(eStage zStage, float zLength) {
+        Controller::ClearStages(zStage);
+        Controller::AddStageForLeftRoutes(5, zStage, true, zLength);
+        Controller::AddStageForLeftRoutes(eSegmentType_Finish);
+        Controller::StartAutoTrans(Controller::eMode::Play);
+    }
+    // One frame as the device runs it: the fed input, then the given number of physics steps, then the update.
+    static void Frame(int zSteps) {
+        platform::Input::Feed::BeginFrame();
+        platform::Time::BeginFrame(0.0f);
+        for (int i = 0; i < zSteps; ++i) Controller::FixedStep();
+        Controller::Update();
+    }
+};
+
+TEST_F(BridgeTest, TheSkyFollowsTheStageAndStaysAsItIsOutsideTheSkyList) {
+    const auto sentinel = platform::Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255));
+    auto& globals = platform::Material::Globals();
+    globals.SetTexture("g_SkyCube0", sentinel);
+    Frame(1);  // no drive yet, so no session node
+    EXPECT_EQ(globals.GetTexture("g_SkyCube0"), sentinel);
+    StartDrive(eStage_OnBoarding, 2000.0f);  // past the end of the list of ten
+    Frame(1);
+    EXPECT_EQ(globals.GetTexture("g_SkyCube0"), sentinel);
+    StartDrive(eStage_Desert, 2000.0f);
+    Frame(1);
+    EXPECT_NE(globals.GetTexture("g_SkyCube0"), sentinel);
+    EXPECT_TRUE(globals.GetTexture("g_SkyCube0"));
+}
+
+TEST_F(BridgeTest, APressOnTheButtonInAFrameWithoutAStepStaysHeldBack) {
+    StartDrive(eStage_City, 4572.0f);
+    Controller::SetInputExcludeArea(27, 20, 200, 200);
+    Controller::SetExcludeAreaActive(true);
+    platform::Input::Feed::PointerDown({100, 100});
+    Frame(0);  // a short frame: the press lands between steps
+    Frame(1);
+    Frame(1);
+    EXPECT_FALSE(Controller::IsAccelerating());
+    platform::Input::Feed::PointerUp();
+    Frame(0);
+    platform::Input::Feed::PointerDown({300, 500});  // the next press elsewhere drives
+    Frame(1);
+    Frame(1);
+    EXPECT_TRUE(Controller::IsAccelerating());
+}
+
+TEST_F(BridgeTest, PausingTwiceChangesTheTimeScaleOnce) {
+    Controller::PauseGame(true);
+    EXPECT_EQ(platform::Time::Scale(), 0.0f);
+    platform::Time::SetScale(0.5f);
+    Controller::PauseGame(true);
+    EXPECT_EQ(platform::Time::Scale(), 0.5f);
+    Controller::PauseGame(false);
+    EXPECT_EQ(platform::Time::Scale(), 1.0f);
+    EXPECT_FALSE(Controller::IsPaused());
+}
+
+TEST_F(BridgeTest, OnlyAnInfiniteLengthMakesAStageEndlessAndNoRoadGivesNoNextSection) {
+    const sSectionInfo none = Controller::GetNextPlayerSection();
+    EXPECT_EQ(none.EndM, 0.0f);
+    EXPECT_EQ(none.Stage, 0);
+    for (const float length : {std::numeric_limits<float>::infinity(), 4572.0f}) {
+        SCOPED_TRACE(length);
+        StartDrive(eStage_City, length);
+        const sSectionInfo first = Controller::GetSectionInfo(0);
+        const float expected = std::isinf(length) ? first.StartM + 1.0e7f : first.StartM + length;
+        EXPECT_FLOAT_EQ(first.EndM, expected);
+    }
 }
 
 }  // namespace

@@ -53,6 +53,21 @@ TEST_F(NativeObjectsTest, DisposingTwiceReleasesOneReference) {
     NATIVE(INTERNAL_Engine_SharedObj_RemoveRef)(pointer);
 }
 
+TEST_F(NativeObjectsTest, AWrapperKeptPastAClearHoldsItsReferenceUntilItGoes) {
+    auto node = SceneObject::New<SceneObject>();
+    KvObj pointer = node->Ptr();
+    NATIVE(INTERNAL_Engine_SharedObj_AddRef)(pointer);  // keep it alive to count
+    const int counted = NATIVE(INTERNAL_Engine_SharedObj_GetRefCount)(pointer);
+    Obj::ClearRegistered();
+    EXPECT_EQ(NATIVE(INTERNAL_Engine_SharedObj_GetRefCount)(pointer), counted);
+    const auto fresh = Obj::WrapperMightExist<SceneObject>(pointer);
+    EXPECT_NE(fresh, node);
+    EXPECT_EQ(NATIVE(INTERNAL_Engine_SharedObj_GetRefCount)(pointer), counted + 1);
+    node.reset();
+    EXPECT_EQ(NATIVE(INTERNAL_Engine_SharedObj_GetRefCount)(pointer), counted);
+    NATIVE(INTERNAL_Engine_SharedObj_RemoveRef)(pointer);
+}
+
 TEST_F(NativeObjectsTest, AListThatGrowsWhileWalkedThrowsButOneThatShufflesDoesNot) {
     const auto list = Obj::New<ObjList<SceneObject>>();
     std::vector<std::shared_ptr<SceneObject>> nodes;

@@ -3,9 +3,9 @@
 namespace Tessarine::test {
 
 namespace {
-constexpr eMode TEST_MODES[] = {eMode::Login,          eMode::Home,    eMode::Endless,     eMode::EndlessPlay,
-                                eMode::Garage,         eMode::Classic, eMode::ClassicPlay, eMode::Settings,
-                                eMode::EndlessResults, eMode::Test};
+constexpr eMode TEST_MODES[] = {eMode::Login,          eMode::Home,           eMode::Endless,     eMode::EndlessPlay,
+                                eMode::Garage,         eMode::Classic,        eMode::ClassicPlay, eMode::Settings,
+                                eMode::EndlessResults, eMode::OnBoardingPlay, eMode::Test};
 constexpr ePopupTypes TEST_POPUPS[] = {ePopupTypes::buyCrate, ePopupTypes::dailyTasks, ePopupTypes::openCrate};
 constexpr eOverlayType TEST_OVERLAYS[] = {eOverlayType::CommonTopBar, eOverlayType::Pause, eOverlayType::Leaderboards};
 

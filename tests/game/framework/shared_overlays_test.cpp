@@ -1,9 +1,11 @@
 #include "framework_fixture.h"
+#include "game/framework/overlays/layout.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
 #include "game/framework/overlays/top_bar.h"
 #include "game/framework/race_link.h"
 #include "game/framework/title/korvane_events.h"
+#include "platform/ui/canvas.h"
 
 namespace Tessarine::test {
 namespace {
@@ -69,6 +71,29 @@ TEST_F(PauseOverlayTest, QuitAsksFirstAndOnlyTheQuitButtonEndsTheRace) {
     EXPECT_FALSE(Pause().InMenu());
     EXPECT_FALSE(enginePaused);
     EXPECT_EQ(quits, 1);
+}
+
+// In the tutorial the menu offers no way out, and the one button left sits in the middle of the card.
+TEST_F(PauseOverlayTest, ResumeTakesTheWholeRowWhereQuitIsNotOffered) {
+    PauseOverlay& view = BuildPauseOverlay();
+    platform::Node& card = *view.GetNode().Find("Canvas/Panel/Menu/Card");
+    const auto offCentre = [&] {
+        view.RefreshView();
+        platform::ui::Canvas::UpdateAllLayouts();
+        const auto middle = [](platform::Node& zNode) { return platform::ui::RectOf(zNode).ScreenRect().Center().x; };
+        return middle(*view.m_resumeButton.Get()) - middle(card);
+    };
+    view.BeforeFirstRefresh();
+    EXPECT_GT(offCentre(), 50.0f);
+    EXPECT_TRUE(view.m_quitButton->IsActive());
+
+    Go(eMode::OnBoardingPlay);
+    EXPECT_NEAR(offCentre(), 0.0f, 0.5f);
+    EXPECT_FALSE(view.m_quitButton->IsActive());
+
+    Go(eMode::ClassicPlay);
+    EXPECT_GT(offCentre(), 50.0f);
+    EXPECT_TRUE(view.m_quitButton->IsActive());
 }
 
 TEST(TopBarCounter, RunsToItsTargetWithinASecondAndDownAtOnce) {

@@ -117,6 +117,7 @@ PauseOverlay& BuildPauseOverlay() {
     view.m_pauseButton = &pause.GetNode();
     view.m_pauseMenu = &menu;
     view.m_quitButton = &quit.button.GetNode();
+    view.m_resumeButton = &resume.button.GetNode();
     view.m_normalVisuals = {&normalLook};
     view.m_classicVisuals = {&classicLook};
     frame.root.Add<PauseOverlayInputs>().Bind(&pause, &resume.button, &quit.button);

@@ -4,6 +4,7 @@
 #include "game/framework/core/console_out.h"
 #include "game/framework/race_link.h"
 #include "game/framework/state/controllers.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/ui_sounds.h"
 
 namespace Tessarine {
@@ -79,7 +80,13 @@ void PauseOverlay::Refresh(bool zForce) {
     show(m_pauseMenu, state->InMenu());
     for (const auto& visual : m_normalVisuals) show(visual, !state->InClassic());
     for (const auto& visual : m_classicVisuals) show(visual, state->InClassic());
-    show(m_quitButton, !StateManager::Common().Modes().IsCurrentMode(eMode::OnBoardingPlay));
+    const bool canQuit = !StateManager::Common().Modes().IsCurrentMode(eMode::OnBoardingPlay);
+    platform::Node* quit = m_quitButton.Get();
+    const bool quitChanges = quit && (zForce || quit->IsActive() != canQuit);
+    show(m_quitButton, canQuit);
+    if (platform::Node* resume = m_resumeButton.Get(); resume && quitChanges) {
+        theme::PlaceInRow(*resume, canQuit ? 1 : 0, canQuit ? 2 : 1);
+    }
 }
 
 void PauseOverlayInputs::Bind(platform::ui::Button* zPause, platform::ui::Button* zResume,

@@ -58,6 +58,7 @@ public:
     platform::Ref<platform::Node> m_pauseButton;
     platform::Ref<platform::Node> m_pauseMenu;
     platform::Ref<platform::Node> m_quitButton;
+    platform::Ref<platform::Node> m_resumeButton;  // alone in the middle of the row while quitting is not offered
     std::vector<platform::Ref<platform::Node>> m_normalVisuals;
     std::vector<platform::Ref<platform::Node>> m_classicVisuals;
 

@@ -178,11 +178,16 @@ CurrencyView& Currency(platform::Node& zNode, eType zType) {
 
 ButtonParts RowButton(const Card& zCard, std::string zName, std::string zCaption, eButton zStyle, int zIndex,
                       int zCount) {
+    platform::Node& node = Placed(zCard.buttons, std::move(zName), {0.5f, 0.5f}, {0.0f, BUTTON_HEIGHT});
+    PlaceInRow(node, zIndex, zCount);
+    return Button(node, std::move(zCaption), zStyle);
+}
+
+void PlaceInRow(platform::Node& zButton, int zIndex, int zCount) {
     const float rowWidth = POPUP_WIDTH - 2 * MARGIN;
     const float width = zCount == 1 ? WIDE_BUTTON_WIDTH : (rowWidth - SPACING) / 2.0f;
     const float x = zCount == 1 ? 0.0f : (zIndex == 0 ? -1.0f : 1.0f) * (width + SPACING) / 2.0f;
-    platform::Node& node = Placed(zCard.buttons, std::move(zName), {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0.0f});
-    return Button(node, std::move(zCaption), zStyle);
+    RectOf(zButton).SetSizeDelta({width, BUTTON_HEIGHT}).SetAnchoredPosition({x, 0.0f});
 }
 
 }  // namespace Tessarine::theme

@@ -90,5 +90,7 @@ CurrencyView& Currency(platform::Node& zNode, eType zType = eType::figure);
 // One button across the row, or two side by side with the main action on the right.
 ButtonParts RowButton(const Card& zCard, std::string zName, std::string zCaption, eButton zStyle, int zIndex,
                       int zCount);
+// Gives a row button the place and width of the zIndex-th of zCount, for a row that loses or gains a button.
+void PlaceInRow(platform::Node& zButton, int zIndex, int zCount);
 
 }  // namespace Tessarine::theme
