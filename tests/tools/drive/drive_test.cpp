@@ -88,6 +88,7 @@ public:
             Inspection seen;
             if (button->GetNode().IsActiveInHierarchy()) {
                 seen.texts.push_back({"StartLabel", "Play now", {20, 40, 40, 20}});
+                seen.texts.push_back({"Hint", "Say \"go\"\nthen drive", {0, 0, 10, 10}});
                 seen.controls.push_back({"Start", "", {20, 40, 40, 20}});
             }
             return seen;
@@ -134,6 +135,7 @@ TEST_F(RunnerTest, WaitsEndWhenTheTargetComesOrGoesAndFailWithADumpWhenItDoesNot
     EXPECT_EQ(Play("dump\n"), 0);
     EXPECT_THAT(output, HasSubstr("text \"Play now\" #StartLabel (20, 40, 40 x 20)"));
     EXPECT_THAT(output, HasSubstr("control #Start (20, 40, 40 x 20)"));
+    EXPECT_THAT(output, HasSubstr("text \"Say \\\"go\\\"\\nthen drive\" #Hint (0, 0, 10 x 10)\n"));
 }
 
 TEST_F(RunnerTest, AnErrorInTheLogFailsTheRunUnlessTheScriptAllowedIt) {
