@@ -181,6 +181,14 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     if (IsOpen()) Close();
     s_device = {};
     s_device.options = zOptions;
+#ifdef __linux__
+    // With no display server named, SDL would try each in turn, and their libraries print complaints of their own.
+    if (!zOptions.isHeadless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
+        !SDL_getenv("WAYLAND_DISPLAY")) {
+        oError = "Cannot open a display: there is none to show a window on";
+        return false;
+    }
+#endif
     if (zOptions.isHeadless && !zOptions.showsWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The pointer is one finger: touches arrive as mouse events, and the mouse makes no touches of its own.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
