@@ -76,6 +76,10 @@ StepResult Network(Runner&, const Step& zStep) {
         client.SetLinkDelay(platform::TimeSpan::zero());
         return OK;
     }
+    if (words.size() == 1 && words[0] == "lose") {
+        client.LoseNextReply();
+        return OK;
+    }
     if (words.size() == 2 && words[0] == "slow") {
         const auto seconds = ParseSeconds(words[1]);
         if (!seconds || *seconds < 0.0f) return USAGE;
@@ -155,7 +159,7 @@ void RegisterGameSteps() {
     RegisterTargetKind("popup", FindPopup);
     RegisterDumpSection(DumpScreens);
     AllowAlways(Tessarine::ObbLoader::DESKTOP_NOTICE);
-    RegisterStep("network", "network on|off|slow S", Network);
+    RegisterStep("network", "network on|off|lose|slow S", Network);
     RegisterStep("clock", "clock +S", MoveClocks);
     RegisterStep("monkey", "monkey S", Monkey);
 }

@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
+#include "platform/sdk/backend_client.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         drive::Runner runner;
         runner.SetDrawsEveryFrame(showsWindow);
         app::StartTitle();
+        platform::BackendClient::Instance().SeedServerDice(seed);  // the service's draws repeat with the seed too
         result = runner.Play(script);
     }
     platform::EndRun();

@@ -156,6 +156,8 @@ struct ClaimOfferwallTokensMetaEvent final : Event<ClaimOfferwallTokensMetaEvent
     const int tokensNow;
     const int checkSum;
 };
+// Shows the offerwall; the request holds the default queue until the offerwall closes or fails to show.
+struct OfferwallEvent final : Event<OfferwallEvent, MetaEngineEventBase> {};
 
 // Profile
 
@@ -238,6 +240,7 @@ void QueueRequestFor(DailyTaskMetaEvent& zEvent);
 void QueueRequestFor(AchievementMetaEvent& zEvent);
 void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent);
 void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent);
+void QueueRequestFor(OfferwallEvent& zEvent);
 void QueueRequestFor(OnBoardingMetaEvent& zEvent);
 void QueueRequestFor(SetNameMetaEvent& zEvent);
 void QueueRequestFor(SetPrefsMetaEvent& zEvent);

@@ -2,8 +2,10 @@
 #include "game/backend/request_support.h"
 #include "game/data/user_data.h"
 #include "game/framework/title/korvane_state.h"
+#include "game/services/ads.h"
 #include "platform/core/backend_wire.h"
 #include "platform/core/log.h"
+#include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine {
@@ -179,15 +181,51 @@ void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
+namespace {
+
+struct NoReplyData {
+    JSON_RECORD()
+};
+
+// Not a script: the advertising layer answers "{}" when the offerwall closes or fails to show.
+class OfferwallEventMetaRequest final : public MetaEngineRequest<NoReplyData> {
+public:
+    std::string TypeName() const override { return "Tessarine::OfferwallEventMetaRequest"; }
+    std::string BuildJson() override { return "{}"; }
+    void SendRequest() override {
+        std::shared_ptr<MetaEngineRequestBase> self = shared_from_this();
+        const std::any object = std::any(GetCallbackObject());
+        if (!platform::AdMediation::Instance().IsOfferwallAvailable()) {
+            OnRequestFailure(0, 0, "unavailable", object);
+            return;
+        }
+        Ads::SetCallback(
+            [self](const std::string& zReply, const std::any& zObject) { self->OnRequestSuccess(zReply, zObject); },
+            object);
+        platform::AdMediation::Instance().ShowOfferwall(std::string(PLACEMENT));
+    }
+    void OnSuccess(const Reply&, const std::any&) override {}
+    void OnFailure(int, int, const std::string&, const std::any&) override {}
+
+private:
+    static constexpr std::string_view PLACEMENT = "Main_Menu";
+};
+
+}  // namespace
+
+void QueueRequestFor(OfferwallEvent& zEvent) {
+    QueueOnDefault(std::make_shared<OfferwallEventMetaRequest>(), zEvent.CallbackMethod);
+}
+
 void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(OfferwallArguments{zEvent.tokensNow, zEvent.checkSum});
     // Only the fixed texts reach the log: the arguments and the reply carry the profile's secret log code.
     const auto build = [arguments] {
-        platform::Log::Info("ClaimOfferwalltokensMetaRequest with params");
+        platform::Log::Info("ClaimOfferwalltokensMetaRequest with params: ");
         return arguments;
     };
     const auto apply = [](const RefreshAllCallbackData& zReply) {
-        platform::Log::Info("On ClaimOfferwalltokensMetaRequest success");
+        platform::Log::Info("On ClaimOfferwalltokensMetaRequest success ");
         FullRefresh(zReply);
     };
     QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimOfferwallTokens", build, apply),

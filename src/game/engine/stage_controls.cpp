@@ -141,7 +141,7 @@ bool PlayStageControl::BuildStageList(const IRaceStageSession& zSession) {
             Controller::ClearStages(stage);
             SetupChallenges(stage, zSession.ChallengeIndex());
             if (Controller::StageCount() == 0) {
-                ConsoleOut::LogError("No challenge setup for: {}|{}", static_cast<int>(stage),
+                ConsoleOut::LogError("No challenge setup for: {}|{}", Controller::StageName(stage),
                                      zSession.ChallengeIndex());
                 Controller::ClearStages(eStage_Classic);
                 Controller::AddStageForLeftRoutes(0, eStage_Classic, true, ENDLESS);

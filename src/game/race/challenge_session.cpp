@@ -10,6 +10,7 @@
 #include "game/framework/core/utils.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_modes.h"
+#include "game/race/rewards/reward_items.h"
 #include "game/race/score_helper.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
@@ -270,7 +271,8 @@ void ChallengeSessionController::ClaimReward() {
     for (const RewardItemState& tile : state->Rewards()) {
         if (tile.Type == RewardsGameData::eRewards::gold) gold = tile.Quantity;
     }
-    if (const auto open = RaceModeScreens::Instance().openClaimReward) open(state->EventMedal(), gold);
+    EventProcessor::TriggerEvent(ShowPopupEvent(
+        std::make_shared<ClaimRewardPopupParams>(state->EventMedal(), GameDataTypes::eCurrency::Gold, gold)));
 }
 
 GameSessionControllerBase& ChallengeSessionEventProcessor::Controller() {

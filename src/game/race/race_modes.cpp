@@ -10,6 +10,7 @@
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/endless_session.h"
+#include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio.h"
 
@@ -26,12 +27,9 @@ void RaceModeScreens::ReturnHome() {
 }
 
 void RaceModeScreens::OpenGarage() {
-    if (const auto open = Instance().openGarage) {
-        open();
-        return;
-    }
-    EventProcessor::TriggerUserInputEvent(
-        ChangeModeEvent(std::make_shared<ModeParams>(eMode::Garage), eNavStackAction::STACK));
+    const auto garage = PreRaceCarPreview::Instance().garageParams;
+    ModeParamsPtr params = garage ? garage() : std::make_shared<ModeParams>(eMode::Garage);
+    EventProcessor::TriggerUserInputEvent(ChangeModeEvent(std::move(params), eNavStackAction::STACK));
 }
 
 void RaceModeScreens::Open(ModeParamsPtr zParams) {
@@ -80,6 +78,7 @@ void AddRaceModeControllers(KorvaneModesControllerHolder& zHolder) {
 }
 
 void RegisterRaceModeStates() {
+    WireClassicPurchases();
     ModeStateFactory::Register(eMode::Classic, &ModeStateFactory::Create<ClassicModeState>);
     ModeStateFactory::Register(eMode::ClassicPlay, &ModeStateFactory::Create<ClassicPlayModeState>);
     ModeStateFactory::Register(eMode::Challenge, &ModeStateFactory::Create<ChallengeModeState>);

@@ -34,16 +34,12 @@ struct ChallengeResultsModeParams final : ModeParams {
 
 // Where a finished Classic or Challenge race goes; the home screen and the claim popup fill in their parts.
 struct RaceModeScreens {
-    // Opens the claim-reward popup of a challenge's gold.
-    std::function<void(ChallengeGameData::eChallengeMedals zMedal, int zGold)> openClaimReward;
-    // Stacks the garage over a pre-race screen.
-    std::function<void()> openGarage;
     // Opens the classic-token purchase; with zExitToGame a purchase starts the race.
     std::function<void(bool zExitToGame)> openClassicTokens;
     static RaceModeScreens& Instance();
     // Through the loading screen for the front-end stage to the home screen.
     static void ReturnHome();
-    // The garage over the screen, as user input.
+    // The garage over the screen, as user input, by the garage's own request when it has one.
     static void OpenGarage();
     // Replaces the whole stack with a screen.
     static void Open(ModeParamsPtr zParams);
@@ -68,6 +64,7 @@ private:
 // holder, and their states in the factory.
 void AddRaceModeProcessors(EventProcessorNode& zModes);
 void AddRaceModeControllers(KorvaneModesControllerHolder& zHolder);
+// Also links the token purchase to the Classic screen, both ways.
 void RegisterRaceModeStates();
 
 // The tiles of a reward reply, and whether one of them is a crate to open: a crate, or a shard while a free

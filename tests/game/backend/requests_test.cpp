@@ -2,7 +2,10 @@
 #include "game/backend/requests.h"
 #include "backend_fixture.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/services/ads.h"
 #include "platform/core/backend_wire.h"
+#include "platform/core/log.h"
+#include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/analytics_service.h"
 #include "platform/sdk/store_service.h"
 
@@ -129,7 +132,19 @@ TEST_F(RequestsTest, APurchaseIsConfirmedThenGrantedAndEveryFailureCarriesPurcha
 TEST_F(RequestsTest, ClaimsAndProfileRequestsApplyTheirReplies) {
     EXPECT_TRUE(Raise(DailyLoyaltyMetaEvent()).Success);
     EXPECT_TRUE(User().DailyLoyalty().HasBeenCollected());
-    EXPECT_TRUE(Raise(ClaimOfferwallTokensMetaEvent(12)).Success) << "the check value agrees with the service";
+    {
+        // The claim's arguments and reply carry the profile's secret log code: neither may reach the log.
+        std::vector<std::string> lines;
+        const platform::LogListener listener(
+            [&lines](platform::eLogLevel, std::string_view zLine) { lines.emplace_back(zLine); });
+        const ClaimOfferwallTokensMetaEvent claim(12);
+        EXPECT_TRUE(Raise(ClaimOfferwallTokensMetaEvent(claim)).Success) << "the check value agrees with the service";
+        const std::string secrets[] = {std::to_string(User().Profile().GetLogCode()), std::to_string(claim.checkSum)};
+        EXPECT_FALSE(lines.empty());
+        for (const std::string& line : lines) {
+            for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(User().Profile().GetOfferwallTokensClaimed(), 12);
     EXPECT_TRUE(Raise(SetNameMetaEvent("Night Rider")).Success);
     EXPECT_EQ(User().PlayerName, "Night Rider");
@@ -145,6 +160,40 @@ TEST_F(RequestsTest, ClaimsAndProfileRequestsApplyTheirReplies) {
 
 namespace Tessarine::test {
 namespace {
+
+TEST_F(RequestsTest, TheOfferwallHoldsTheQueueUntilItClosesAndFailsWhenItCannotShow) {
+    const Callback unavailable = Raise(OfferwallEvent());
+    EXPECT_FALSE(unavailable.Success);
+    EXPECT_EQ(unavailable.Info, "unavailable");
+
+    Ads::Init();
+    Frame();
+    std::vector<std::string> answers;
+    OfferwallEvent show;
+    show.SetCallbackMethod([&](const Callback& zData) { answers.push_back("wall " + zData.Info); });
+    EventProcessor::TriggerEvent(show);
+    DailyLoyaltyMetaEvent claim;
+    claim.SetCallbackMethod([&](const Callback& zData) { answers.push_back(zData.Success ? "claim" : "no claim"); });
+    EventProcessor::TriggerEvent(claim);
+    const auto pump = [this](int zTimes) {
+        for (int i = 0; i < zTimes; ++i) {
+            Frame();
+            TitleHooks::Call(&TitleHooks::updateBackendQueues);
+        }
+    };
+    pump(4);
+    EXPECT_TRUE(platform::AdMediation::Instance().IsOfferwallOpen());
+    EXPECT_TRUE(answers.empty()) << "the claim waits behind the open offerwall";
+    platform::AdMediation::Instance().CloseOfferwall();
+    pump(8);
+    EXPECT_EQ(answers, (std::vector<std::string>{"wall {}", "claim"}));
+
+    EventProcessor::TriggerEvent(SetGameOfflineEvent(true));
+    const Callback offline = Raise(OfferwallEvent());
+    EXPECT_FALSE(offline.Success);
+    EXPECT_EQ(offline.Info, "Offline");
+    EXPECT_FALSE(platform::AdMediation::Instance().IsOfferwallOpen());
+}
 
 TEST_F(RequestsTest, LocalEventsChangeTheChoicesAtOnceAndSendNothing) {
     platform::BackendClient::Instance().SetLinkUp(false);

@@ -102,6 +102,37 @@ TEST_F(SceneryPlacerTest, RegularRoadsideObjectsComeAtTheirSpacingWhenThereAreNo
     }
 }
 
+// A model drawn 10 m off its pivot: roadside objects are filed in the tree where they stand, scenery where it shows.
+TEST_F(SceneryPlacerTest, RoadsideObjectsAreFiledByTheirPlaceAndSceneryByItsBounds) {
+    const auto offPivot = [](SceneryObject& zObject) {
+        zObject.GetNode().Find("Mesh")->SetLocalPosition({0.0f, 0.0f, 10.0f});
+        zObject.m_minDistFromSpline = zObject.m_maxDistFromSpline = 60.0f;
+        zObject.m_placement = SceneryObject::ePlacement::RightOnly;
+    };
+    AddTemplate("City", 0, [&](SceneryObject& zObject) {
+        offPivot(zObject);
+        zObject.m_roadside = true;
+        zObject.m_regularDistanceMin = zObject.m_regularDistanceMax = 30.0f;
+    });
+    AddTemplate("City", 1, offPivot);
+    LoadCity();
+    placer->AddRoadsideObjects(100.0f, 100.0f, 600.0f);
+    placer->AddSceneryObjects(0.0f, 100.0f);
+    int roadside = 0, scenery = 0;
+    for (const SceneryObject* object : placer->BlockingSpawned()) {
+        const float apart = glm::distance(object->m_centrePos, object->GetNode().Position());
+        if (object->GetNode().Name().find("_fromRoad") != std::string::npos) {
+            ++roadside;
+            EXPECT_FLOAT_EQ(apart, 0.0f) << object->GetNode().Name();
+        } else {
+            ++scenery;
+            EXPECT_NEAR(apart, 10.0f, 0.01f) << object->GetNode().Name();
+        }
+    }
+    EXPECT_GT(roadside, 0);
+    EXPECT_GT(scenery, 0);
+}
+
 TEST_F(SceneryPlacerTest, ScenerySkipsTheRoadAndReleasesBehindTheTail) {
     AddTemplate("City", 0, [](SceneryObject& zObject) {
         zObject.m_minDistFromSpline = 60.0f;

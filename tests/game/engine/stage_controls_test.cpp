@@ -68,7 +68,7 @@ TEST_F(StageListTest, ChallengesHaveFixedRoadsAndAMissingOneFallsBackToClassic) 
     session.index = 4;
     PlayStageControl::BuildStageList(session);
     EXPECT_EQ(Controller::StageCount(), 2);
-    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::StartsWith("No challenge setup for: ")));
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre("No challenge setup for: Classic|4"));
 }
 
 TEST_F(StageListTest, ARaceWithoutAKindIsABrokenPrecondition) {

@@ -1,5 +1,7 @@
 #include "game/data/game_data.h"
+#include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_session.h"
+#include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_session.h"
 #include "game/race/score_helper.h"
 #include "race_fixture.h"
@@ -150,7 +152,8 @@ TEST_F(RaceModesTest, ACollectionRaceEndsOnItsTimeLimitWithTheLimitAsItsTime) {
         const ChallengeGameData& challenge = *Challenge()->ChallengeData();
         ASSERT_TRUE(challenge.HasTimeLimit());
         if (reachBronze) {
-            const int needed = challenge.Targets()[0] / ScoreHelper::GetCollectScore(1);
+            const int each = ScoreHelper::GetCollectScore(1);
+            const int needed = (challenge.Targets()[0] + each - 1) / each;
             for (int i = 0; i < needed; ++i) EventProcessor::TriggerEvent(ChallengeSessionCollectEvent());
         }
         Challenge()->Writable().m_gameTime = challenge.TimeLimitMilliseconds() / 1000.0 - 0.01;
@@ -179,6 +182,25 @@ TEST_F(RaceModesTest, PickUpsCountOnlyWhileTheCarDrivesOn) {
     Step();
     KVEngine::PlayStageControl::Session()->RaiseCollect();
     EXPECT_EQ(Challenge()->CollectedItems(), 2);
+}
+
+TEST_F(RaceModesTest, OnlyThePlayScreenOfTheRaceRunsItsClock) {
+    BeginClassic();
+    ToGame();
+    Settle();
+    Go(eMode::ClassicPlay);
+    // Each play screen carries a clock beside its screen, and every one of them stays built.
+    platform::Node& screens = platform::Node::Create("PlayScreens");
+    platform::Node& classic = screens.AddChild("Classic");
+    classic.Add<ClassicPlayMode>();
+    classic.Add<EndlessPlayDebugView>();
+    platform::Node& challenge = screens.AddChild("Challenge");
+    challenge.Add<ChallengePlayMode>();
+    challenge.Add<EndlessPlayDebugView>();
+    const double before = Classic()->GameTime();
+    Frame();
+    EXPECT_NEAR(Classic()->GameTime() - before, platform::Time::Delta(), 1e-6);
+    screens.DestroyNow();
 }
 
 }  // namespace

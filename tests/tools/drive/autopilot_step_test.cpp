@@ -5,6 +5,7 @@
 #include "drive/autopilot_step.h"
 #include "drive/runner.h"
 #include "drive/steps.h"
+#include "game/engine/art/car_templates.h"
 #include "game/engine/art/effects.h"
 #include "game/engine/art/scenery_art.h"
 #include "game/engine/controller.h"
@@ -109,6 +110,17 @@ TEST_F(AutopilotStepTest, CrashDrivesIntoTroubleUntilTheCarIsCrashed) {
     EXPECT_TRUE(NATIVE(INTERNAL_Game_HasCrashed)());
     EXPECT_EQ(Controller::GetVehicleHP(), 0);
     EXPECT_FALSE(Held());  // a crashed car takes no finger
+}
+
+// A race ends before its scene unloads: the road keeps being stepped with no session, which counts as out of the game.
+TEST_F(AutopilotStepTest, TheStageStepsOnAfterItsSessionHasEnded) {
+    Art::RegisterCarTemplates();  // a drawn car, whose view reads the session at every step
+    ASSERT_EQ(Play("autopilot on\nwait 3"), 0);
+    const float before = Controller::GetTotalDistMeters();
+    PlayStageControl::SetSession(nullptr);
+    ASSERT_EQ(Play("wait 1"), 0);
+    EXPECT_GT(Controller::GetTotalDistMeters(), before);
+    EXPECT_FALSE(PlayStageControl::IsPlayerSkidding());
 }
 
 TEST_F(AutopilotStepTest, AnUnknownModeIsAUsageError) {

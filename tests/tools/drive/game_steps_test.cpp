@@ -104,8 +104,27 @@ TEST_F(GameStepsTest, NetworkCutsSlowsAndRestoresTheBackendsLink) {
     }
     for (const char* bad : {"network\n", "network sideways\n", "network slow\n", "network slow -1\n"}) {
         EXPECT_EQ(Play(bad), 1) << bad;
-        EXPECT_THAT(output, testing::HasSubstr("usage: network on|off|slow S")) << bad;
+        EXPECT_THAT(output, testing::HasSubstr("usage: network on|off|lose|slow S")) << bad;
     }
+}
+
+TEST_F(GameStepsTest, ALostReplyIsGivenUpOnlyAfterTheClientsTimeout) {
+    Clock::Simulate(Clock::UtcNow());
+    ConnectService(false);
+    BackendClient& client = BackendClient::Instance();
+    ASSERT_EQ(Play("network lose\n"), 0) << output;
+    int answers = 0;
+    const auto answered = [&answers](auto&&...) { ++answers; };
+    client.RunScript("CheckOutOfDate", "{}", answered, answered);
+    for (int frame = 0; frame < 5; ++frame) client.Update();
+    EXPECT_EQ(answers, 0) << "the reply was lost";
+    Clock::Simulate(Clock::UtcNow() + BackendClient::REPLY_TIMEOUT + 1s);
+    client.Update();
+    EXPECT_EQ(answers, 1);
+
+    client.RunScript("CheckOutOfDate", "{}", answered, answered);
+    for (int frame = 0; frame < 5; ++frame) client.Update();
+    EXPECT_EQ(answers, 2) << "only the next reply is lost";
 }
 
 TEST_F(GameStepsTest, ClockMovesTheDeviceOnlyWhenTheServerMovesToo) {

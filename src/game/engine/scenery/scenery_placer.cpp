@@ -66,10 +66,10 @@ platform::Routine SceneryPlacer::LoadStage(eStage zStage, bool zAsynch, float zS
             const std::string path = fmt::format("{}/SceneryObj_{:04}", folder, index);
             auto request = platform::Resources::LoadAsync<platform::Template>(path);
             while (!request.IsDone()) co_await platform::NextFrame{};
+            if (!m_Container) co_return;  // unloaded while it was loading
             auto found = request.Asset();
             if (!found) break;
             templates.emplace_back(path, std::move(found));
-            if (!m_Container) co_return;  // unloaded while it was loading
         }
     }
 
@@ -406,7 +406,8 @@ void SceneryPlacer::AddRoadsideObjects(float zAddRegularObjectsUpToHere, float z
                         break;
                     }
                 }
-                if (!Place(*candidate, position, centre, side, at,
+                // A roadside object is known in the tree by where it stands, not by its bounds.
+                if (!Place(*candidate, position, position, side, at,
                            fmt::format("{}_fromRoad{}", candidate->OriginalName(), distance))) {
                     break;
                 }

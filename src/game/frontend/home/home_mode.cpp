@@ -42,7 +42,6 @@ using Game::MetaData;
 constexpr eStage CHALLENGE_STAGES[] = {eStage::Casino, eStage::Desert, eStage::Harbour,    eStage::Industrial,
                                        eStage::Rural,  eStage::Marina, eStage::NeonHighway};
 constexpr int CHALLENGE_STEP_OFFSET = 15;  // stage s unlocks its challenges with on-boarding step s + 15
-constexpr std::string_view OFFERWALL_PLACEMENT = "Home";
 
 bool IsOffline() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
 bool Pin(eNotification zType) { return MetaData::Instance().Notification().IsNotificationActive(zType); }
@@ -97,9 +96,12 @@ HomeLinks MakeDefaultLinks() {
     links.beginSession = [](RaceLink::eSession zKind) { EventProcessor::TriggerEvent(Game::SessionBeginEvent(zKind)); };
     links.modeParams = &ScreenParams;
     links.popupParams = &PopupParamsOf;
+    // Through the backend's queue, which the offerwall holds while it is open; its completion runs whatever the
+    // outcome.
     links.showOfferwall = [](std::function<void()> zClosed) {
-        Ads::SetCallback([zClosed](const std::string&, const std::any&) { zClosed(); }, {});
-        platform::AdMediation::Instance().ShowOfferwall(std::string(OFFERWALL_PLACEMENT));
+        OfferwallEvent request;
+        request.SetCallbackMethod([zClosed](const auto&) { zClosed(); });
+        EventProcessor::TriggerEvent(request);
     };
     links.hasInternet = [] { return platform::BackendClient::Instance().IsLinkUp(); };
     links.openLink = [](const std::string& zLink) { platform::Device::OpenLink(zLink); };

@@ -44,12 +44,12 @@ ClassicModeState::ClassicModeState(ModeParamsPtr zParams)
 }
 
 void ClassicModeController::Drive() {
-    const ClassicModeState* state = ClassicState();
-    if (!state) return;
     if (TokenBalance() <= 0) {
         OpenTokenPurchase(true);
         return;
     }
+    const ClassicModeState* state = ClassicState();
+    if (!state) return;
     Controller::SetIsTutorial(false);
     Controller::SetIsClassicMap(true);
     Controller::SetChallengeType(ChallengeGameData::eChallengeType::None);

@@ -84,5 +84,7 @@ public:
 };
 
 ClassicMode& BuildClassicScreen();
+// The token purchase opens from the screen, and a purchase made to drive drives on.
+void WireClassicPurchases();
 
 }  // namespace Tessarine::Game
