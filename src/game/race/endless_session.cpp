@@ -313,10 +313,13 @@ void EndlessSessionController::PayForContinue() {
     analytics.SendEvent("Continue", true);
     Audio::MakePurchase();
     BuyMiscMetaEvent buy(CONTINUE_ITEM);
-    buy.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData& zResult) {
-        if (EndlessSessionController* controller = EndlessSessionHelper::Controller()) {
-            controller->OnPurchaseComplete(zResult.Success);
-        }
+    // The payment is for this race alone: a reply that lands in a later race's offer must not continue it.
+    std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Endless);
+    buy.SetCallbackMethod([session](const MetaEngineRequestBase::RequestCallbackData& zResult) {
+        EndlessSessionController* controller = EndlessSessionHelper::Controller();
+        if (!controller) return;
+        const auto alive = session.lock();
+        controller->OnPurchaseComplete(zResult.Success && alive && alive.get() == controller->State());
     });
     EventProcessor::TriggerEvent(buy);
 }

@@ -154,6 +154,18 @@ TEST_F(EndlessPlayTest, GoldAtThePriceContinuesAndTooLittleOffersTheStoreOverThe
     EXPECT_TRUE(Endless()->UsedContinue());
 }
 
+TEST_F(EndlessPlayTest, APaymentWhoseReplyOutlivesItsRaceDoesNotContinueTheNextOne) {
+    SetGold(2 * Price());
+    Wreck();
+    EventProcessor::TriggerEvent(EndlessContinueEvent(EndlessContinueEvent::eContinueType::gold));
+    EventProcessor::TriggerEvent(SessionEndEvent(eSession::Endless));  // left before the reply
+    Wreck();
+    Pump();
+    ASSERT_TRUE(Endless());
+    EXPECT_EQ(Endless()->GamePhase(), eGamePhase::continue_game) << "the old race's payment is not this one's";
+    EXPECT_FALSE(Endless()->UsedContinue());
+}
+
 TEST_F(EndlessPlayTest, AnAdvertsSuccessContinuesOnALaterFrameAndAFailureShowsTheNoAdvertAlert) {
     Ads::Init();
     Frame();
