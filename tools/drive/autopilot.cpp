@@ -50,6 +50,25 @@ bool SimApi::Bind(const std::function<void*(const char*)>& zLookup) {
     return complete;
 }
 
+void Autopilot::SetMode(Mode zMode) {
+    if (m_mode == Mode::Off && zMode != Mode::Off) ForgetDrive();
+    m_mode = zMode;
+}
+
+void Autopilot::ForgetDrive() {
+    m_held = false;
+    ForgetRoad();
+}
+
+void Autopilot::ForgetRoad() {
+    m_hasLast = false;
+    m_danger = false;
+    m_lastM = 0.0f;
+    m_lastSplitSection = -1;
+    m_wantSide = -1;
+    m_targetX = 2.25f;
+}
+
 bool Autopilot::FindCar() {
     m_player = m_traffic = m_blockers = nullptr;
     KvObj roots = m_api.INTERNAL_Engine_SceneObject_GetGlobalRootLst();
@@ -153,11 +172,17 @@ Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
     Finger finger;
     finger.x = zScreenWidth * 0.5f;
     finger.y = zScreenHeight * 0.3f;
-    if (m_mode == Mode::Off || !FindCar() || m_api.INTERNAL_Game_HasCrashed()) {
+    if (m_mode == Mode::Off || !FindCar()) {
+        ForgetDrive();
+        return finger;
+    }
+    if (m_api.INTERNAL_Game_HasCrashed()) {
         m_held = false;
         return finger;
     }
     float m = m_api.INTERNAL_Game_GetTotalDistMeters();
+    if (m < m_lastM - 1.0f) ForgetRoad();  // a new drive on a new road; the finger stays where it is
+    m_lastM = m;
     float speed = m_api.INTERNAL_Game_GetSpeed();
     KvObj transform = m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player);
     sVector3 carPos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(transform);
