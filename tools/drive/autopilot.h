@@ -63,6 +63,10 @@ public:
     int ForksTaken() const { return m_forksTaken; }
     // The stage of the road under the car (an eStage), or eStage__NotSet while no race is on the road.
     int PlayerStage();
+    // Traffic cars on the road ahead of the car, within sight.
+    int CarsAhead();
+    // The sharpest bend (1/m) on the next stretch of road, 0 while no race is on the road.
+    float SharpestBendAhead();
 
 private:
     struct Obstacle {
