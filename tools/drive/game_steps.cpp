@@ -6,6 +6,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
+#include "game/framework/startup/obb_loader.h"
 #include "game/framework/state/state.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -157,6 +158,7 @@ void RegisterGameSteps() {
     RegisterTargetKind("mode", FindMode);
     RegisterTargetKind("popup", FindPopup);
     RegisterDumpSection(DumpScreens);
+    AllowAlways(Tessarine::ObbLoader::DESKTOP_NOTICE);
     RegisterStep("network", "network on|off|lose|slow S", Network);
     RegisterStep("clock", "clock +S", MoveClocks);
     RegisterStep("monkey", "monkey S", Monkey);

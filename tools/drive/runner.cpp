@@ -41,6 +41,16 @@ std::string Describe(const ScreenRect& zRect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", zRect.x, zRect.y, zRect.width, zRect.height);
 }
 
+// Quotes and line breaks escaped, so that each item keeps to its own line of the dump.
+std::string OnOneLine(std::string_view zText) {
+    std::string quoted;
+    for (const char c : zText) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c == '\n' ? std::string_view("\\n") : std::string_view(&c, 1);
+    }
+    return quoted;
+}
+
 }  // namespace
 
 void SetInspector(std::function<Inspection()> zInspector) { Registered().inspector = std::move(zInspector); }
@@ -62,6 +72,7 @@ void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep) {
 void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder) {
     Registered().targets[std::move(zPrefix)] = std::move(zFinder);
 }
+bool HasTargetKind(const std::string& zPrefix) { return Registered().targets.contains(zPrefix); }
 void RegisterDumpSection(DumpSection zSection) { Registered().dumps.push_back(std::move(zSection)); }
 void AllowAlways(std::string zText) { Registered().alwaysAllowed.push_back(std::move(zText)); }
 
@@ -176,7 +187,7 @@ std::string Runner::Dump() const {
     for (const DumpSection& section : Registered().dumps) section(dump);
     const Inspection seen = Inspect();
     for (const SeenItem& item : seen.texts) {
-        dump += fmt::format("text \"{}\" #{} {}\n", item.text, item.name, Describe(item.rect));
+        dump += fmt::format("text \"{}\" #{} {}\n", OnOneLine(item.text), item.name, Describe(item.rect));
     }
     for (const SeenItem& item : seen.controls) dump += fmt::format("control #{} {}\n", item.name, Describe(item.rect));
     return dump;

@@ -30,6 +30,8 @@ using DumpSection = std::function<void(std::string& ioDump)>;
 
 void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep);
 void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder);
+// Whether some code registered prefix:value targets of this kind.
+bool HasTargetKind(const std::string& zPrefix);
 void RegisterDumpSection(DumpSection zSection);
 // Log lines with this text never fail a run, as the game's known start-up notices.
 void AllowAlways(std::string zText);

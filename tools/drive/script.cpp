@@ -83,6 +83,7 @@ std::optional<Target> ParseTarget(const std::string& zWord, bool zWasQuoted) {
     Target target;
     target.written = zWasQuoted ? fmt::format("\"{}\"", zWord) : zWord;
     if (zWasQuoted) {
+        if (zWord.empty()) return std::nullopt;  // a part of every text, so it would be seen everywhere
         target.value = zWord;
         return target;
     }

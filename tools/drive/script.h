@@ -28,7 +28,8 @@ Script ParseScript(std::string_view zText, const platform::Path& zFile = {});
 // "-" reads standard input.
 Script ReadScript(const platform::Path& zFile);
 
-// What a step points at: "part of a visible text", #ObjectName, or kind:Value for kinds that later code registers.
+// What a step points at: "part of a visible text" (not empty), #ObjectName, or kind:Value for kinds that later code
+// registers.
 struct Target {
     enum class eKind { text, name, other };
     eKind kind = eKind::text;

@@ -32,12 +32,19 @@ std::optional<Vec2> ParsePoint(const Step& zStep) {
     return Vec2(*x, *y);
 }
 
+// A kind that nothing registered is never there: a misspelt one would make wait-gone pass and wait-for time out.
+StepResult UnknownKind(const Target& zTarget) {
+    if (zTarget.kind != Target::eKind::other || HasTargetKind(zTarget.prefix)) return std::nullopt;
+    return fmt::format("there is no kind of target \"{}:\"", zTarget.prefix);
+}
+
 // A target and an optional time limit.
 StepResult WaitFor(Runner& zRunner, const Step& zStep, bool zUntilGone) {
     if (zStep.words.empty() || zStep.words.size() > 2) return USAGE;
     const auto target = ParseTarget(zStep.words[0], zStep.quoted[0]);
     const auto seconds = zStep.words.size() == 2 ? ParseSeconds(zStep.words[1]) : DEFAULT_WAIT;
     if (!target || !seconds) return USAGE;
+    if (StepResult unknown = UnknownKind(*target)) return unknown;
     if (zRunner.FramesUntil([&] { return zRunner.Find(*target).has_value() != zUntilGone; }, *seconds)) return OK;
     return fmt::format("{} was {} after {} s", target->written, zUntilGone ? "still there" : "not seen", *seconds);
 }
@@ -50,6 +57,7 @@ StepResult Tap(Runner& zRunner, const Step& zStep) {
     if (zStep.words.size() != 1) return USAGE;
     const auto target = ParseTarget(zStep.words[0], zStep.quoted[0]);
     if (!target) return USAGE;
+    if (StepResult unknown = UnknownKind(*target)) return unknown;
     const auto found = zRunner.Find(*target);
     if (!found) return fmt::format("{} is not on the screen", target->written);
     if (!found->rect) return fmt::format("{} has no place on the screen to tap", target->written);

@@ -11,6 +11,16 @@
 
 namespace Tessarine::Game {
 
+// The driving engine's and the race sessions' types that the helper maps to; they sit above the data, so they are
+// only declared here and the mappings that need them are defined beside them.
+namespace KVEngine {
+enum class eFactoryModel;
+enum class eFactoryWheelModel;
+enum class eFactoryPaintJob;
+}  // namespace KVEngine
+enum class eHowRaceEnded;
+class GameSessionStateBase;
+
 class GameDataHelper {
 public:
     using eVehicle = VehicleTypes::eVehicle;
@@ -54,6 +64,11 @@ public:
     static std::string GetVehicleDisplayNameFromID(eVehicle zVehicleID);
     static Sprite GetBlueprintSpriteForVehicleID(eVehicle zVehicleID);
     static eVehicle GetVehicleIDfromRewardID(eRewards zReward);
+    // The engine's model of a car (VehicleFactory::eModel); AmericanFerrigno for a car without one.
+    static KVEngine::eFactoryModel GetCarModel(eVehicle zVehicleID);
+    // The engine's wheel set of a rim variant and paint job of a decal variant; _NotSet outside the variants.
+    static KVEngine::eFactoryWheelModel GetCarWheel(int zWheelIndex);
+    static KVEngine::eFactoryPaintJob GetCarPaintjob(int zPaintjobIndex);
     // The tint of a car's lighting variant; the car and the variant must exist.
     static platform::Color GetCarLighting(eVehicle zVehicleID, int zlightingIndex);
 
@@ -63,6 +78,8 @@ public:
     // The driving engine numbers the same stages differently: these convert by name.
     static ::eStage GetInGameStageFromDataStage(eStage zStage);
     static eStage GetDataStageFromInGameStage(::eStage zStage);
+    // The engine stage a race starts on: its starting stage for Endless and Challenge, Classic for Classic.
+    static ::eStage GetStageFromData(const GameSessionStateBase& zSessionState);
     // Metres of road; the data stages' table lives with StageGameData, the engine's here since only it knows Split.
     static float GetStageLengthMeters(::eStage zStage);
 
@@ -101,6 +118,8 @@ public:
     static Sprite GetChallengeIcon(eChallengeType zType);
     static std::string GetChallengeDesc(eChallengeType zType);
     static std::string FormatScoreToChallengeTargetTime(int zMilliseconds);
+    // The banner of a finished race; the empty text for every other ending.
+    static std::string GetGameOverMessage(eHowRaceEnded zHowEnded);
 
 private:
     static Sprite CrateSprite(eCrate zCrate, std::string_view zPlaceholder, bool zClosed);

@@ -83,10 +83,13 @@ struct RewardItemState {
     int BaseValue = 0;  // crate shards before the grant; five make a crate
 };
 
+// How a race ended; outside the session so that the game data can declare it for the game-over message.
+NAMED_ENUM(eHowRaceEnded, none = -1, stillGoing, quit, crashed, completed, outOfTime, outOfTimeCompleted);
+
 // The fields of every session; the controllers hold this face, everyone else the read face of the state.
 struct IWritableGameSessionStateBase {
     using eGamePhase = RaceLink::eGamePhase;
-    NAMED_ENUM(eHowEnded, none = -1, stillGoing, quit, crashed, completed, outOfTime, outOfTimeCompleted);
+    using eHowEnded = eHowRaceEnded;
     NAMED_ENUM(eImpactType, harmless, minor_damage, major_damage);
 
     bool m_hasCrashed = false;

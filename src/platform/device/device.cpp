@@ -25,9 +25,10 @@ namespace {
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int HEADLESS_WIDTH = 540;
 constexpr int HEADLESS_HEIGHT = 960;
-constexpr float DESKTOP_SHARE = 8.0f / 9.0f;  // of the desktop's height that the default window takes
-constexpr int WINDOW_STEP = 16;               // the default height is a multiple of this, so 9:16 stays exact
-constexpr float REFERENCE_DPI = 160.0f;       // assumed where the display does not say
+constexpr float SCREEN_SHARE = 8.0f / 9.0f;  // of the screen's lines that the default picture takes
+constexpr int WINDOW_STEP = 16;              // the default height is a multiple of this, so 9:16 stays exact
+constexpr int FRAME_ALLOWANCE = 48;          // pixels of the desktop kept for the window's title and borders
+constexpr float REFERENCE_DPI = 160.0f;      // assumed where the display does not say
 
 struct DeviceState {
     SDL_Window* window = nullptr;
@@ -46,17 +47,18 @@ struct DeviceState {
 DeviceState s_device;
 
 std::pair<int, int> DefaultSize() {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h <= 0) return {HEADLESS_WIDTH, HEADLESS_HEIGHT};
-    const int height = static_cast<int>(desktop.h * DESKTOP_SHARE) / WINDOW_STEP * WINDOW_STEP;
-    return {height * 9 / 16, height};
+    SDL_DisplayMode screen;
+    if (SDL_GetDesktopDisplayMode(0, &screen) != 0 || screen.h <= 0) return {HEADLESS_WIDTH, HEADLESS_HEIGHT};
+    return DefaultPictureSize(screen.h);
 }
 
 // A window for the picture that the desktop can hold: the picture's own size, or less with the same shape.
 std::pair<int, int> WindowSize(int zWidth, int zHeight) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return {zWidth, zHeight};
-    const Letterbox fit = Letterbox::Fit(zWidth, zHeight, desktop.w, static_cast<int>(desktop.h * DESKTOP_SHARE));
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= FRAME_ALLOWANCE) {
+        return {zWidth, zHeight};
+    }
+    const Letterbox fit = Letterbox::Fit(zWidth, zHeight, desktop.w, desktop.h - FRAME_ALLOWANCE);
     if (fit.width >= zWidth) return {zWidth, zHeight};
     return {fit.width, fit.height};
 }
@@ -152,6 +154,12 @@ void Present() {
 
 }  // namespace
 
+std::pair<int, int> DefaultPictureSize(int zScreenHeight) {
+    const int height =
+        std::max(WINDOW_STEP, static_cast<int>(zScreenHeight * SCREEN_SHARE) / WINDOW_STEP * WINDOW_STEP);
+    return {height * 9 / 16, height};
+}
+
 std::optional<std::pair<int, int>> ParsePictureSize(std::string_view zText) {
     constexpr int LARGEST = 8192;  // pixels on a side; more than any display, and within every device's limits
     int width = 0, height = 0;
@@ -173,6 +181,14 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     if (IsOpen()) Close();
     s_device = {};
     s_device.options = zOptions;
+#ifdef __linux__
+    // With no display server named, SDL would try each in turn, and their libraries print complaints of their own.
+    if (!zOptions.isHeadless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&
+        !SDL_getenv("WAYLAND_DISPLAY")) {
+        oError = "Cannot open a display: there is none to show a window on";
+        return false;
+    }
+#endif
     if (zOptions.isHeadless && !zOptions.showsWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The pointer is one finger: touches arrive as mouse events, and the mouse makes no touches of its own.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

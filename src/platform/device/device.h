@@ -21,6 +21,8 @@ struct DeviceOptions {
     std::string title = "Korvane";
 };
 
+// The default picture for a screen of this many lines: 9:16, eight ninths as high (540x960 on 1080 lines).
+std::pair<int, int> DefaultPictureSize(int zScreenHeight);
 // "540x960" as a picture size; nothing for a malformed or out-of-range one.
 std::optional<std::pair<int, int>> ParsePictureSize(std::string_view zText);
 

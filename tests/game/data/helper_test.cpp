@@ -2,6 +2,8 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/leaderboard_game_data.h"
 #include "game/data/onboarding_game_data.h"
+#include "game/engine/vehicle/vehicle_factory.h"
+#include "game/race/session_state.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -42,6 +44,55 @@ TEST_F(DataFixture, HelperTurnsIdsIntoTextsSpritesAndOrders) {
     EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Split), 1000.0f);
     EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Rural), 13716.0f);
     EXPECT_FLOAT_EQ(Helper::GetStageLengthMeters(eStage_Finish), 0.0f);
+}
+
+// A session of any race type, starting where the race would.
+class SessionOn final : public GameSessionStateBase {
+public:
+    SessionOn(GameDataTypes::eRaceType zType, StageGameData::eStage zStart) : m_type(zType) {
+        Writable().m_startingStage = zStart;
+    }
+    eSession SessionType() const override { return eSession::None; }
+    GameDataTypes::eRaceType RaceType() const override { return m_type; }
+
+private:
+    GameDataTypes::eRaceType m_type;
+};
+
+TEST_F(DataFixture, HelperGivesTheEngineItsCarLooksAndTheRaceItsStageAndBanner) {
+    using Factory = KVEngine::VehicleFactory;
+    using eVehicle = VehicleTypes::eVehicle;
+    // The data's model list is numbered apart from the engine's, and names the muscle car differently.
+    EXPECT_EQ(Helper::GetCarModel(eVehicle::Car1), Factory::eModel::Lemons);
+    EXPECT_EQ(Helper::GetCarModel(eVehicle::Car4), Factory::eModel::AmericanFerrigno);
+    EXPECT_EQ(Helper::GetCarModel(eVehicle::Car5), Factory::eModel::MuscleGT);
+    EXPECT_EQ(Helper::GetCarModel(eVehicle::Car8), Factory::eModel::Vetaweta);
+    EXPECT_EQ(Helper::GetCarWheel(0), Factory::eWheelModel::Set0);
+    EXPECT_EQ(Helper::GetCarWheel(3), Factory::eWheelModel::Set3);
+    EXPECT_EQ(Helper::GetCarPaintjob(0), Factory::ePaintJob::Default);
+    EXPECT_EQ(Helper::GetCarPaintjob(1), Factory::ePaintJob::Job0);
+    EXPECT_EQ(Helper::GetCarPaintjob(4), Factory::ePaintJob::Job3);
+    EXPECT_TRUE(m_errors.Lines().empty());
+    EXPECT_EQ(Helper::GetCarModel(eVehicle::none), Factory::eModel::AmericanFerrigno);
+    EXPECT_EQ(Helper::GetCarWheel(4), Factory::eWheelModel::_NotSet);
+    EXPECT_EQ(Helper::GetCarPaintjob(-1), Factory::ePaintJob::_NotSet);
+    EXPECT_THAT(
+        m_errors.Take(),
+        testing::ElementsAre("Couldn't find car model for vehicle none", "Couldn't find model for vehicle ID none",
+                             "Couldn't find wheel for wheel index 4", "Couldn't find paintjob for paintjob index -1"));
+
+    using eRaceType = GameDataTypes::eRaceType;
+    using eStage = StageGameData::eStage;
+    EXPECT_EQ(Helper::GetStageFromData(SessionOn(eRaceType::Endless, eStage::Casino)), eStage_Casino);
+    EXPECT_EQ(Helper::GetStageFromData(SessionOn(eRaceType::Challenge, eStage::Rural)), eStage_Rural);
+    EXPECT_EQ(Helper::GetStageFromData(SessionOn(eRaceType::Classic, eStage::City)), eStage_Classic);
+    EXPECT_EQ(Helper::GetStageFromData(SessionOn(eRaceType::None, eStage::City)), eStage__NotSet);
+
+    using eHowEnded = GameSessionStateBase::eHowEnded;
+    EXPECT_EQ(Helper::GetGameOverMessage(eHowEnded::completed), "COMPLETED!");
+    EXPECT_EQ(Helper::GetGameOverMessage(eHowEnded::outOfTime), "OUT OF TIME!");
+    EXPECT_EQ(Helper::GetGameOverMessage(eHowEnded::outOfTimeCompleted), "OUT OF TIME!");
+    EXPECT_EQ(Helper::GetGameOverMessage(eHowEnded::crashed), "");
 }
 
 TEST(HelperRarity, TokensByQuantityOthersByKind) {

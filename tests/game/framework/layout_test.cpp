@@ -1,6 +1,7 @@
 #include "game/framework/overlays/layout.h"
 #include "framework_fixture.h"
 #include "game/framework/alerts/alert_builders.h"
+#include "game/framework/anim/timeline.h"
 #include "game/framework/overlays/pause_overlay.h"
 #include "game/framework/startup/layout.h"
 #include "game/framework/theme/theme.h"
@@ -78,6 +79,18 @@ TEST_F(LayoutTest, TheTopBarAndThePauseMenuFit) {
     platform::Node& pause = BuildPauseOverlay().GetNode();
     pause.Find("Canvas/Panel/PauseButton")->SetActive(false);
     ExpectReadable();
+}
+
+// Time stands still while the race is paused, so the overlay may have to be used at the very start of its way in.
+TEST_F(LayoutTest, ThePauseOverlayIsFullySeenAtTheStartOfItsIncomingTimeline) {
+    PauseOverlay& pause = BuildPauseOverlay();
+    pause.CreateManual();
+    UIAnimationController* in = pause.GetAnimation(eAnimationType::Default_In);
+    ASSERT_NE(in, nullptr);
+    in->Initialise();
+    in->UpdateProportion(0.0f);
+    const platform::Node& button = *pause.GetNode().Find("Canvas/Panel/PauseButton");
+    EXPECT_EQ(platform::ui::CanvasGroup::AlphaAt(button), 1.0f);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ TEST(LetterboxTest, ThePictureFitsCentredAndThePointerMapsBackIntoIt) {
 
 TEST(DeviceTest, PictureSizesAndLinksAreCheckedBeforeUse) {
     EXPECT_EQ(ParsePictureSize("540x960"), std::pair(540, 960));
+    for (const auto& [lines, picture] : {std::pair{1080, std::pair(540, 960)}, std::pair{768, std::pair(378, 672)},
+                                         std::pair{2160, std::pair(1080, 1920)}}) {
+        EXPECT_EQ(DefaultPictureSize(lines), picture) << lines << " lines";
+    }
     for (const char* bad : {"", "540", "540x", "x960", "0x960", "540x960x2", "-5x10", "540 x 960", "99999x10"}) {
         EXPECT_EQ(ParsePictureSize(bad), std::nullopt) << bad;
     }

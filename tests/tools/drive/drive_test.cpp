@@ -46,7 +46,7 @@ TEST(ScriptTest, TargetsAreTextsNamesOrRegisteredKinds) {
          {Case{"mode:Home", true, Target::eKind::text, "", "mode:Home"},
           Case{"#Start", false, Target::eKind::name, "", "Start"},
           Case{"mode:Home", false, Target::eKind::other, "mode", "Home"}, Case{"popup:", false, std::nullopt},
-          Case{"Start", false, std::nullopt}, Case{"#", false, std::nullopt}}) {
+          Case{"Start", false, std::nullopt}, Case{"#", false, std::nullopt}, Case{"", true, std::nullopt}}) {
         const auto target = ParseTarget(test.word, test.quoted);
         ASSERT_EQ(target.has_value(), test.kind.has_value()) << test.word;
         if (!target) continue;
@@ -88,6 +88,7 @@ public:
             Inspection seen;
             if (button->GetNode().IsActiveInHierarchy()) {
                 seen.texts.push_back({"StartLabel", "Play now", {20, 40, 40, 20}});
+                seen.texts.push_back({"Hint", "Say \"go\"\nthen drive", {0, 0, 10, 10}});
                 seen.controls.push_back({"Start", "", {20, 40, 40, 20}});
             }
             return seen;
@@ -134,6 +135,7 @@ TEST_F(RunnerTest, WaitsEndWhenTheTargetComesOrGoesAndFailWithADumpWhenItDoesNot
     EXPECT_EQ(Play("dump\n"), 0);
     EXPECT_THAT(output, HasSubstr("text \"Play now\" #StartLabel (20, 40, 40 x 20)"));
     EXPECT_THAT(output, HasSubstr("control #Start (20, 40, 40 x 20)"));
+    EXPECT_THAT(output, HasSubstr("text \"Say \\\"go\\\"\\nthen drive\" #Hint (0, 0, 10 x 10)\n"));
 }
 
 TEST_F(RunnerTest, AnErrorInTheLogFailsTheRunUnlessTheScriptAllowedIt) {
@@ -156,6 +158,11 @@ TEST_F(RunnerTest, LaterCodeAddsTargetKindsAndBadStepsSayHowTheyAreUsed) {
     EXPECT_EQ(Play("wait-for mode:Home 0\ntap mode:Home\n"), 0) << output;
     EXPECT_EQ(button->clicks, 1);
     EXPECT_EQ(Play("wait-for mode:Garage 0.1\n"), 1);
+    // A misspelt kind is never there, which must not pass for "gone".
+    for (const char* misspelt : {"wait-gone mood:Home 0\n", "wait-for mood:Home\n", "tap mood:Home\n"}) {
+        EXPECT_EQ(Play(misspelt), 1) << misspelt;
+        EXPECT_THAT(output, HasSubstr("there is no kind of target \"mood:\"")) << misspelt;
+    }
 
     for (const char* bad : {"wait\n", "wait soon\n", "tap 1\n", "key home\n", "focus maybe\n", "shot x.jpg\n"}) {
         EXPECT_EQ(Play(bad), 1) << bad;

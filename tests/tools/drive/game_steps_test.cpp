@@ -5,7 +5,9 @@
 #include "drive/game_steps.h"
 #include "drive/runner.h"
 #include "drive/steps.h"
+#include "game/framework/startup/obb_loader.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/render/render_fixture.h"
@@ -142,6 +144,16 @@ TEST_F(GameStepsTest, ClockMovesTheDeviceOnlyWhenTheServerMovesToo) {
         }
     }
     EXPECT_EQ(Play("clock 60\n"), 1) << "the time is written as +S";
+}
+
+TEST_F(GameStepsTest, OnlyTheExpansionGatesStartUpLineIsAlwaysAllowed) {
+    RegisterStep("log", "log \"TEXT\"", [](Runner&, const Step& zStep) -> StepResult {
+        Log::Error(zStep.words.at(0));
+        return std::nullopt;
+    });
+    EXPECT_EQ(Play(fmt::format("log \"{}\"\n", Tessarine::ObbLoader::DESKTOP_NOTICE)), 0) << output;
+    EXPECT_EQ(Play("log \"External storage is not available!\"\n"), 1) << output;
+    EXPECT_THAT(output, testing::HasSubstr("error in the log: External storage"));
 }
 
 // With no game to ask whether the back key would leave it, the monkey never presses it.

@@ -13,17 +13,23 @@ namespace Tessarine::Game::KVEngine {
 
 class GarageVehicle;
 
+// The model, wheel and paint enumerations stand outside the factory so that the game data can declare them
+// without knowing the engine (the presentation helper maps the player's car and variants to them).
+// 0-7 are players' cars, 8-17 traffic.
+NAMED_ENUM(eFactoryModel, AmericanFerrigno, BuckRogairer, Lamberani, Lemons, MuscleGT, Panthertura, Snakehipster,
+           Vetaweta, Saloon, SUV, Coupe, VanMinibus, VanPanel, TruckBox, TruckFlatbed, TruckDump, TruckMixer,
+           TruckTanker, TRAFFIC_END);
+NAMED_ENUM(eFactoryWheelModel, _NotSet, Set0, Set1, Set2, Set3);
+NAMED_ENUM(eFactoryPaintJob, _NotSet, Default, Job0, Job1, Job2, Job3);
+
 class VehicleFactory {
 public:
-    // 0-7 are players' cars, 8-17 traffic.
-    NAMED_ENUM(eModel, AmericanFerrigno, BuckRogairer, Lamberani, Lemons, MuscleGT, Panthertura, Snakehipster, Vetaweta,
-               Saloon, SUV, Coupe, VanMinibus, VanPanel, TruckBox, TruckFlatbed, TruckDump, TruckMixer, TruckTanker,
-               TRAFFIC_END);
+    using eModel = eFactoryModel;
     static constexpr eModel PLAYER_START = eModel::AmericanFerrigno;
     static constexpr eModel PLAYER_END = eModel::Saloon;
     static constexpr eModel TRAFFIC_START = eModel::Saloon;
-    NAMED_ENUM(eWheelModel, _NotSet, Set0, Set1, Set2, Set3);
-    NAMED_ENUM(ePaintJob, _NotSet, Default, Job0, Job1, Job2, Job3);
+    using eWheelModel = eFactoryWheelModel;
+    using ePaintJob = eFactoryPaintJob;
     NAMED_ENUM(eCorner, FL, FR, RL, RR);
 
     struct sCreateDesc {

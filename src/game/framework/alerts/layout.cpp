@@ -19,6 +19,13 @@ constexpr float SPINNER_CARD_HEIGHT = 420.0f;
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
+// Alerts open over popups and the pause menu: a see-through card would let the card below show through its text.
+Card SolidCard(Node& zPanel, std::string zTitle, float zHeight) {
+    Card card = AlertCard(zPanel, std::move(zTitle), zHeight);
+    if (auto* image = card.node.Get<platform::ui::Image>()) image->SetColor(platform::WithAlpha(PANEL, 1.0f));
+    return card;
+}
+
 platform::ui::Text& Message(const Card& zCard, std::string zText) {
     return Label(Stretched(zCard.body, "Message"), std::move(zText), eType::body);
 }
@@ -30,7 +37,7 @@ void BuildSimple(Node& zRoot) {
     Fill(edge, platform::CLEAR);
     auto& edgeButton = edge.Add<platform::ui::Button>();
     edge.Add<InteractivityObject>();
-    Card card = AlertCard(frame.panel, "", CARD_HEIGHT);
+    Card card = SolidCard(frame.panel, "", CARD_HEIGHT);
     auto& message = Message(card, "");
     ButtonParts ok = RowButton(card, "Dismiss", "", eButton::accent, 0, 1);
     zRoot.Add<SimpleAlert>().Bind(&card.title, &message, &ok.caption, &ok.button, &edgeButton);
@@ -38,7 +45,7 @@ void BuildSimple(Node& zRoot) {
 
 void BuildDualChoice(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
-    Card card = AlertCard(frame.panel, "", CARD_HEIGHT);
+    Card card = SolidCard(frame.panel, "", CARD_HEIGHT);
     auto& message = Message(card, "");
     ButtonParts left = RowButton(card, "Left", "", eButton::neutral, 0, 2);
     ButtonParts right = RowButton(card, "Right", "", eButton::accent, 1, 2);
@@ -49,7 +56,7 @@ void BuildDualChoice(Node& zRoot) {
 void BuildSpinner(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
     Node& card = Placed(frame.panel, "Card", {0.5f, 0.5f}, {POPUP_WIDTH, SPINNER_CARD_HEIGHT});
-    Panel(card);
+    Panel(card, platform::WithAlpha(PANEL, 1.0f));
     Node& blade = Placed(card, "Blade", {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -MARGIN});
     SpinnerBlade(blade);
     Node& message = Placed(card, "Message", {0.5f, 0.0f}, {POPUP_WIDTH - 2 * MARGIN, 180.0f}, {0.0f, MARGIN});
@@ -62,7 +69,7 @@ void BuildSpinner(Node& zRoot) {
 
 void BuildRetryOffline(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
-    Card card = AlertCard(frame.panel, Text(L::Alert_RetryOffline_Title), CARD_HEIGHT);
+    Card card = SolidCard(frame.panel, Text(L::Alert_RetryOffline_Title), CARD_HEIGHT);
     Message(card, Text(L::Alert_RetryOffline_Message));
     ButtonParts offline = RowButton(card, "Cancel", Text(L::Alert_RetryOffline_Button_Cancel), eButton::neutral, 0, 2);
     ButtonParts retry = RowButton(card, "Retry", Text(L::Alert_RetryOffline_Button_Retry), eButton::accent, 1, 2);
@@ -71,7 +78,7 @@ void BuildRetryOffline(Node& zRoot) {
 
 void BuildRestart(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
-    Card card = AlertCard(frame.panel, Text(L::Network_SessionExpired_Title), CARD_HEIGHT);
+    Card card = SolidCard(frame.panel, Text(L::Network_SessionExpired_Title), CARD_HEIGHT);
     Message(card, Text(L::Network_SessionExpired_Message));
     ButtonParts restart = RowButton(card, "Restart", Text(L::Network_SessionExpired_Button), eButton::accent, 0, 1);
     zRoot.Add<NetworkRestartAlert>().Bind(&restart.button);
@@ -80,7 +87,7 @@ void BuildRestart(Node& zRoot) {
 // A stand-in for a rewarded video: a dark screen and the two outcomes.
 void BuildFakeAdvert(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
-    Card card = AlertCard(frame.panel, "ADVERT", CARD_HEIGHT);
+    Card card = SolidCard(frame.panel, "ADVERT", CARD_HEIGHT);
     Message(card, "A REWARDED VIDEO WOULD PLAY HERE.");
     ButtonParts failure = RowButton(card, "Failure", "SKIP", eButton::neutral, 0, 2);
     ButtonParts success = RowButton(card, "Success", "WATCHED", eButton::accent, 1, 2);

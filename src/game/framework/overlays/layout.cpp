@@ -100,7 +100,8 @@ CommonTopBarOverlay& BuildTopBar() {
 }
 
 PauseOverlay& BuildPauseOverlay() {
-    Frame frame = OverlayFrame("Pause");
+    // Opened while the game's time stands still, perhaps before its way in has begun: it must show at once.
+    Frame frame = OverlayFrame("Pause", false);
     // Top right, out of the way of the steering thumb.
     auto& pause = IconButton(frame.panel, "PauseButton", "icon_pause", {1.0f, 1.0f}, {-MARGIN, -MARGIN});
     Node& classicLook = Placed(pause.GetNode(), "ClassicLook", {0.5f, 0.5f}, {ICON_BUTTON, ICON_BUTTON});

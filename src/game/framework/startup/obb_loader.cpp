@@ -11,7 +11,7 @@ void ObbLoader::OnStart() {
     m_canProceed = false;
     m_timer = 0.0f;
     if (!m_downloader || !m_downloader->IsAndroid()) {
-        ConsoleOut::LogError("The expansion-file downloader works on an Android device only; going on without it");
+        ConsoleOut::LogError(DESKTOP_NOTICE);
         m_canProceed = true;
         return;
     }

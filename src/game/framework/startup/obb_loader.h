@@ -25,6 +25,9 @@ class ObbLoader final : public platform::Component {
 public:
     static constexpr float POLL_SECONDS = 0.5f;
     static constexpr int GAME_SCENE_INDEX = 1;
+    // Logged at every start off Android; the scripted player never counts it as a failure.
+    static constexpr const char* DESKTOP_NOTICE =
+        "The expansion-file downloader works on an Android device only; going on without it";
 
     // Without a downloader the gate takes its path for a device that is not Android.
     explicit ObbLoader(IExpansionDownloader* zDownloader = nullptr) : m_downloader(zDownloader) {}

@@ -20,23 +20,28 @@ void AddFade(platform::Node& zCanvas, platform::ui::CanvasGroup& zGroup, eAnimat
     timeline.AddEvent(fade, 0.0f, TRANSITION_SECONDS);
 }
 
-Frame Build(platform::Node& zRoot, bool zFadeOut) {
+Frame Build(platform::Node& zRoot, bool zFadeIn, bool zFadeOut) {
     platform::Node& canvas = zRoot.AddChild("Canvas");
     platform::ui::RectOf(canvas);
     canvas.Add<platform::ui::Canvas>();
     platform::Node& panel = Stretched(canvas, "Panel");
     auto& group = panel.Add<platform::ui::CanvasGroup>();
-    AddFade(canvas, group, eAnimationType::Default_In);
+    if (zFadeIn) {
+        AddFade(canvas, group, eAnimationType::Default_In);
+    } else {
+        // The way in takes its usual time but changes nothing on screen.
+        canvas.AddChild("TransitionIn").Add<UIAnimationController>(eAnimationType::Default_In, TRANSITION_SECONDS);
+    }
     if (zFadeOut) AddFade(canvas, group, eAnimationType::Default_Out);
     return {zRoot, canvas, panel};
 }
 }  // namespace
 
-Frame ModeFrame(std::string zName) { return Build(platform::Node::Create(std::move(zName)), true); }
+Frame ModeFrame(std::string zName) { return Build(platform::Node::Create(std::move(zName)), true, true); }
 
-Frame OverlayFrame(std::string zName) {
+Frame OverlayFrame(std::string zName, bool zFadeIn) {
     // Overlays are dropped at once, so they have no way out.
-    return Build(platform::Node::Create(std::move(zName)), false);
+    return Build(platform::Node::Create(std::move(zName)), zFadeIn, false);
 }
 
 Frame DialogFrame(platform::Node& zRoot) {

@@ -16,6 +16,7 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/ui_kit/currency_view.h"
+#include "game/garage/garage_model.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_session.h"
 #include "game/race/session_events.h"
@@ -247,7 +248,7 @@ void EndlessModeInputs::Bind(const Controls& zControls) {
 void EndlessModeInputs::OnChangeCarPressed() {
     Audio::GoToNewMenuScreen();
     const auto garage = PreRaceCarPreview::Instance().garageParams;
-    ModeParamsPtr params = garage ? garage() : std::make_shared<ModeParams>(eMode::Garage);
+    ModeParamsPtr params = garage ? garage() : std::make_shared<GarageModeParams>();
     EventProcessor::TriggerUserInputEvent(ChangeModeEvent(std::move(params), eNavStackAction::STACK));
 }
 

@@ -142,10 +142,12 @@ EndlessMode& BuildEndlessScreen() {
     platform::ui::RectOf(car).SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f}).SetPivot({0.5f, 0.5f});
     platform::ui::RectOf(car).SetSizeDelta({CONTENT_WIDTH, -(CAR_BOTTOM + CAR_TOP)});
     platform::ui::RectOf(car).SetAnchoredPosition({0.0f, (CAR_BOTTOM - CAR_TOP) / 2.0f});
-    Panel(car);
-    auto& carName = Label(Placed(car, "CarName", {0.0f, 0.0f}, {CONTENT_WIDTH - 520.0f, 130.0f}, {SPACING, 24.0f}), "",
-                          eType::heading, Anchor::middleLeft);
-    Node& changeNode = Placed(car, "ChangeCar", {1.0f, 0.0f}, {420.0f, 130.0f}, {-24.0f, 24.0f});
+    // The live road shows through above the strip, where the garage's preview draws the car.
+    Node& carStrip = Placed(car, "Strip", {0.5f, 0.0f}, {CONTENT_WIDTH, CAR_STRIP_HEIGHT});
+    Panel(carStrip);
+    auto& carName = Label(Placed(carStrip, "CarName", {0.0f, 0.5f}, {CONTENT_WIDTH - 520.0f, 130.0f}, {SPACING, 0.0f}),
+                          "", eType::heading, Anchor::middleLeft);
+    Node& changeNode = Placed(carStrip, "ChangeCar", {1.0f, 0.5f}, {420.0f, 130.0f}, {-24.0f, 0.0f});
     ButtonParts changeCar = Button(changeNode, Text(L::Screen_Endless_ChangeCar), eButton::neutral);
     changeCar.caption.SetFontSize(TypeSize(eType::body));
 

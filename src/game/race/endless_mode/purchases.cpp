@@ -1,4 +1,4 @@
-// Apart from the screen's other sources: the purchase popups' header brings a currency badge of its own.
+// The purchase popups that the pre-race screen opens, and their links back to it.
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 

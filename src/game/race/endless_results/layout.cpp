@@ -31,6 +31,7 @@ constexpr float ROW_GAP = 6.0f;
 constexpr int MOST_ROWS = 9;  // every Endless score field with a boost used
 constexpr float ROWS_HEIGHT = MOST_ROWS * (ROW_HEIGHT + ROW_GAP);
 constexpr float TOTAL_HEIGHT = 150.0f;
+constexpr float BADGE_HEIGHT = 70.0f;
 constexpr float PANEL_HEIGHT = ROWS_HEIGHT + TOTAL_HEIGHT + 3 * SPACING;
 constexpr float REWARDS_BOTTOM = 290.0f;
 constexpr float REWARDS_HEIGHT = 420.0f;
@@ -119,10 +120,11 @@ EndlessResultsMode& BuildEndlessResultsScreen() {
           Text(L::Score_Results_TotalScore), eType::caption, Anchor::middleLeft, TEXT_DIM);
     auto& total = Label(Placed(totalRow, "Figure", {1.0f, 0.5f}, {480.0f, TOTAL_HEIGHT}, {-SPACING, 0.0f}), "0",
                         eType::title, Anchor::middleRight, ACCENT);
-    Node& best = Placed(result, "NewHighscore", {0.5f, 0.0f}, {560.0f, 90.0f}, {0.0f, TOTAL_HEIGHT + SPACING * 0.5f});
+    // The new-best badge straddles the total's top edge, clear of the last row.
+    Node& best = Placed(totalRow, "NewHighscore", {0.0f, 1.0f}, {460.0f, BADGE_HEIGHT}, {SPACING, BADGE_HEIGHT / 2.0f});
     Panel(best, ACCENT);
     best.Add<platform::ui::CanvasGroup>();
-    Label(Stretched(best, "Label"), Text(L::Score_Results_NewHighScore), eType::caption, Anchor::middleCenter,
+    Label(Stretched(best, "Label"), Text(L::Score_Results_NewHighScore), eType::small, Anchor::middleCenter,
           TEXT_ON_ACCENT);
     auto& blink = best.Add<platform::anim::Animator>();
     blink.SetController(BlinkAnimator());

@@ -7,6 +7,7 @@
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_state.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/race/endless_session.h"
 #include "game/race/game_sessions.h"
 #include "game/services/audio.h"
@@ -289,7 +290,10 @@ void WireEndlessResults() {
         EventProcessor::TriggerEvent(
             ChangeModeEvent(std::make_shared<EndlessResultsModeParams>(), eNavStackAction::CLEAR));
     };
-    screens.returnHome = &GoHome;
+    // The crate a race earns opens where it was won: one of it, not bought.
+    Game::GameSessionControllerBase::s_showOpenCratePopup = [](Game::CratesGameData::eCrate zCrate) {
+        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, 1, false)));
+    };
 }
 
 }  // namespace Tessarine

@@ -167,8 +167,8 @@ private:
 };
 
 // Where the garage plugs into the pre-race screens: its car preview panel, and the request that opens it. Until the
-// garage fills these in the screens show the car's name alone and open the plain garage mode. zPanel is the screen's
-// car panel, zDisplayIndex the car's place in the display order.
+// garage fills these in the screens show the car's name alone and open the garage as it first shows. zPanel is the
+// screen's car panel, zDisplayIndex the car's place in the display order.
 struct PreRaceCarPreview {
     std::function<std::shared_ptr<class ModeParams>()> garageParams;
     std::function<void(platform::Node& zPanel, int zDisplayIndex)> setUp;

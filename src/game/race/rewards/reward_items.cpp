@@ -186,7 +186,14 @@ float CrateResultRewardItemView::FillProgress() const {
 }
 
 void CrateResultRewardItemView::OnVisible() { Rest(); }
-void CrateResultRewardItemView::OnSkip() { Rest(); }
+void CrateResultRewardItemView::OnSkip() {
+    Rest();
+    // The skip leaves the animator at the flare's height; the crate rests as after a whole reveal.
+    if (platform::anim::Animator* animator = m_introAnimation.Get()) {
+        animator->Play(RevealStates::VISIBLE, 1.0f);
+        animator->Sample();
+    }
+}
 
 void CrateResultRewardItemView::Rest() {
     m_progress = 1.0f;
@@ -208,7 +215,8 @@ void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession,
     SetShown(m_rewardTitle, false);
     if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) {
         crate->SetNodeActive(!IsOffline());
-        crate->SetFillProgress(StartFill(zSession));
+        // The crate to come shows from the start, also for a race that earns no shard.
+        crate->SetFillIcon(Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType()), StartFill(zSession));
     }
     m_areRewardsGenerated = false;
     m_rewardViews.clear();
