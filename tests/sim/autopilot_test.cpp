@@ -80,6 +80,25 @@ TEST_F(SimDrive, AutopilotDrivesClassicAndTheTutorialRoad) {
     }
 }
 
+// Turned off mid-drive with its finger down and on again in the next drive, the autopilot drives that one as well
+// as the first: nothing of the first drive's finger or road steers the second.
+TEST_F(SimDrive, AutopilotDrivesTheNextDriveAsWellAsTheFirst) {
+    autopilot::Autopilot pilot(DirectApi());
+    float driven[2] = {};
+    for (float& metres : driven) {
+        EndlessTree(eStage_City, 3);
+        INTERNAL_Game_StartAutoTrans(eDriveMode_Play);
+        INTERNAL_Game_InitHealth(4);
+        pilot.SetMode(autopilot::Mode::Drive);
+        for (int step = 0; step < 60 * 30; ++step) AutoStep(pilot);
+        ASSERT_FALSE(INTERNAL_Game_HasCrashed());
+        metres = INTERNAL_Game_GetTotalDistMeters();
+        pilot.SetMode(autopilot::Mode::Off);
+        Steps(30, false);  // the player's hand leaves the screen with the autopilot off
+    }
+    EXPECT_GT(driven[1], driven[0] * 0.95f);
+}
+
 TEST_F(SimDrive, AutopilotCrashModeFindsTrouble) {
     EndlessTree(eStage_City, 3);
     INTERNAL_Game_StartAutoTrans(eDriveMode_Play);

@@ -50,6 +50,25 @@ bool SimApi::Bind(const std::function<void*(const char*)>& zLookup) {
     return complete;
 }
 
+void Autopilot::SetMode(Mode zMode) {
+    if (m_mode == Mode::Off && zMode != Mode::Off) ForgetDrive();
+    m_mode = zMode;
+}
+
+void Autopilot::ForgetDrive() {
+    m_held = false;
+    ForgetRoad();
+}
+
+void Autopilot::ForgetRoad() {
+    m_hasLast = false;
+    m_danger = false;
+    m_lastM = 0.0f;
+    m_lastSplitSection = -1;
+    m_wantSide = -1;
+    m_targetX = 2.25f;
+}
+
 bool Autopilot::FindCar() {
     m_player = m_traffic = m_blockers = nullptr;
     KvObj roots = m_api.INTERNAL_Engine_SceneObject_GetGlobalRootLst();
@@ -149,15 +168,52 @@ int Autopilot::PlayerStage() {
     return m_api.INTERNAL_Game_GetSectionInfo(m_api.INTERNAL_Game_GetSplineInfo().PlayerSectionIndex).Stage;
 }
 
+int Autopilot::CarsAhead() {
+    if (!FindCar() || !m_traffic) return 0;
+    const float m = m_api.INTERNAL_Game_GetTotalDistMeters();
+    sVector3 carPos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(
+        m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player));
+    sVector3 centre, tangent;
+    m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m, &centre, &tangent);
+    int count = 0;
+    for (int i = 0, n = m_api.INTERNAL_Engine_SceneObject_GetChildCount(m_traffic); i < n; ++i) {
+        sVector3 pos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(
+            m_api.INTERNAL_Engine_SceneObject_GetTransform(m_api.INTERNAL_Engine_SceneObject_GetChildAt(m_traffic, i)));
+        if (pos.y < carPos.y - 100.0f) continue;  // parked out of sight
+        float ahead = DotFlat(Sub(pos, carPos), tangent);
+        if (ahead > 0.0f && ahead < LOOK) ++count;
+    }
+    return count;
+}
+
+float Autopilot::SharpestBendAhead() {
+    if (!FindCar()) return 0.0f;
+    const float m = m_api.INTERNAL_Game_GetTotalDistMeters();
+    float sharpest = 0.0f;
+    for (float d = 0.0f; d < 600.0f; d += 20.0f) {
+        sVector3 a, ta, b, tb;
+        m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + d, &a, &ta);
+        m_api.INTERNAL_Game_GetCenterSplineDataAtTimeM(m + d + 20.0f, &b, &tb);
+        sharpest = std::max(sharpest, std::abs(Wrap(HeadingOf(tb) - HeadingOf(ta))) / 20.0f);
+    }
+    return sharpest;
+}
+
 Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
     Finger finger;
     finger.x = zScreenWidth * 0.5f;
     finger.y = zScreenHeight * 0.3f;
-    if (m_mode == Mode::Off || !FindCar() || m_api.INTERNAL_Game_HasCrashed()) {
+    if (m_mode == Mode::Off || !FindCar()) {
+        ForgetDrive();
+        return finger;
+    }
+    if (m_api.INTERNAL_Game_HasCrashed()) {
         m_held = false;
         return finger;
     }
     float m = m_api.INTERNAL_Game_GetTotalDistMeters();
+    if (m < m_lastM - 1.0f) ForgetRoad();  // a new drive on a new road; the finger stays where it is
+    m_lastM = m;
     float speed = m_api.INTERNAL_Game_GetSpeed();
     KvObj transform = m_api.INTERNAL_Engine_SceneObject_GetTransform(m_player);
     sVector3 carPos = m_api.STATIC_Engine_Components_Transform_GetWorldPosition(transform);

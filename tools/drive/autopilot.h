@@ -50,7 +50,9 @@ class Autopilot {
 public:
     explicit Autopilot(const SimApi& zApi) : m_api(zApi) {}
 
-    void SetMode(Mode zMode) { m_mode = zMode; }
+    // Turning it on after a spell off starts afresh: the finger it held before was let go meanwhile, and what it
+    // tracked belongs to a drive that may be over.
+    void SetMode(Mode zMode);
     Mode GetMode() const { return m_mode; }
     // The branch to take at forks: -1 left, 1 right, 0 alternating from left.
     void SetForkChoice(int zChoice) { m_forkChoice = zChoice; }
@@ -61,6 +63,10 @@ public:
     int ForksTaken() const { return m_forksTaken; }
     // The stage of the road under the car (an eStage), or eStage__NotSet while no race is on the road.
     int PlayerStage();
+    // Traffic cars on the road ahead of the car, within sight.
+    int CarsAhead();
+    // The sharpest bend (1/m) on the next stretch of road, 0 while no race is on the road.
+    float SharpestBendAhead();
 
 private:
     struct Obstacle {
@@ -70,6 +76,10 @@ private:
     };
     static constexpr int kMaxTracked = 64;
     bool FindCar();
+    // Forgets the finger and everything tracked from earlier steps.
+    void ForgetDrive();
+    // Forgets what was tracked of the road and the traffic, keeping the finger.
+    void ForgetRoad();
     int CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM);
     float ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX, float zSpeed);
 
@@ -85,8 +95,8 @@ private:
     sVector3 m_lastPos{};
     float m_lastX[kMaxTracked] = {};      // across the road, per watched node, a step ago
     float m_lastAhead[kMaxTracked] = {};  // along the road from the car, a step ago
-    float m_lastM = 0.0f;
-    bool m_danger = false;  // every lane is close to blocked
+    float m_lastM = 0.0f;                 // distance driven a step ago; a drop means a new drive
+    bool m_danger = false;                // every lane is close to blocked
     float m_downX = 0.0f;
     KvObj m_player = nullptr, m_traffic = nullptr, m_blockers = nullptr;
 };

@@ -90,6 +90,16 @@ std::optional<Found> FindStage(const std::string& zName) {
     return Found{};
 }
 
+// "road:traffic" is there while traffic drives ahead of the car, "road:bend" while a bend tighter than a 500 m
+// radius lies within the next 600 m. Like "stage:", they need the autopilot bound.
+std::optional<Found> FindRoad(const std::string& zWhat) {
+    PilotState* state = platform::FindRunScoped<PilotState>();
+    if (!state || !state->pilot) return std::nullopt;
+    if (zWhat == "traffic" && state->pilot->CarsAhead() > 0) return Found{};
+    if (zWhat == "bend" && state->pilot->SharpestBendAhead() > 1.0f / 500.0f) return Found{};
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterAutopilotStep() {
@@ -109,6 +119,7 @@ void RegisterAutopilotStep() {
     static bool s_dumps = false;  // the registry outlives runs; one dump section is enough
     if (std::exchange(s_dumps, true)) return;
     RegisterTargetKind("stage", FindStage);
+    RegisterTargetKind("road", FindRoad);
     RegisterDumpSection([](std::string& ioDump) {
         PilotState* state = platform::FindRunScoped<PilotState>();
         if (!state || !state->pilot) return;

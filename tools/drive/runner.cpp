@@ -139,11 +139,30 @@ bool Runner::FramesUntil(const std::function<bool()>& zCondition, float zSeconds
 
 std::optional<Found> Runner::Find(const Target& zTarget) const {
     switch (zTarget.kind) {
-        case Target::eKind::text:
-            for (const SeenItem& item : Inspect().texts) {
-                if (item.text.find(zTarget.value) != std::string::npos) return Found{item.rect};
+        case Target::eKind::text: {
+            // Of the texts that hold the words, the one that reads just so beats one that merely contains them,
+            // and a label on a control beats a caption, so "CONTINUE" is the button and not "CONTINUE YOUR RUN?".
+            const Inspection seen = Inspect();
+            const auto onControl = [&](const ScreenRect& zRect) {
+                const platform::Vec2 centre = zRect.Centre();
+                return std::ranges::any_of(seen.controls, [&](const SeenItem& zControl) {
+                    const ScreenRect& c = zControl.rect;
+                    return centre.x >= c.x && centre.x <= c.x + c.width && centre.y >= c.y &&
+                           centre.y <= c.y + c.height;
+                });
+            };
+            const SeenItem* best = nullptr;
+            int bestRank = 0;
+            for (const SeenItem& item : seen.texts) {
+                if (item.text.find(zTarget.value) == std::string::npos) continue;
+                const int rank = (item.text == zTarget.value ? 2 : 0) + (onControl(item.rect) ? 1 : 0);
+                if (!best || rank > bestRank) {
+                    best = &item;
+                    bestRank = rank;
+                }
             }
-            return std::nullopt;
+            return best ? std::optional<Found>(Found{best->rect}) : std::nullopt;
+        }
         case Target::eKind::name: {
             const Inspection seen = Inspect();
             for (const auto* list : {&seen.controls, &seen.texts}) {

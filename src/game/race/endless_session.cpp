@@ -178,7 +178,10 @@ void EndlessSessionController::UpdateGamePhase(float zDeltaTime) {
                 endless->m_splitChoice = left ? IWritableEndlessSessionState::eSplitChoice::left
                                               : IWritableEndlessSessionState::eSplitChoice::right;
                 endless->m_choiceTime = platform::Clock::LocalNow();
-                EndlessReachStageEvent reached(left ? endless->m_leftStage : endless->m_rightStage);
+                const eDataStage next = left ? endless->m_leftStage : endless->m_rightStage;
+                // The last stage never ends: from here on there is no checkpoint to count down to.
+                if (next == eDataStage::NeonHighway) endless->m_showInfinite = true;
+                EndlessReachStageEvent reached(next);
                 EventProcessor::TriggerEvent(reached);
                 if (!(endless = WritableEndless())) return;
             } else {
@@ -198,6 +201,7 @@ void EndlessSessionController::UpdateGamePhase(float zDeltaTime) {
         endless->SetDistToCheckpoint(Feet(toNext));
         const eDataStage stage = GameDataHelper::GetDataStageFromInGameStage(static_cast<::eStage>(section.Stage));
         if (stage != eDataStage::none) WritableState()->m_currentStage = stage;
+        if (stage == eDataStage::NeonHighway) endless->m_showInfinite = true;
         endless->m_inSplitRoute = false;
         endless->m_splitChoice = IWritableEndlessSessionState::eSplitChoice::none;
     }

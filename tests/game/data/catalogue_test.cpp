@@ -147,8 +147,42 @@ TEST(ContentCatalogues, UnknownRewardsAreLoggedAndSkipped) {
     EXPECT_EQ(products.GetInAppGameData("B99")->GetCashReward(), 9);
     EXPECT_EQ(products.GetInAppGameData("H99")->GetCashReward(), 0);  // cash is written "Cash"
     EXPECT_FALSE(products.GetInAppGameData("b99"));
+
+    DailyTasksAllGameData tasks;
+    tasks.SetFromData(
+        platform::FromJson<DailyTasksAllDeserialisedJsonData>(R"({"Dailies":[{"ID":"DriveMiles","Required":5}]})"));
+    EXPECT_EQ(tasks.GetDailyTaskGameData("DriveMiles")->Data().Required, 5);
+    EXPECT_FALSE(tasks.GetDailyTaskGameData("driveMiles"));
     EXPECT_THAT(errors.Lines(), testing::Contains(testing::HasSubstr("yacht")));
     EXPECT_THAT(errors.Lines(), testing::Contains(testing::HasSubstr("Diamonds")));
+}
+
+TEST_F(DataFixture, StockLooksAreFreeOwnedAndNeverOfferedForUnlocking) {
+    using eCustomisation = GameDataTypes::eCustomisation;
+    CustomisationGameData& costs = GameData::Instance().Customisations;
+    costs.SetFromData(platform::FromJson<CustomisationGameDataDeserialisedJsonData>(
+        R"({"RimBlueprintsRequired":[5,10,20],"RimCost":[7,100,200]})"));
+    EXPECT_EQ(costs.GetCashCost(eCustomisation::Rim, 0), 0);  // the slot holds 7 but is never read
+    EXPECT_EQ(costs.GetBlueprintsRequired(eCustomisation::Rim, 0), 0);
+    EXPECT_EQ(costs.GetCashCost(eCustomisation::Rim, 2), 200);
+    EXPECT_EQ(costs.GetNumVariants(eCustomisation::Rim), 3);
+    EXPECT_EQ(costs.GetBlueprintsRequired(eCustomisation::None, 3), 0);
+    EXPECT_EQ(costs.GetCashCost(eCustomisation::None, 3), 0);
+    EXPECT_THAT(m_errors.Take(), testing::ElementsAre("Custom unknown: None", "Unknown custom: None"));
+
+    auto reply = StartingProfile();
+    VehicleCallbackData& car = (*reply->vehicles)[0];
+    car.RimBlueprints = {0, OWNED_BLUEPRINTS, 25};
+    ApplyOnline(reply);
+    const VehicleData& vehicle = *User().Garage().GetVehicle(VehicleTypes::eVehicle::Car1);
+    EXPECT_EQ(vehicle.GetNumCustomBlueprints(eCustomisation::Rim, 0), OWNED_BLUEPRINTS);
+    EXPECT_EQ(vehicle.GetNumberCustomisationUnlocked(eCustomisation::Rim), 1);  // only the third rim
+    EXPECT_TRUE(vehicle.CanUnlockCustomisationByBlueprints());
+
+    car.RimBlueprints = {0, OWNED_BLUEPRINTS, 19};
+    ApplyOnline(reply);
+    EXPECT_EQ(vehicle.GetNumberCustomisationUnlocked(eCustomisation::Rim), 0);
+    EXPECT_FALSE(vehicle.CanUnlockCustomisationByBlueprints());
 }
 
 TEST(VehicleCatalogue, AssetsAreSortedAndCompletedByTheirLooks) {

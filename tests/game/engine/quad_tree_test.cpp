@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace Tessarine::Game::KVEngine {
 namespace {
 
@@ -69,6 +71,28 @@ TEST(QuadTreeLimitTest, ManyItemsAtOnePointDoNotSplitForever) {
         tree.Insert(points.back().get());
     }
     EXPECT_EQ(tree.RetrieveObjectsInArea({0.0f, 0.0f, 10.0f, 10.0f})->size(), 500u);
+}
+
+// Scenery is filed ahead of the car and taken out behind it, for as long as the drive lasts: the cells left behind
+// must fold away, or the tree grows with the distance driven.
+TEST(QuadTreeLimitTest, ItemsMovingOnAlongTheRoadKeepTheTreeSmall) {
+    QuadTree<Point*> tree(10, {-1e8f, -1e8f, 2e8f, 2e8f});
+    std::deque<std::unique_ptr<Point>> window;
+    int nodesEarly = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const float ahead = static_cast<float>(step) * 7.0f;
+        window.push_back(std::make_unique<Point>(platform::Vec2(step % 2 ? -12.0f : 12.0f, ahead)));
+        tree.Insert(window.back().get());
+        if (window.size() > 60) {
+            tree.Remove(window.front().get());
+            window.pop_front();
+        }
+        if (step == 400) nodesEarly = tree.NodeCount();
+    }
+    EXPECT_EQ(tree.RetrieveObjectsInArea({-1e8f, -1e8f, 2e8f, 2e8f})->size(), window.size());
+    EXPECT_LE(tree.NodeCount(), 2 * nodesEarly);
+    for (auto& point : window) tree.Remove(point.get());
+    EXPECT_EQ(tree.NodeCount(), 1);
 }
 
 }  // namespace

@@ -92,6 +92,23 @@ TEST_F(LayersTest, TheBackKeyClosesTheAlertBeforeThePopupBelowIt) {
     EXPECT_TRUE(Popups().HasActivePopups());
 }
 
+TEST_F(LayersTest, TheBackKeyClosesAOneButtonAlertAsItsButtonDoes) {
+    int settled = 0;
+    const int below = ShowAlert();
+    EventProcessor::TriggerEvent(
+        ShowAlertEvent(std::make_shared<SimpleAlertParams>("HINT", "Something new", "OK", [&] { ++settled; })));
+    Frame();
+    PressBack();
+    Frames(3);
+    EXPECT_EQ(settled, 1);
+    ASSERT_EQ(Alerts().ActiveAlerts().size(), 1u);
+    EXPECT_EQ(Alerts().ActiveAlerts()[0]->UniqueID(), below);
+    PressBack();
+    Frames(3);
+    EXPECT_FALSE(Alerts().HasActiveAlerts());
+    EXPECT_EQ(settled, 1);
+}
+
 TEST_F(LayersTest, WhileAReplyIsAwaitedTheBackKeyReachesNoPopupAndNoAlert) {
     Open(ePopupTypes::buyCrate);
     ShowAlert();

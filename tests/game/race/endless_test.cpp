@@ -143,5 +143,27 @@ TEST_F(RaceTest, ACheckpointGivesHitPointsAndTheLeftRoutesTimeAndTheForkJoinsThe
     platform::Input::Feed::BeginFrame();
 }
 
+TEST_F(RaceTest, DrivingIntoTheLastStageShowsNoDistance) {
+    BeginEndless(eStage::Rural);
+    DriveToGame();
+    EndlessFields().m_countdownTimer = 10000.0f;
+    Controller::SetAllowDamage(false);
+    platform::Input::Feed::PointerDown({270.0f, 700.0f});
+    int steps = 0;
+    const auto inLastStage = [] { return Endless()->CurrentStage() == eStage::NeonHighway; };
+    while (Endless() && !inLastStage() && steps < 40000) {
+        EXPECT_FALSE(Endless()->ShowInfinite() && !Endless()->LastFrameWasSplit() && !Endless()->InSplitRoute())
+            << "infinity shown on " << platform::EnumName(Endless()->CurrentStage());
+        platform::Input::Feed::BeginFrame();
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(Endless() && inLastStage()) << "the last stage not reached after " << steps << " steps";
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_TRUE(Endless()->ShowInfinite()) << Endless()->DistToCheckpointRound() << " ft shown";
+    platform::Input::Feed::PointerUp();
+    platform::Input::Feed::BeginFrame();
+}
+
 }  // namespace
 }  // namespace Tessarine::Game::test

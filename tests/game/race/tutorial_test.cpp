@@ -328,6 +328,24 @@ TEST_F(TutorialScreenTest, TheGoalBadgeShowsWhenTheTaskStartsAndCompletesAtTheGo
     EXPECT_TRUE(badge.IsInState("Complete"));
 }
 
+TEST_F(TutorialScreenTest, TheLessonStaysOutOfSightUnderThePause) {
+    BeginTutorial();
+    DriveToGame();
+    TutorialStep();
+    OnBoardingPlayGamePanelView& panel = *screen.m_gamePanel.Get();
+    platform::Node& lesson = *panel.m_container.Get();
+    const auto refreshed = [&] {
+        panel.Refresh(*Tutorial());
+        return lesson.IsActive() && Card().IsActive();
+    };
+    ASSERT_TRUE(refreshed());
+    EventProcessor::TriggerEvent(GameTogglePauseEvent());
+    ASSERT_TRUE(Tutorial()->Paused());
+    EXPECT_FALSE(refreshed());
+    EventProcessor::TriggerEvent(GameTogglePauseEvent());
+    EXPECT_TRUE(refreshed());
+}
+
 TEST_F(TutorialScreenTest, OnlyATouchThatBeginsWhileTheCardIsUpDismissesIt) {
     int calls = 0;
     OnBoardingDismissView& area =

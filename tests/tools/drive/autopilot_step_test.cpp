@@ -123,6 +123,14 @@ TEST_F(AutopilotStepTest, TheStageStepsOnAfterItsSessionHasEnded) {
     EXPECT_FALSE(PlayStageControl::IsPlayerSkidding());
 }
 
+// The road targets follow what is on the road: the City race has traffic ahead and bends; with the traffic taken
+// away the cars leave the road, and the bends stay.
+TEST_F(AutopilotStepTest, TheRoadTargetsSeeTrafficAndBends) {
+    ASSERT_EQ(Play("autopilot on\nwait-for road:traffic 20\nwait-for road:bend 60"), 0);
+    Controller::SetMaxPlayTraffic(0);
+    ASSERT_EQ(Play("wait-gone road:traffic 60\nwait-for road:bend 60"), 0);
+}
+
 TEST_F(AutopilotStepTest, AnUnknownModeIsAUsageError) {
     for (const char* line : {"autopilot", "autopilot sideways", "autopilot on off"}) {
         const drive::Script script = drive::ParseScript(line);

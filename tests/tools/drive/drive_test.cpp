@@ -124,6 +124,28 @@ TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
     EXPECT_EQ(button->typed, "Zoë");
 }
 
+TEST_F(RunnerTest, ATapPrefersTheTextThatReadsJustSoAndTheOneOnAControl) {
+    struct Case {
+        std::string elsewhere;  // drawn first, away from the button
+        std::string onButton;
+        std::string tapped;
+    };
+    for (const Case& c : {Case{"CONTINUE YOUR RUN?", "CONTINUE", "CONTINUE"}, Case{"UPGRADE", "UPGRADE", "UPGRADE"},
+                          Case{"GO TO THE GARAGE NOW", "TO THE GARAGE", "TO THE GARAGE"},
+                          Case{"STORE OFFERS", "VISIT STORE", "STORE"}}) {
+        SetInspector([&] {
+            Inspection seen;
+            seen.texts.push_back({"Caption", c.elsewhere, {100, 100, 50, 20}});
+            seen.texts.push_back({"StartLabel", c.onButton, {25, 45, 30, 10}});
+            seen.controls.push_back({"Start", "", {20, 40, 40, 20}});
+            return seen;
+        });
+        const int before = button->clicks;
+        EXPECT_EQ(Play("tap \"" + c.tapped + "\"\n"), 0) << output;
+        EXPECT_EQ(button->clicks, before + 1) << c.tapped << " missed the button";
+    }
+}
+
 TEST_F(RunnerTest, WaitsEndWhenTheTargetComesOrGoesAndFailWithADumpWhenItDoesNot) {
     Scene::Instance().Post([this] { button->GetNode().SetActive(false); });
     EXPECT_EQ(Play("wait-gone #Start 1\nwait 0.5\ndump\n"), 0) << output;

@@ -56,12 +56,25 @@ public:
         m_storedObjects.clear();
     }
 
-    // Uses the item's current position: remove an item before moving it.
+    // Uses the item's current position: remove an item before moving it. Once the four cells of a node are leaves
+    // that hold no more than the node may, they fold back into it, so that a tree whose items move on along the road
+    // keeps only the cells around them instead of every cell it ever split.
     void Remove(T zObject) {
         if (!ContainsLocation(zObject->GetPosition())) return;
         std::erase(m_storedObjects, zObject);
         if (!IsSplit()) return;
-        for (auto& cell : cells) cell->Remove(zObject);
+        size_t below = 0;
+        bool leaves = true;
+        for (auto& cell : cells) {
+            cell->Remove(zObject);
+            leaves = leaves && !cell->IsSplit();
+            below += cell->StoredCount();
+        }
+        if (!leaves || std::ssize(m_storedObjects) + static_cast<std::ptrdiff_t>(below) > m_maxObjectCount) return;
+        for (auto& cell : cells) {
+            m_storedObjects.insert(m_storedObjects.end(), cell->m_storedObjects.begin(), cell->m_storedObjects.end());
+            cell.reset();
+        }
     }
 
     // Null when the area misses this node altogether.
@@ -102,6 +115,14 @@ public:
 
     bool IsSplit() const { return cells[0] != nullptr; }
     size_t StoredCount() const { return m_storedObjects.size(); }
+    // This node and every cell below it.
+    int NodeCount() const {
+        int count = 1;
+        if (IsSplit()) {
+            for (const auto& cell : cells) count += cell->NodeCount();
+        }
+        return count;
+    }
     const QuadTree* Cell(int zIndex) const { return cells[zIndex].get(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "game/framework/alerts/standard_alerts.h"
 
+#include "game/framework/back_key.h"
+
 #include "game/framework/core/console_out.h"
 #include "game/framework/state/controllers.h"
 
@@ -35,6 +37,16 @@ void SimpleAlert::BeforeFirstFrame(const AlertBaseState& zState) {
     SetLabel(m_titleLabel, state->Params().Title);
     SetLabel(m_messageLabel, state->Params().Message);
     SetLabel(m_buttonLabel, state->Params().ButtonString);
+}
+
+void SimpleAlert::UpdateAlert(const AlertBaseState& zState) {
+    const GameStateBase& game = StateManager::Common();
+    if (platform::Node* canvas = Canvas()) canvas->SetActive(zState.SortOrder() == game.Alerts().GetTopSortOrder());
+    if (BackKey::PressedThisFrame() && !game.IsWaitingForNetwork()) {
+        const auto* state = dynamic_cast<const SimpleAlertState*>(&zState);
+        EventProcessor::TriggerUserInputEvent(ChangeAlertPhaseEvent(zState.UniqueID(), eAlertPhase::DISMISSED,
+                                                                    state ? state->Params().Callback : nullptr));
+    }
 }
 
 void SimpleAlert::Bind(platform::ui::Text* zTitle, platform::ui::Text* zMessage, platform::ui::Text* zButtonLabel,

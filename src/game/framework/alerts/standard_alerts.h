@@ -113,6 +113,8 @@ protected:
 class SimpleAlert final : public StandardAlert<eAlertType::simple, SimpleAlertState> {
 public:
     void BeforeFirstFrame(const AlertBaseState& zState) override;
+    // Its one button and the back key close it alike, so what the button settles is settled either way.
+    void UpdateAlert(const AlertBaseState& zState) override;
     void Bind(platform::ui::Text* zTitle, platform::ui::Text* zMessage, platform::ui::Text* zButtonLabel,
               platform::ui::Button* zDismiss, platform::ui::Button* zDismissEdge);
     void OnDismissPressed();

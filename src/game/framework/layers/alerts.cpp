@@ -110,13 +110,19 @@ void AlertsEventProcessor::HandleEvent(ShowAlertEvent& zEvent) {
 
 void AlertsEventProcessor::HandleEvent(ChangeAlertPhaseEvent& zEvent) {
     AlertsController& controller = GameController::Instance->Alerts();
+    // What follows a dismissal happens once, with the alert still open: a late press finds it gone.
+    const AlertBaseState* alert = StateManager::Common().Alerts().GetStateForAlert(zEvent.AlertID);
+    const bool open = alert && alert->Phase() != eAlertPhase::DISMISSED;
     if (zEvent.ToPhase == eAlertPhase::DISMISSED) {
         controller.DismissAlert(zEvent.AlertID);
+        if (!open) return;
     } else if (zEvent.ToPhase == eAlertPhase::ON) {
         controller.CompleteAlertTransition(zEvent.AlertID);
     } else {
         ConsoleOut::LogError("Trying to change to unsupported alert phase {}", zEvent.ToPhase);
+        return;
     }
+    if (const std::function<void()> then = zEvent.Then) then();  // a copy: it may raise events of its own
 }
 
 void AlertsEventProcessor::HandleEvent(RemoveAlertEvent& zEvent) {

@@ -1,6 +1,7 @@
 // The alert layer: message boxes above everything, each request its own copy of its type's view.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,9 +125,11 @@ struct ShowAlertEvent final : UserInput<ShowAlertEvent, AlertsEventBase> {
 };
 
 struct ChangeAlertPhaseEvent final : UserInput<ChangeAlertPhaseEvent, AlertsEventBase> {
-    ChangeAlertPhaseEvent(int zAlertID, eAlertPhase zToPhase) : AlertID(zAlertID), ToPhase(zToPhase) {}
+    ChangeAlertPhaseEvent(int zAlertID, eAlertPhase zToPhase, std::function<void()> zThen = {})
+        : AlertID(zAlertID), ToPhase(zToPhase), Then(std::move(zThen)) {}
     const int AlertID;
     const eAlertPhase ToPhase;
+    const std::function<void()> Then;  // run once the change is made, when set
 };
 
 struct RemoveAlertEvent final : Event<RemoveAlertEvent, AlertsEventBase> {

@@ -128,7 +128,10 @@ void OnBoardingView::UpdateView(const OnBoardingSessionState& zSession) {
 
 void OnBoardingPlayGamePanelView::Refresh(const OnBoardingSessionState& zSession) {
     const eGamePhase phase = zSession.GamePhase();
-    ShowNode(m_container, phase == eGamePhase::game || phase == eGamePhase::continue_game);
+    // The pause card is see-through: the lesson waits out of sight until the drive goes on.
+    const bool paused = zSession.Paused();
+    ShowNode(m_container, !paused && (phase == eGamePhase::game || phase == eGamePhase::continue_game));
+    if (paused) return;
     const std::pair<OnBoardingView*, ePhase> cards[] = {
         {m_accelerationOnBoardingContainer.Get(), ePhase::acceleration},
         {m_obstaclesOnBoardingContainer.Get(), ePhase::dodge},
