@@ -6,6 +6,7 @@
 #include "cloud/catalogues.h"
 #include "cloud/player.h"
 #include "cloud/service.h"
+#include "game/data/records/script_arguments.h"
 #include "platform/core/json.h"
 
 namespace cloud {
@@ -19,15 +20,7 @@ void AddRaceScripts(Service& zService, const std::shared_ptr<const Catalogues>& 
 void AddClaimScripts(Service& zService, const std::shared_ptr<const Catalogues>& zCatalogues);
 void AddProfileScripts(Service& zService, const std::shared_ptr<const Catalogues>& zCatalogues);
 
-// One car's equipped looks, as the game sends them with purchases and race registrations.
-struct UpdatedCustom {
-    std::string ID;
-    int Decal = 0;
-    int Rim = 0;
-    int Lighting = 0;
-    int Smoke = 0;
-    JSON_RECORD(ID, Decal, Rim, Lighting, Smoke)
-};
+using UpdatedCustom = game::UpdatedCustom;
 
 // Parses the arguments, loads the player (started already, unless zMayStart), settles timers and the day, runs the
 // rules and saves. zRules returns the reply record's JSON text.

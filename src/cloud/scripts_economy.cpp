@@ -11,42 +11,14 @@ using eCarUpgrade = game::UpgradeGameData::eCarUpgrade;
 using eCustomisation = game::GameDataTypes::eCustomisation;
 using eRewards = game::RewardsGameData::eRewards;
 using eCrate = game::CratesGameData::eCrate;
+using game::CrateArguments;
+using game::CustomisationArguments;
+using game::ItemArguments;
+using game::UnlockArguments;
+using game::UpgradeArguments;
 
 constexpr int64_t SECOND_MS = 1000;
 constexpr int FALLBACK_CASH = 500;  // a crate whose every draw was impossible
-
-struct UpgradeArguments {
-    std::string whichCar;
-    std::string whichUpgrade;
-    bool payGold = false;
-    JSON_RECORD(whichCar, whichUpgrade, payGold)
-};
-
-struct UnlockArguments {
-    std::string whichCar;
-    bool payHard = false;
-    JSON_RECORD(whichCar, payHard)
-};
-
-struct CustomisationArguments {
-    std::string whichCar;
-    std::string whichCustom;
-    int whichVariant = 0;
-    std::vector<UpdatedCustom> m_updatedCustom;
-    JSON_RECORD(whichCar, whichCustom, whichVariant, m_updatedCustom)
-};
-
-struct ItemArguments {
-    std::string item;
-    JSON_RECORD(item)
-};
-
-struct CrateArguments {
-    int whichCrate = -1;
-    bool buy = false;
-    bool onlyOpenOne = true;
-    JSON_RECORD(whichCrate, buy, onlyOpenOne)
-};
 
 eCarUpgrade ParseUpgrade(const std::string& zName) {
     const auto type = platform::ParseEnum<eCarUpgrade>(zName, false);

@@ -34,13 +34,7 @@ constexpr int CLASSIC_CRATE_SCORE = 50'000;
 // A challenge difficulty's row in the statuses, which go by stage number.
 constexpr std::array<int, 8> DIFFICULTY_TO_STAGE_ROW = {0, 1, 6, 2, 4, 5, 3, 7};
 
-struct RegisterArguments {
-    std::string m_type;
-    std::string m_whichCar;
-    int m_fastTravel = 0;
-    std::vector<UpdatedCustom> m_updatedCustom;
-    JSON_RECORD(m_type, m_whichCar, m_fastTravel, m_updatedCustom)
-};
+using game::RegisterArguments;
 
 struct RewardArguments {
     std::string m_type;

@@ -21,41 +21,12 @@ int GoldBefore(const RefreshAllCallbackData& zReply) {
     return zReply.currency && zReply.currency->Gold ? User().Gold.Balance - zReply.currency->Gold->balance : 0;
 }
 
-struct UpgradeArguments {
-    std::string whichCar;
-    eCarUpgrade whichUpgrade = eCarUpgrade::None;
-    bool payGold = false;
-    JSON_RECORD(whichCar, whichUpgrade, payGold)
-};
-struct UnlockArguments {
-    std::string whichCar;
-    bool payHard = false;
-    JSON_RECORD(whichCar, payHard)
-};
-struct CustomisationArguments {
-    std::string whichCar;
-    std::string whichCustom;
-    int whichVariant = 0;
-    std::vector<UpdatedCustom> m_updatedCustom;
-    JSON_RECORD(whichCar, whichCustom, whichVariant, m_updatedCustom)
-};
-struct ItemArguments {
-    std::string item;
-    JSON_RECORD(item)
-};
-struct CrateArguments {
-    int whichCrate = 0;
-    bool buy = false;
-    bool onlyOpenOne = false;
-    JSON_RECORD(whichCrate, buy, onlyOpenOne)
-};
-struct RegisterArguments {
-    std::string m_type;
-    std::string m_whichCar;
-    int m_fastTravel = 0;
-    std::vector<UpdatedCustom> m_updatedCustom;
-    JSON_RECORD(m_type, m_whichCar, m_fastTravel, m_updatedCustom)
-};
+using G::CrateArguments;
+using G::CustomisationArguments;
+using G::ItemArguments;
+using G::RegisterArguments;
+using G::UnlockArguments;
+using G::UpgradeArguments;
 
 class RewardRaceMetaRequest final : public CloudScriptRequest<G::RewardRaceCallbackData> {
 public:
@@ -146,7 +117,7 @@ BuyCustomisationMetaEvent::BuyCustomisationMetaEvent(G::VehicleTypes::eVehicle z
 
 void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
     const std::string arguments =
-        platform::ToJson(UpgradeArguments{zEvent.mWhichCar, zEvent.mWhichPart, zEvent.mPayGold});
+        platform::ToJson(UpgradeArguments{zEvent.mWhichCar, platform::EnumName(zEvent.mWhichPart), zEvent.mPayGold});
     const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
         Analytics& analytics = Analytics::Instance();
         analytics.ResetProperties("BuyUpgrade", true);
@@ -165,7 +136,8 @@ void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
 }
 
 void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
-    const std::string arguments = platform::ToJson(UpgradeArguments{zEvent.mWhichCar, zEvent.mWhichPart, false});
+    const std::string arguments =
+        platform::ToJson(UpgradeArguments{zEvent.mWhichCar, platform::EnumName(zEvent.mWhichPart), false});
     const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
         Analytics& analytics = Analytics::Instance();
         analytics.ResetProperties("SkipUpgrade", true);

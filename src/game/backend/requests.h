@@ -10,21 +10,14 @@
 #include "game/backend/backend_controller.h"
 #include "game/data/records/catalogue_rules.h"
 #include "game/data/records/refresh_records.h"
+#include "game/data/records/script_arguments.h"
 
 namespace Tessarine {
 
 namespace G = Tessarine::Game;
 using eCarUpgrade = G::UpgradeGameData::eCarUpgrade;
 
-// One car's equipped looks, sent with customisation purchases and race registrations.
-struct UpdatedCustom {
-    std::string ID;
-    int Decal = 0;
-    int Rim = 0;
-    int Lighting = 0;
-    int Smoke = 0;
-    JSON_RECORD(ID, Decal, Rim, Lighting, Smoke)
-};
+using UpdatedCustom = G::UpdatedCustom;
 // One entry per unlocked car of the garage, in garage order.
 std::vector<UpdatedCustom> UnlockedCarsCustom();
 

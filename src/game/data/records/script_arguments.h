@@ -1,0 +1,63 @@
+// The arguments of the spending and race-registration scripts, as the game sends them and the service reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/json.h"
+
+namespace Tessarine::Game {
+
+// One car's equipped looks, sent with customisation purchases and race registrations.
+struct UpdatedCustom {
+    std::string ID;
+    int Decal = 0;
+    int Rim = 0;
+    int Lighting = 0;
+    int Smoke = 0;
+    JSON_RECORD(ID, Decal, Rim, Lighting, Smoke)
+};
+
+struct UpgradeArguments {
+    std::string whichCar;
+    std::string whichUpgrade;  // an upgrade's name
+    bool payGold = false;
+    JSON_RECORD(whichCar, whichUpgrade, payGold)
+};
+
+struct UnlockArguments {
+    std::string whichCar;
+    bool payHard = false;
+    JSON_RECORD(whichCar, payHard)
+};
+
+struct CustomisationArguments {
+    std::string whichCar;
+    std::string whichCustom;
+    int whichVariant = 0;
+    std::vector<UpdatedCustom> m_updatedCustom;
+    JSON_RECORD(whichCar, whichCustom, whichVariant, m_updatedCustom)
+};
+
+struct ItemArguments {
+    std::string item;
+    JSON_RECORD(item)
+};
+
+// The service takes a missing crate as no crate, and opens one unless told otherwise.
+struct CrateArguments {
+    int whichCrate = -1;
+    bool buy = false;
+    bool onlyOpenOne = true;
+    JSON_RECORD(whichCrate, buy, onlyOpenOne)
+};
+
+struct RegisterArguments {
+    std::string m_type;
+    std::string m_whichCar;
+    int m_fastTravel = 0;
+    std::vector<UpdatedCustom> m_updatedCustom;
+    JSON_RECORD(m_type, m_whichCar, m_fastTravel, m_updatedCustom)
+};
+
+}  // namespace Tessarine::Game
