@@ -2,39 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "game/engine/stand_in_session.h"
 #include "platform/core/run_scope.h"
 #include "support/test_support.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
 
-struct FakeSession final : IRaceStageSession {
-    eKind Kind() const override { return kind; }
-    eStage StartStage() const override { return start; }
-    eStage ChallengeStage() const override { return challenge; }
-    int ChallengeIndex() const override { return index; }
-    bool IsCollection() const override { return false; }
-    int CurrentStageNumber() const override { return 0; }
-    int ChallengeDifficulty() const override { return 0; }
-    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
-    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
-    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
-    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
-    platform::Color SmokeColor() const override { return platform::WHITE; }
-    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
-    int MaxHitPoints() const override { return 4; }
-    std::array<float, 4> EffectiveUpgrades() const override { return {0.5f, 0.5f, 0.5f, 0.5f}; }
-    bool IsInGamePhase() const override { return true; }
-    void RaiseSpeed(float) override {}
-    void RaiseNearMiss() override {}
-    void RaiseResetCar() override {}
-    void RaiseCollect() override {}
-
-    eKind kind = eKind::Endless;
-    eStage start = eStage_City;
-    eStage challenge = eStage_City;
-    int index = 1;
-};
+using FakeSession = StandInSession;
 
 struct StageListTest : testing::Test {
     StageListTest() {
@@ -82,29 +57,7 @@ TEST_F(StageListTest, ARaceWithoutAKindIsABrokenPrecondition) {
 namespace Tessarine::Game::KVEngine {
 namespace {
 
-struct NearMissSession final : IRaceStageSession {
-    eKind Kind() const override { return eKind::Endless; }
-    eStage StartStage() const override { return eStage_City; }
-    eStage ChallengeStage() const override { return eStage_City; }
-    int ChallengeIndex() const override { return 0; }
-    bool IsCollection() const override { return false; }
-    int CurrentStageNumber() const override { return 0; }
-    int ChallengeDifficulty() const override { return 0; }
-    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
-    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
-    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
-    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
-    platform::Color SmokeColor() const override { return platform::WHITE; }
-    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
-    int MaxHitPoints() const override { return 4; }
-    std::array<float, 4> EffectiveUpgrades() const override { return {}; }
-    bool IsInGamePhase() const override { return true; }
-    void RaiseSpeed(float) override {}
-    void RaiseNearMiss() override { ++nearMisses; }
-    void RaiseResetCar() override {}
-    void RaiseCollect() override {}
-    int nearMisses = 0;
-};
+using NearMissSession = StandInSession;
 
 TEST(NearMissTest, CloseThenAwayCountsOnceAndAnImpactSpoilsThePass) {
     platform::Node& player = platform::Node::Create("Player");

@@ -11,6 +11,7 @@
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
 #include "game/engine/stage_scenes.h"
+#include "game/engine/stand_in_session.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -19,28 +20,13 @@
 namespace Tessarine::Game::KVEngine {
 namespace {
 
-struct DriveSession final : IRaceStageSession {
-    eKind Kind() const override { return eKind::Challenge; }
-    eStage StartStage() const override { return eStage_City; }
-    eStage ChallengeStage() const override { return eStage_City; }
-    int ChallengeIndex() const override { return 3; }
-    bool IsCollection() const override { return false; }
-    int CurrentStageNumber() const override { return 0; }
-    int ChallengeDifficulty() const override { return 0; }
-    VehicleTypes::eVehicleModel CarModel() const override { return VehicleTypes::eVehicleModel::Lemons; }
-    VehicleFactory::eWheelModel WheelModel() const override { return VehicleFactory::eWheelModel::Set0; }
-    VehicleFactory::ePaintJob PaintJob() const override { return VehicleFactory::ePaintJob::Default; }
-    platform::Color UnderCarLightColor() const override { return platform::WHITE; }
-    platform::Color SmokeColor() const override { return platform::WHITE; }
-    BoostGameData::eBoost SelectedBoost() const override { return BoostGameData::eBoost::none; }
-    int MaxHitPoints() const override { return 4; }
-    std::array<float, 4> EffectiveUpgrades() const override { return {0.5f, 0.5f, 0.5f, 0.5f}; }
-    bool IsInGamePhase() const override { return true; }
-    void RaiseSpeed(float) override {}
-    void RaiseNearMiss() override {}
-    void RaiseResetCar() override {}
-    void RaiseCollect() override {}
-};
+// A challenge on City's fixed road.
+std::shared_ptr<StandInSession> DriveSession() {
+    auto session = std::make_shared<StandInSession>();
+    session->kind = IRaceStageSession::eKind::Challenge;
+    session->index = 3;
+    return session;
+}
 
 // Stands in for the game's root, which steps the simulation before the stage's own physics step.
 struct SimulationStepper final : platform::Component {
@@ -66,7 +52,7 @@ protected:
         platform::Node& stepper = platform::Node::Create("SimulationStepper");
         stepper.KeepAcrossSceneLoads();
         stepper.Add<SimulationStepper>();
-        PlayStageControl::SetSession(std::make_shared<DriveSession>());
+        PlayStageControl::SetSession(DriveSession());
         platform::Scene::Instance().Register("PlayStage", &BuildPlayStage);
         platform::Scene::Instance().Load("PlayStage");
         drive::RegisterPlatformSteps();
