@@ -5,31 +5,9 @@
 uniform vec4 u_windowColor;  // the light behind the lit panes
 uniform float u_windowLit;   // the share of panes that are lit, 0 to 1
 
-#ifdef VERTEX
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-out vec3 v_normal;
-out vec2 v_uv;
-out vec4 v_color;
-out vec3 v_world;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = normalize(u_normalMatrix * a_normal);
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_projection * u_view * world;
-}
-#endif
+#include "mesh.glsl"
 
 #ifdef FRAGMENT
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_color;
-in vec3 v_world;
-out vec4 o_color;
 
 const vec2 PANE = vec2(2.6, 3.2);  // metres of wall for each window
 
