@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/data/records/refresh_records.h"
 #include "platform/core/json.h"
 
 namespace cloud {
@@ -21,40 +22,8 @@ constexpr unsigned long long PASSWORD_OPERATIONS = 2;
 constexpr size_t PASSWORD_MEMORY = 1 << 20;
 
 // The authentication record; the client reads the members it needs and ignores the rest.
-struct AuthenticationData {
-    int abTestingId = 0;
-    int64_t lastLogin = 0;
-    int64_t serverTime = 0;
-    int refundCount = 0;
-    int timeZoneOffset = 0;
-    int experiencePoints = 0;
-    int maxBundleMsgs = 0;
-    int64_t createdAt = 0;
-    std::string parentProfileID;
-    std::string emailAddress;
-    int experienceLevel = 0;
-    std::string countryCode;
-    int vcClaimed = 0;
-    std::string id;
-    int amountSpent = 0;
-    int64_t previousLogin = 0;
-    std::string playerName;
-    std::string pictureUrl;
-    std::string sessionId;
-    std::string languageCode;
-    int vcPurchased = 0;
-    bool isTester = false;
-    int loginCount = 0;
-    int xpCapped = 0;
-    std::string profileId;
-    std::string newUser;
-    int playerSessionExpiry = 0;  // seconds a session lasts without a request
-    int maxKillCount = 0;
-    JSON_RECORD(abTestingId, lastLogin, serverTime, refundCount, timeZoneOffset, experiencePoints, maxBundleMsgs,
-                createdAt, parentProfileID, emailAddress, experienceLevel, countryCode, vcClaimed, id, amountSpent,
-                previousLogin, playerName, pictureUrl, sessionId, languageCode, vcPurchased, isTester, loginCount,
-                xpCapped, profileId, newUser, playerSessionExpiry, maxKillCount)
-};
+// The authentication reply is the game's own record; the service leaves its currency section out.
+using AuthenticationData = Tessarine::Game::AuthenticateCallbackData;
 
 struct IdentityList {
     std::map<std::string, std::string> identities;  // type to external id
