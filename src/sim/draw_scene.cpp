@@ -20,11 +20,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aColour;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
+uniform vec3 uFog;
+uniform vec2 uFogRange;
 out vec3 vColour;
-out float vDist;
 void main() {
-    vColour = aColour;
-    vDist = distance(aPos, uEye);
+    // Fogged per vertex: the rows are close enough together that the fragments need not do it again.
+    float fog = clamp((distance(aPos, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    vColour = mix(aColour, uFog, fog * fog * (3.0 - 2.0 * fog));
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -32,14 +34,8 @@ void main() {
 const char* const SCENE_FS = R"(#version 300 es
 precision mediump float;
 in vec3 vColour;
-in float vDist;
-uniform vec3 uFog;
-uniform vec2 uFogRange;
 out vec4 oColour;
-void main() {
-    float fog = clamp((vDist - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    oColour = vec4(mix(vColour, uFog, fog * fog * (3.0 - 2.0 * fog)), 1.0);
-}
+void main() { oColour = vec4(vColour, 1.0); }
 )";
 
 // The sky: one triangle over the screen at the far plane, coloured by view direction, drawn last.
@@ -66,9 +62,13 @@ out vec4 oColour;
 void main() {
     vec3 d = normalize(vDir);
     float up = clamp(d.y, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uTop, pow(up, 0.55));
+    float root = sqrt(up);
+    vec3 sky = mix(uHorizon, uTop, root * (0.78 + 0.22 * sqrt(root)));  // within 0.01 of up to the power 0.55
     float sun = max(dot(d, -uSunDir), 0.0);
-    sky += uSun * (pow(sun, 400.0) * 1.4 + pow(sun, 8.0) * 0.35);
+    float glow = sun * sun;
+    glow *= glow;
+    // The disc: sun to the power 400 is exp(400 (sun - 1)) this close to the sun, and 0 anywhere else.
+    sky += uSun * (exp2(577.1 * (sun - 1.0)) * 1.4 + glow * glow * 0.35);
     oColour = vec4(d.y < 0.0 ? uHorizon : sky, 1.0);
 }
 )";
