@@ -7,6 +7,7 @@
 #include "game/engine/vehicle/shader_globals.h"
 #include "game/engine/vehicle/stage_environment.h"
 #include "platform/core/run_scope.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -100,6 +101,7 @@ void Frame() {
 TEST(StageEnvironmentTest, TheSceneSetterPublishesTheShownStagesMaps) {
     Art::EnvironmentSource casino;
     casino.skyTop = "#0B0520";
+    casino.skyHorizon = "#5A1A6E";
     Art::RegisterEnvironment("City", {});
     Art::RegisterEnvironment("Casino", casino);
     platform::Scene& scene = platform::Scene::Instance();
@@ -123,6 +125,9 @@ TEST(StageEnvironmentTest, TheSceneSetterPublishesTheShownStagesMaps) {
 
     environment->ShowStage("Casino");
     Frame();
+    // Under the horizon, where nothing may be drawn, the camera's clear shows the stage's horizon.
+    const auto* camera = scene.Find("/PlayCamera")->Get<platform::Camera>();
+    EXPECT_EQ(camera->ClearColor(), platform::ParseHtmlColor(casino.skyHorizon).value());
     const auto shownCasino = published();
     for (size_t i = 0; i < shownCasino.size(); ++i) {
         EXPECT_NE(shownCasino[i], nullptr) << names[i];

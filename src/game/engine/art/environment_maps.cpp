@@ -182,6 +182,7 @@ const EnvironmentMaps* EnvironmentFor(const std::string& zStage, platform::Vec3 
     if (!entry.maps) {
         const EnvironmentPixels pixels = PaintEnvironment(entry.source, zToSun);
         entry.maps = std::make_unique<EnvironmentMaps>();
+        entry.maps->horizon = platform::ParseHtmlColor(entry.source.skyHorizon).value_or(platform::WHITE);
         entry.maps->cubeHighFreq =
             Upload(PANORAMA_WIDTH, PANORAMA_HEIGHT, pixels.highPanorama, platform::eTextureWrap::repeat);
         entry.maps->cubeLowFreq =

@@ -49,6 +49,7 @@ EnvironmentPixels PaintEnvironment(const EnvironmentSource& zSource, platform::V
 
 struct EnvironmentMaps {
     std::shared_ptr<platform::Texture> cubeLowFreq, cubeHighFreq, dpFrontHighFreq, dpBackHighFreq;
+    platform::Color horizon;  // the sky's colour at the horizon, which the fog also takes
 };
 
 // Registers a stage's surroundings (its scenery file does); the textures are made on first use.

@@ -3,6 +3,7 @@
 #include "game/engine/art/environment_maps.h"
 #include "game/engine/controller.h"
 #include "game/engine/vehicle/shader_globals.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene.h"
 
@@ -44,6 +45,11 @@ void StageEnvironment::ShowStage(const std::string& zStage) {
     setter->m_DPFrontTexHighFreq = maps->dpFrontHighFreq;
     setter->m_DPBackTexHighFreq = maps->dpBackHighFreq;
     setter->SetConstants();
+    // Where neither the road's ground nor the sky is drawn, just under the horizon, the picture keeps the horizon's
+    // colour.
+    if (platform::Node* eye = platform::Scene::Instance().Find("/PlayCamera")) {
+        if (auto* camera = eye->Get<platform::Camera>()) camera->SetClearColor(maps->horizon);
+    }
 }
 
 }  // namespace Tessarine::Game::KVEngine

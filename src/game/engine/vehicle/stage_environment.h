@@ -1,5 +1,5 @@
-// Keeps the vehicle shader setter beside it publishing the current stage's environment textures, and publishes the
-// sun's direction and softness for the cars' shadows.
+// Keeps the vehicle shader setter beside it publishing the current stage's environment textures, clears the play
+// camera to the stage's horizon colour, and publishes the sun's direction and softness for the cars' shadows.
 #pragma once
 
 #include "platform/scene/component.h"
