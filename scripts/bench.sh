@@ -45,13 +45,31 @@ wait 1
 tap "DRIVE"
 autopilot on
 wait-for mode:EndlessPlay 20'
-finish='wait-for "GIVE UP" 300
+# The results: the count skipped, the rewards shown; a race that earned a crate opens it before it can go on (taps at
+# 720x1280: the crate, then the summary).
+cat >"$scratch/open_crate.play" <<'EOF'
+tap "OPEN CRATE"
+wait-for "TAP TO OPEN" 10
+tap 360 1013
+wait-for "REVEAL ALL" 10
+tap "REVEAL ALL"
+wait-for "YOUR REWARDS" 10
 wait 1
-tap "GIVE UP"
-wait-for "SKIP" 10
-tap "SKIP"
-wait-for "CONTINUE" 10
-tap "CONTINUE"'
+tap 360 1200
+wait 1
+tap 360 1200
+wait-gone "YOUR REWARDS" 10
+EOF
+finish="wait-for \"GIVE UP\" 300
+wait 1
+tap \"GIVE UP\"
+wait-for \"SKIP\" 10
+tap \"SKIP\"
+wait-gone \"SKIP\" 20
+wait 1
+run-if \"OPEN CRATE\" $scratch/open_crate.play
+wait-for \"CONTINUE\" 10
+tap \"CONTINUE\""
 
 # Each "bench 10" of the script prints one line of figures, ten seconds of drawn frames; these label them in order.
 labels=("Home" "Garage" "City race, its first 10 s (the stage loads)" "City race, with traffic"
