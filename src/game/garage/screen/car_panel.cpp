@@ -145,7 +145,8 @@ void GarageCarSelectView::UpdateCustomisationContainer(const GarageModeState& zS
     Show(m_equipButton, item->Available && item->Owned && !item->Equipped);
     Show(m_buyButton, item->Available && !item->Owned);
     Show(m_lockedContainer, !item->Available);
-    Show(m_installedContainer, item->Available && item->Owned && item->Equipped);
+    // Only a car of the player's has something installed; a locked one shows its stock parts as they come.
+    Show(m_installedContainer, zState.IsVehicleUnlocked() && item->Available && item->Owned && item->Equipped);
     if (CurrencyView* cost = m_buyCostView) cost->Set(CurrencyView::eCurrency::Cash, item->Cost);
     if (CurrencyView* blueprints = m_blueprintsRequirements) {
         blueprints->SetForSprite(item->IconSprite, item->BlueprintOwned, item->BlueprintNeeded);
