@@ -233,10 +233,11 @@ void EndlessGameInfoView::RefreshView(const EndlessSessionState& zSession, const
         score->RefreshView(zSession, zState.BaseScore(), zState.BonusScore(), zState.BonusStates(), zDeltaTime);
     }
     if (HealthPanel* hearts = m_healthPanel.Get()) {
-        hearts->RefreshView(zSession.VehicleHealth());
-        // While the offer stands, the currency bar has the top edge to itself.
+        // While the offer stands, the currency bar has the top edge to itself. Shown before the refresh: hearts that
+        // change while hidden could not play their alarm's end, and would throb on after a continue.
         hearts->SetNodeActive(!(zSession.GamePhase() == eGamePhase::continue_game &&
                                 zSession.ContinueTimer() > EndlessContinuePanelView::SKIP_SECONDS));
+        hearts->RefreshView(zSession.VehicleHealth());
     }
     if (CheckpointPanel* checkpoint = m_checkpointPanel.Get()) {
         checkpoint->RefreshView(zSession.ShowInfinite(), zSession.DistToCheckpointRound());
