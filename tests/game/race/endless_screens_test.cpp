@@ -427,6 +427,32 @@ TEST_F(EndlessScreensTest, ResultsTimeTheirPhasesByTheRaceAndContinueEndsTheSess
     }
 }
 
+TEST_F(EndlessScreensTest, ThePacingWaitsForTheRewardsAndOnlyAWholeCrateCallsForTheCrateHint) {
+    int hints = 0;
+    ResultsMonitor::s_canShowFirstCrateHint = [] { return true; };
+    ResultsMonitor::s_showFirstCrateHint = [&hints] { ++hints; };
+    for (const eRewards reward : {eRewards::crateShard, eRewards::crate2}) {
+        BeginEndless();
+        Endless()->Writable().m_rewards = {RewardItemState(0, reward, 1)};
+        Go(eMode::EndlessResults);
+        const auto* state = dynamic_cast<const EndlessResultsModeState*>(Game().Modes().CurrentState());
+        ASSERT_TRUE(state);
+        Frames(5);
+        EXPECT_EQ(state->ScoreAnimationProgress(), 0.0f) << "nothing moves before the reward reply";
+        EXPECT_FALSE(state->ScoreAnimationComplete());
+
+        Endless()->Writable().m_areRewardsReceived = true;
+        for (int frame = 0; frame < 200 && !state->RewardAnimationComplete(); ++frame) Frame();
+        EXPECT_TRUE(state->ScoreAnimationComplete()) << platform::EnumName(reward);
+        EXPECT_TRUE(state->RewardAnimationComplete()) << platform::EnumName(reward);
+        EventProcessor::TriggerEvent(EndlessQuitResultsEvent());
+        Settle();
+    }
+    ResultsMonitor::s_canShowFirstCrateHint = nullptr;
+    ResultsMonitor::s_showFirstCrateHint = nullptr;
+    EXPECT_EQ(hints, 1) << "a crate shard is not a crate";
+}
+
 TEST(ClaimRewardPopupTest, TheTitleNamesTheMedalAndTheRewardIsCopied) {
     using eMedal = ClaimRewardPopupParams::eMedal;
     const std::pair<eMedal, const LocString*> cases[] = {{eMedal::gold, &Localization::Popup_ClaimReward_Gold},
