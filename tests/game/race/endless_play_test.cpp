@@ -167,6 +167,35 @@ TEST_F(EndlessPlayTest, TheWreckEmptiesTheHeartsAndTheLastHeartsAlarmEndsWithThe
     EXPECT_FALSE(alarm.IsInState(HealthPanelBase::LOW_HP_STATE)) << "the full hearts still sound the alarm";
 }
 
+TEST_F(EndlessPlayTest, TheDisplayScoreComesBackFromAStackedScreenAsItWent) {
+    RegisterEndlessPlayState();
+    BeginEndless();
+    DriveToGame();
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<EndlessPlayModeParams>()));
+    Settle();
+    const auto display = [this] { return dynamic_cast<const EndlessPlayModeState*>(Game().Modes().CurrentState()); };
+    Steps(120);
+    Endless()->Writable().m_driftDistance += 50.0;
+    Step();
+    ASSERT_TRUE(display());
+    ASSERT_GT(display()->BaseScore(), 0);
+    ASSERT_FALSE(display()->BonusStates().empty()) << "a drift pop-up still showing";
+    Controller::AdjustHealth(-Controller::GetVehicleHP());  // the offer, where the store is one tap away
+    Step();
+    ASSERT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
+    int shown = display()->BaseScore() + display()->BonusScore();
+    for (const ScoreBonusState& popUp : display()->BonusStates()) shown += popUp.GetScore();
+
+    Go(eMode::Settings, eNavStackAction::STACK);  // stacked over the race as the store is
+    EventProcessor::TriggerEvent(BackEvent());
+    Settle();
+    ASSERT_EQ(CurrentMode(), eMode::EndlessPlay);
+    ASSERT_TRUE(display());
+    EXPECT_EQ(display()->BaseScore() + display()->BonusScore(), shown);
+    Step();
+    EXPECT_TRUE(display()->BonusStates().empty()) << "what was counted before is not counted again";
+}
+
 TEST_F(EndlessPlayTest, GoldAtThePriceContinuesAndTooLittleOffersTheStoreOverTheRace) {
     Wreck();
     int storeOpened = 0;

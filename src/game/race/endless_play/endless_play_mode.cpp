@@ -62,6 +62,30 @@ void OpenGoldStore() {
 
 // The display score.
 
+void EndlessPlayModeParams::SyncBeforeStack() {
+    ModeParams::SyncBeforeStack();
+    const auto* state = dynamic_cast<const EndlessPlayModeState*>(StateManager::Common().Modes().CurrentState());
+    if (!state) return;
+    int bonus = state->BonusScore();
+    for (const ScoreBonusState& popUp : state->BonusStates()) bonus += popUp.GetScore();
+    m_keptScore = DisplayScore{
+        state->BaseScore(), bonus, state->LastTravel, state->LastSpeedBonus, state->LastDrift, state->LastNearMisses,
+        state->LastCleanRun};
+}
+
+EndlessPlayModeState::EndlessPlayModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {
+    const EndlessPlayModeParams* params = Params();
+    if (!params || !params->m_keptScore) return;
+    const EndlessPlayModeParams::DisplayScore& kept = *params->m_keptScore;
+    m_baseScore = kept.baseScore;
+    m_bonusScore = kept.bonusScore;
+    LastTravel = kept.lastTravel;
+    LastSpeedBonus = kept.lastSpeedBonus;
+    LastDrift = kept.lastDrift;
+    LastNearMisses = kept.lastNearMisses;
+    LastCleanRun = kept.lastCleanRun;
+}
+
 void EndlessPlayModeState::UpdateScore(const GameSessionStateBase& zSession, float zDeltaTime) {
     if (const int feet = zSession.TravelDistanceFeet(); feet > LastTravel) {
         m_baseScore += ScoreHelper::GetScore(eScoreType::TravelDistance, feet - LastTravel);
