@@ -90,9 +90,9 @@ StepResult Network(Runner&, const Step& zStep) {
     return USAGE;
 }
 
-// Both clocks move together, as when the player comes back to the game later. The embedded service reads the
-// device's clock, so moving that clock moves the service's too; moving the service's own as well would put it ahead of
-// the device by the span, and every timer bought afterwards would seem to run that much longer.
+// Both clocks move together, as when the player comes back to the game later. The service runs in the game's own
+// process and reads the same clock, so moving the device's moves the server's too; moving the server's as well would
+// take it twice as far, past a day the player never lived.
 StepResult MoveClocks(Runner&, const Step& zStep) {
     if (zStep.words.size() != 1 || !zStep.words[0].starts_with('+')) return USAGE;
     const auto seconds = ParseSeconds(zStep.words[0].substr(1));

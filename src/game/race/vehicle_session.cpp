@@ -4,6 +4,7 @@
 #include "game/race/session_state.h"
 
 namespace Tessarine::Game {
+
 VehicleSessionState::VehicleSessionState(VehicleTypes::eVehicle zVehicleID)
     : m_vehicleID(zVehicleID), m_model(VehicleTypes::GetModelForVehicleID(zVehicleID)) {
     const VehicleData* car = MetaData::Instance().User().Garage().GetVehicle(zVehicleID);
@@ -20,13 +21,17 @@ VehicleSessionState::VehicleSessionState(VehicleTypes::eVehicle zVehicleID)
     m_smokeID = car->Smoke;
 }
 
-// The looks come from the presentation helper, as they do for the garage's showroom car.
+// A fitted variant the car builder has no set for (logged by the lookup) races on the plain set.
 KVEngine::VehicleFactory::eWheelModel VehicleSessionState::WheelModel() const {
-    return GameDataHelper::GetCarWheel(m_rimID);
+    using W = KVEngine::VehicleFactory::eWheelModel;
+    const W wheel = GameDataHelper::GetCarWheel(m_rimID);
+    return wheel == W::_NotSet ? W::Set0 : wheel;
 }
 
 KVEngine::VehicleFactory::ePaintJob VehicleSessionState::Painjob() const {
-    return GameDataHelper::GetCarPaintjob(m_decalID);
+    using P = KVEngine::VehicleFactory::ePaintJob;
+    const P paintJob = GameDataHelper::GetCarPaintjob(m_decalID);
+    return paintJob == P::_NotSet ? P::Default : paintJob;
 }
 
 platform::Color VehicleSessionState::LightingColor() const {
