@@ -98,8 +98,6 @@ Shell PopupShell(std::string zName, float zCardHeight) {
     Card card = PopupCard(frame.panel, "", zCardHeight);
     // The title keeps clear of the close button on both sides, so that it stays centred.
     platform::ui::RectOf(card.title.GetNode()).SetWidth(POPUP_WIDTH - 2.0f * (ICON_BUTTON + SPACING));
-    // Solid, unlike the panels over the road: the garage's own buttons and labels lie right under the card.
-    if (auto* face = card.node.Get<platform::ui::Image>()) face->SetColor(platform::WithAlpha(PANEL, 1.0f));
     card.node.Add<platform::ui::CanvasGroup>();
     return {root, card, card.node.Add<PopIn>()};
 }
