@@ -119,6 +119,7 @@ const std::vector<platform::Ref<platform::ParticleSystem>>* UIVehicleDisplayMana
 
 void UIVehicleDisplayManager::OnCreate() {
     s_instance = this;
+    m_baseRotation = GetNode().LocalRotation();
     s_isDragging = false;
     m_smokeTemplate = platform::Resources::Load<platform::Template>(SMOKE_TEMPLATE);
     m_currentSmokeColor = platform::BLACK;
@@ -142,9 +143,13 @@ void UIVehicleDisplayManager::OnUpdate() {
     const float spin = s_isDragging ? 0.0f : frameTime * SPIN_SPEED;
     const float drag = m_dragMomentum.x;
     m_dragTimer = frameTime;
-    // Relative to the showroom, which the scene turns towards its sun.
-    if (platform::Node* pivot = m_cameraContainer)
+    // The camera circles the car on the turntable's pivot; the showroom itself turns back by as much, so that the
+    // camera keeps the place where the scene's one sun lights the car, and the car turns under it instead: whichever
+    // side faces the player is the lit one.
+    if (platform::Node* pivot = m_cameraContainer) {
         pivot->SetLocalRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
+        GetNode().SetLocalRotation(m_baseRotation * platform::EulerDegrees({0.0f, START_YAW - m_hRotation, 0.0f}));
+    }
     m_hRotation += spin + drag;
     m_dragMomentum = {0.0f, 0.0f};
 }
