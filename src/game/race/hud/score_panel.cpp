@@ -182,8 +182,11 @@ ScoreBonusView& BonusRow(Node& zContainer) {
 ScoreBonusPanel& BuildScoreBonusPanel(Node& zParent) {
     Node& root = Placed(zParent, "Score", {0.5f, 1.0f}, {PANEL_WIDTH, SCORE_HEIGHT});
     auto& panel = root.Add<ScoreBonusPanel>();
-    Label(Placed(root, "Caption", {0.5f, 1.0f}, {PANEL_WIDTH, 56.0f}), std::string(Localization::Score_Game_Title.Str),
-          eType::small, Anchor::middleCenter, TEXT_DIM);
+    // White with the figure's shadow: a dim caption vanishes against a bright sky.
+    platform::ui::Text& caption =
+        Label(Placed(root, "Caption", {0.5f, 1.0f}, {PANEL_WIDTH, 56.0f}),
+              std::string(Localization::Score_Game_Title.Str), eType::small, Anchor::middleCenter, TEXT);
+    caption.SetEffect(platform::ui::eTextEffect::shadow, Rgb(0x000000, 0.55f), {3.0f, -4.0f});
     panel.m_scoreLabel = &Label(Placed(root, "Figure", {0.5f, 0.0f}, {PANEL_WIDTH, 110.0f}), "0", eType::title);
     Node& rows = Placed(root, "Bonuses", {0.5f, 0.0f}, {ROW_WIDTH, 10.0f}, {0.0f, -12.0f});
     panel.m_viewsContainer = &rows;
