@@ -203,7 +203,7 @@ void CrateResultRewardItemView::Rest() {
     if (platform::ui::Text* label = m_rewardQuantityLabel.Get()) label->SetText("");
 }
 
-// The Endless panel
+// The panel
 
 void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession, int) {
     SetShown(m_offlineContainer, false);
@@ -282,10 +282,11 @@ void RewardsView::GenerateRewards(const Game::GameSessionStateBase& zSession) {
     const auto& rewards = zSession.Rewards();
     for (size_t i = 0; i < rewards.size(); ++i) {
         const Game::RewardItemState& reward = rewards[i];
-        if (IsWholeCrate(reward.Type)) {
+        if (!ShowsReward(reward)) continue;
+        if (m_crateRewardItemView && IsWholeCrate(reward.Type)) {
             crateRecord = &reward;
             fill = 1.0f;
-        } else if (reward.Type == eRewards::crateShard) {
+        } else if (m_crateRewardItemView && reward.Type == eRewards::crateShard) {
             crateRecord = &reward;
             fill = StartFill(zSession);
         } else {
@@ -321,6 +322,7 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
     bool finished = true;
     CrateResultRewardItemView* crate = m_crateRewardItemView.Get();
     for (const Game::RewardItemState& reward : zSession.Rewards()) {
+        if (!ShowsReward(reward)) continue;
         RewardItemView* tile = FindView(reward.Type);
         if (!tile) {
             ConsoleOut::LogError("Couldn't find reward item for reward {} generated? {}", reward.Type,
@@ -329,11 +331,11 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
             continue;
         }
         const bool shows = tile->IsUpdating() || tile->IntroComplete();
-        if (reward.Type == eRewards::crateShard && crate) {
+        if (reward.Type == eRewards::crateShard && crate && tile == crate) {
             const float from = static_cast<float>(reward.BaseValue) / SHARDS_PER_CRATE;
             const float to = static_cast<float>(reward.BaseValue + reward.Quantity) / SHARDS_PER_CRATE;
             crate->SetFillProgress(shows ? from + (to - from) * tile->GetProgress() : from);
-        } else if (IsWholeCrate(reward.Type) && crate) {
+        } else if (IsWholeCrate(reward.Type) && crate && tile == crate) {
             if (shows) crate->SetFillProgress(1.0f);
         } else if (reward.Type == eRewards::cash && shows) {
             EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
@@ -345,6 +347,10 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
         finished = finished && done;
     }
     return finished;
+}
+
+bool ChallengeRewardsView::ShowsReward(const Game::RewardItemState& zReward) const {
+    return zReward.Type != eRewards::gold;
 }
 
 // Claim-reward popup
