@@ -239,6 +239,7 @@ void RewardsView::RefreshView(const Game::GameSessionStateBase& zSession, bool z
         if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) crate->SetNodeActive(false);
         return;
     }
+    SetShown(m_offlineContainer, false);
     bool finished = false;
     if (zRewardSkipped) {
         if (!m_areRewardsGenerated) {

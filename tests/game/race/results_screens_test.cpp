@@ -1,0 +1,110 @@
+// The Classic and Challenge results screens on the shared results screen: which rewards become tiles, how the
+// reveal finishes, and each screen's own new best, medal and total.
+#include <gmock/gmock.h>
+
+#include "game/data/game_data.h"
+#include "game/data/game_data_helper.h"
+#include "game/race/challenge_session.h"
+#include "game/race/classic_session.h"
+#include "game/race/race_results/race_results_mode.h"
+#include "race_fixture.h"
+
+namespace Tessarine::Game::test {
+namespace {
+
+using eRewards = RewardsGameData::eRewards;
+using eChallengeType = ChallengeGameData::eChallengeType;
+using eChallengeMedals = ChallengeGameData::eChallengeMedals;
+
+class ResultsScreensTest : public RaceTest {
+protected:
+    // The session of zKind begun, with the reply's rewards in; Challenge races City's challenge of zType.
+    GameSessionStateBase& Begin(eSession zKind, eChallengeType zType = eChallengeType::BeatTheClock) {
+        EventProcessor::TriggerEvent(SessionBeginEvent(zKind));
+        if (zKind == eSession::Challenge) {
+            for (const auto& challenge : GameData::Instance().Challenges.GetChallengesForStage(eStage::City)) {
+                if (challenge->ChallengeType() == zType)
+                    EventProcessor::TriggerEvent(ChallengeSessionSelectChallengeEvent(challenge->ChallengeUID()));
+            }
+        }
+        GameSessionStateBase& session = *GameSessions::Instance().CurrentSession();
+        session.Writable().m_rewards = {RewardItemState(0, eRewards::cash, 500), RewardItemState(1, eRewards::gold, 5),
+                                        RewardItemState(2, eRewards::crateShard, 2)};
+        session.Writable().m_areRewardsReceived = true;
+        return session;
+    }
+    GameResultsMode& Screen(eSession zKind) const { return zKind == eSession::Classic ? classic : challenge; }
+
+    GameResultsMode& classic = BuildClassicResultsScreen();
+    GameResultsMode& challenge = BuildChallengeResultsScreen();
+};
+
+TEST_F(ResultsScreensTest, ClassicShowsEveryRewardAsATileAndChallengeLeavesTheClaimedGoldOut) {
+    struct Case {
+        eSession kind;
+        std::vector<eRewards> tiles;
+    };
+    for (const Case& c : {Case{eSession::Classic, {eRewards::cash, eRewards::gold, eRewards::crateShard}},
+                          Case{eSession::Challenge, {eRewards::cash, eRewards::crateShard}}}) {
+        SCOPED_TRACE(platform::EnumName(c.kind));
+        GameSessionStateBase& session = Begin(c.kind);
+        RewardsView& rewards = *Screen(c.kind).m_rewardsView;
+        rewards.BeforeFirstRefresh(session, 0);
+        std::vector<eRewards> shown;
+        for (const auto& tile : rewards.RewardViews()) shown.push_back(tile->RewardID());
+        EXPECT_EQ(shown, c.tiles);
+        RewardItemView& shard = *rewards.RewardViews().back();
+        EXPECT_EQ(shard.m_rewardQuantityLabel->GetText(), "+2");
+        EXPECT_EQ(shard.m_rewardIcon->m_spriteName, GameDataHelper::GetCrateSprite(session.NextCrateType()).SpriteName);
+
+        // Until every tile has rested the reward title shows; the gold that has no tile does not hold the end up.
+        rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
+        EXPECT_TRUE(rewards.m_rewardTitle->IsActive());
+        rewards.RefreshView(session, true, true, Tessarine::test::FRAME);
+        for (const auto& tile : rewards.RewardViews()) EXPECT_TRUE(tile->CompleteAndHidden());
+        EXPECT_FALSE(rewards.m_rewardTitle->IsActive()) << "every tile has rested";
+        EXPECT_THAT(errors.Take(), testing::IsEmpty());
+        rewards.AfterLastRefresh();
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeShowsItsMedalAndTime) {
+    struct Case {
+        eSession kind;
+        int before;  // the best before the race; the player's best now is 0
+        bool newBest;
+    };
+    for (const Case& c : {Case{eSession::Classic, -1, true}, Case{eSession::Classic, 0, false},
+                          Case{eSession::Challenge, 60000, true}, Case{eSession::Challenge, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", platform::EnumName(c.kind), c.before));
+        GameSessionStateBase& session = Begin(c.kind);
+        session.Writable().m_highscoreBefore = c.before;
+        session.Writable().m_scores = {{0, "TIME", 30500, true}};
+        if (auto* challenge = ChallengeSessionHelper::ObtainSessionState(); challenge && c.kind == eSession::Challenge)
+            challenge->WritableChallenge().m_eventMedal = eChallengeMedals::silver;
+        ScoresView& scores = *Screen(c.kind).m_scoresView;
+        scores.BeforeFirstRefresh(session.Scores());
+        scores.RefreshView(false, 0.0f);
+        EXPECT_FALSE(scores.m_highscoreObject->IsActive()) << "not before the count-up is done";
+        scores.RefreshView(true, 0.0f);
+        EXPECT_EQ(scores.m_highscoreObject->IsActive(), c.newBest);
+        if (c.newBest) {
+            EXPECT_TRUE(scores.m_highscoreAnimation->IsInState("Blink"));
+        }
+        if (c.kind == eSession::Challenge) {
+            EXPECT_EQ(scores.m_totalScore->GetText(), GameDataHelper::FormatScoreToChallengeTargetTime(30500));
+            ASSERT_TRUE(scores.m_medalIcon);
+            EXPECT_TRUE(scores.m_medalIcon->GetNode().IsActive());
+            EXPECT_EQ(scores.m_medalIcon->m_spriteName,
+                      GameDataHelper::GetMedalSprite(eChallengeMedals::silver).SpriteName);
+        } else {
+            EXPECT_EQ(scores.m_totalScore->GetText(), "30,500");
+        }
+        scores.AfterLastRefresh();
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test
