@@ -35,6 +35,8 @@ protected:
     }
     GameResultsMode& Screen(eSession zKind) const { return zKind == eSession::Classic ? classic : challenge; }
 
+    // Built once the start-up's scene loads are done, so that they stay.
+    bool m_settled = (Settle(), true);
     GameResultsMode& classic = BuildClassicResultsScreen();
     GameResultsMode& challenge = BuildChallengeResultsScreen();
 };
@@ -57,10 +59,19 @@ TEST_F(ResultsScreensTest, ClassicShowsEveryRewardAsATileAndChallengeLeavesTheCl
         EXPECT_EQ(shard.m_rewardQuantityLabel->GetText(), "+2");
         EXPECT_EQ(shard.m_rewardIcon->m_spriteName, GameDataHelper::GetCrateSprite(session.NextCrateType()).SpriteName);
 
-        // Until every tile has rested the reward title shows; the gold that has no tile does not hold the end up.
+        // Revealed one at a time once the count-up is done, the title up until every tile has rested; the gold
+        // that has no tile does not hold the end up.
+        int frames = 0;
+        for (; frames < 2000 && !rewards.RewardViews().back()->CompleteAndHidden(); ++frames) {
+            rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
+            int revealing = 0;
+            for (const auto& tile : rewards.RewardViews()) revealing += tile->Played() && !tile->IntroComplete();
+            ASSERT_LE(revealing, 1) << "frame " << frames;
+            EXPECT_EQ(rewards.m_rewardTitle->IsActive(), !rewards.RewardViews().back()->CompleteAndHidden())
+                << "frame " << frames;
+            Frame();
+        }
         rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
-        EXPECT_TRUE(rewards.m_rewardTitle->IsActive());
-        rewards.RefreshView(session, true, true, Tessarine::test::FRAME);
         for (const auto& tile : rewards.RewardViews()) EXPECT_TRUE(tile->CompleteAndHidden());
         EXPECT_FALSE(rewards.m_rewardTitle->IsActive()) << "every tile has rested";
         EXPECT_THAT(errors.Take(), testing::IsEmpty());
