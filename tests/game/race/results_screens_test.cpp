@@ -80,6 +80,32 @@ TEST_F(ResultsScreensTest, ClassicShowsEveryRewardAsATileAndChallengeLeavesTheCl
     }
 }
 
+TEST_F(ResultsScreensTest, AShardTileStartsFromTheShardsHeldBeforeTheRaceOrShowsOneOnAFullBarWhenACrateWaits) {
+    using eRaceType = GameDataTypes::eRaceType;
+    struct Case {
+        eSession kind;
+        eRaceType race;
+        int pendingRarity;  // -1 when no free crate waits
+        int base, quantity;
+    };
+    for (const Case& c : {Case{eSession::Classic, eRaceType::Classic, -1, 2, 2},
+                          Case{eSession::Challenge, eRaceType::Challenge, -1, 2, 2},
+                          Case{eSession::Challenge, eRaceType::Challenge, 0, CratesGameData::SHARDS_PER_CRATE, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", platform::EnumName(c.kind), c.pendingRarity));
+        SupplyCrateCallbackData crates;
+        crates.progress = {0, 0, 0};
+        crates.gotFree = {-1, -1, -1};
+        crates.progress[static_cast<size_t>(c.race)] = 4;  // the reply's shards already counted in
+        crates.gotFree[static_cast<size_t>(c.race)] = c.pendingRarity;
+        MetaData::Instance().User().Inventory().Edit().SetSupplyCrates(crates);
+        EventProcessor::TriggerEvent(SessionBeginEvent(c.kind));
+        const RewardItemState shard(0, eRewards::crateShard, 2);
+        EXPECT_EQ(shard.BaseValue, c.base);
+        EXPECT_EQ(shard.Quantity, c.quantity);
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
 TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeShowsItsMedalAndTime) {
     struct Case {
         eSession kind;
