@@ -165,10 +165,10 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     scores.m_highscoreAnimation = &blink;
     if (zLook.medal) scores.m_medalIcon = &medal;
 
-    // Rewards under the result panel: a wait for the reply, then the tiles from the left, the Endless crate on the
-    // right.
-    const float rewardsTop = PANEL_TOP + panelHeight + SPACING;
-    Node& rewardsNode = Placed(panel, "Rewards", {0.5f, 1.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -rewardsTop});
+    // Rewards under the result panel, and shown with it: a wait for the reply, then the tiles from the left, the
+    // Endless crate on the right.
+    Node& rewardsNode =
+        Placed(result, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -(SPACING + REWARDS_HEIGHT)});
     CardBack(rewardsNode, retroLook);
     Node& title = Placed(rewardsNode, "Title", {0.0f, 1.0f}, {500.0f, 70.0f}, {SPACING, -16.0f});
     Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);
