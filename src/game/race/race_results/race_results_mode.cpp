@@ -11,7 +11,7 @@ namespace {
 ResultsStart ChallengeStart(const ChallengeSessionState* zSession) {
     ResultsStart start = ResultsStart::Of(zSession);
     start.skipped = !zSession || zSession->EventMedal() == ChallengeGameData::eChallengeMedals::none;
-    if (zSession && zSession->HasGoldReward()) start.rewardDuration -= 1.0f;
+    if (zSession && zSession->HasGoldReward()) start.rewardDuration -= GameSessionStateBase::SCORE_ANIMATION_DURATION;
     return start;
 }
 }  // namespace

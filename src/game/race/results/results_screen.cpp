@@ -25,8 +25,9 @@ void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
 
 ResultsStart ResultsStart::Of(const Game::GameSessionStateBase* zSession) {
     if (!zSession) return {};
-    return {.scoreDuration = static_cast<float>(zSession->Scores().size()),
-            .rewardDuration = static_cast<float>(zSession->Rewards().size())};
+    constexpr float EACH = Game::GameSessionStateBase::SCORE_ANIMATION_DURATION;
+    return {.scoreDuration = EACH * static_cast<float>(zSession->Scores().size()),
+            .rewardDuration = EACH * static_cast<float>(zSession->Rewards().size())};
 }
 
 void SkipResultsAnimation(IWritableGameResultModeState& zWritable, const Game::IGameResultsModeState& zState) {
