@@ -109,12 +109,20 @@ TEST_F(ResultsScreensTest, AShardTileStartsFromTheShardsHeldBeforeTheRaceOrShows
 TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeShowsItsMedalAndTime) {
     struct Case {
         eSession kind;
-        int before;  // the best before the race; the player's best now is 0
+        int before, now;  // the player's best before the race, and as the reward reply left it
         bool newBest;
     };
-    for (const Case& c : {Case{eSession::Classic, -1, true}, Case{eSession::Classic, 0, false},
-                          Case{eSession::Challenge, 60000, true}, Case{eSession::Challenge, 0, false}}) {
-        SCOPED_TRACE(fmt::format("{} {}", platform::EnumName(c.kind), c.before));
+    for (const Case& c : {Case{eSession::Classic, 2000, 2500, true}, Case{eSession::Classic, 2500, 2500, false},
+                          Case{eSession::Challenge, 31000, 30500, true},  // beat the clock: lower is better
+                          Case{eSession::Challenge, 30500, 30500, false},
+                          Case{eSession::Challenge, 0, 30500, true}}) {  // the first time on the clock
+        SCOPED_TRACE(fmt::format("{} {} {}", platform::EnumName(c.kind), c.before, c.now));
+        LeaderboardCallbackData board;
+        board.ID = c.kind == eSession::Classic
+                       ? LeaderboardIds::GetClassicLeaderboardID()
+                       : LeaderboardIds::GetChallengeLeaderboardID(eStage::City, eChallengeType::BeatTheClock);
+        board.player = LeaderboardEntry{.score = c.now};
+        MetaData::Instance().User().Leaderboards().Edit().SetDataFromCallback(std::vector{board});
         GameSessionStateBase& session = Begin(c.kind);
         session.Writable().m_highscoreBefore = c.before;
         session.Writable().m_scores = {{0, "TIME", 30500, true}};

@@ -171,7 +171,9 @@ bool ChallengeScoresView::HasNewHighscore(const Game::GameSessionStateBase& zSes
     if (!session || !session->ChallengeData()) return false;
     const auto type = session->ChallengeType();
     const int now = Game::MetaData::Instance().User().GetChallengeHighScore(type, session->ChallengeData()->StageID());
-    return Game::ScoreHelper::HasBeatenChallengeHighscore(type, now, session->HighscoreBefore());
+    const int before = session->HighscoreBefore();
+    // 0 is no best yet: a first time on the clock is a new best too, although it is not below 0.
+    return (before == 0 && now > 0) || Game::ScoreHelper::HasBeatenChallengeHighscore(type, now, before);
 }
 
 bool ChallengeScoresView::TotalAsTime(const Game::GameSessionStateBase& zSession) const {
