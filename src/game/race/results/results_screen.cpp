@@ -9,6 +9,7 @@
 #include "game/framework/title/korvane_state.h"
 #include "game/race/challenge_session.h"
 #include "game/race/game_sessions.h"
+#include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
 
 namespace Tessarine {
@@ -18,9 +19,7 @@ using eChallengeMedals = Game::ChallengeGameData::eChallengeMedals;
 
 bool IsOffline() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
 
-void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
-    if (platform::Node* node = zNode.Get()) node->SetActive(zShown);
-}
+using Game::SetShown;
 }  // namespace
 
 ResultsStart ResultsStart::Of(const Game::GameSessionStateBase* zSession) {

@@ -12,6 +12,7 @@
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/race/game_sessions.h"
+#include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {
@@ -78,9 +79,7 @@ bool IsWholeCrate(eRewards zReward) {
            zReward == eRewards::crate3 || zReward == eRewards::crate4;
 }
 
-void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
-    if (platform::Node* node = zNode.Get()) node->SetActive(zShown);
-}
+using Game::SetShown;
 
 float StartFill(const Game::GameSessionStateBase& zSession) {
     return std::max(0.0f, static_cast<float>(zSession.StartCrateShards()) / SHARDS_PER_CRATE);
