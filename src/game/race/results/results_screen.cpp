@@ -232,7 +232,7 @@ void GameResultsMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
         m_playingScoreSoundLoop = false;
     }
     // The rows wait for the reward reply, as the pacing does: until then only the wait for it moves.
-    if (scores) scores->RefreshView(state->Skipped(), session->AreRewardsReceived() ? zDT : 0.0f);
+    if (scores && session->AreRewardsReceived()) scores->RefreshView(state->Skipped(), zDT);
     const bool scoreIntroComplete = !scores || scores->AnimationComplete();
     if (RewardsView* rewards = m_rewardsView.Get()) {
         rewards->RefreshView(*session, scoreIntroComplete, state->RewardSkipped(), zDT);
