@@ -35,6 +35,7 @@ constexpr float MEDAL_SIZE = 120.0f;
 constexpr float REWARDS_HEIGHT = 400.0f;
 constexpr float TILES_HEIGHT = 270.0f;
 constexpr float CRATE_TILE_WIDTH = 270.0f;
+constexpr float TILE_GAP = 24.0f;  // three tiles fit beside the crate
 constexpr float BUTTON_BOTTOM = 70.0f;
 constexpr float BLINK_SECONDS = 0.8f;
 constexpr float SPINNER = 90.0f;
@@ -176,7 +177,7 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
         zLook.crateTile ? CONTENT_WIDTH - CRATE_TILE_WIDTH - 3 * SPACING : CONTENT_WIDTH - 2 * SPACING;
     Node& tiles = Placed(rewardsNode, "Tiles", {0.0f, 0.0f}, {tilesWidth, TILES_HEIGHT}, {SPACING, 40.0f});
     auto& tileRow = tiles.Add<platform::ui::HorizontalLayoutGroup>();
-    tileRow.spacing = SPACING;
+    tileRow.spacing = TILE_GAP;
     tileRow.childAlignment =
         zLook.crateTile ? platform::ui::eChildAlignment::middleLeft : platform::ui::eChildAlignment::middleCenter;
     CrateResultRewardItemView* crate = nullptr;
