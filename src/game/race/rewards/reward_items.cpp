@@ -214,10 +214,12 @@ void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession,
     SetShown(m_rewardTitle, false);
     if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) {
         crate->SetNodeActive(!IsOffline());
-        // The tile outlives the screen: what the last race revealed on it goes before this one starts.
-        crate->BeforeFirstRefresh(Game::RewardItemState{});
-        // The crate to come shows from the start, also for a race that earns no shard.
-        crate->SetFillIcon(Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType()), StartFill(zSession));
+        // The tile outlives the screen: what the last race revealed on it goes before this one starts, and the
+        // crate to come shows from the start, also for a race that earns no shard.
+        Game::RewardItemState fresh;
+        fresh.Icon = Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType());
+        crate->BeforeFirstRefresh(fresh);
+        crate->SetFillIcon(fresh.Icon, StartFill(zSession));
     }
     m_areRewardsGenerated = false;
     m_rewardViews.clear();
