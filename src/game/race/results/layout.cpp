@@ -202,7 +202,7 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     rewards.m_waitingObj = &waiting;
     rewards.m_waitingAnimation = &waitingAnimator;
     rewards.m_offlineContainer = &offline;
-    rewards.m_rewardItemTemplate = &BuildRewardTile;
+    rewards.m_rewardItemTemplate = retroLook ? &BuildRetroRewardTile : &BuildRewardTile;
     rewards.m_container = &tiles;
     rewards.m_rewardTitle = &title;
     rewards.m_crateRewardItemView = crate;

@@ -131,6 +131,8 @@ protected:
 
 // The tiles' shared look, for every results screen: a template of one tile and the states of its animator.
 void BuildRewardTile(platform::Node& zNode);
+// The same tile in the Classic screens' flat retro colours.
+void BuildRetroRewardTile(platform::Node& zNode);
 // The crate tile, a fixed part of a results screen, on zNode of that size.
 CrateResultRewardItemView& BuildCrateRewardTile(platform::Node& zNode, float zWidth, float zHeight);
 std::shared_ptr<const platform::anim::AnimatorController> RevealAnimator(const std::string& zCard,
