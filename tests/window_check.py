@@ -57,9 +57,9 @@ def close(dpy, window):
     dpy.flush()
 
 
-def pixels(window, width, height):
-    """The window's picture as rows of (r, g, b)."""
-    image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+def pixels(window, width, height, top=0):
+    """Rows top..top+height of the window's picture, as lists of (r, g, b)."""
+    image = window.get_image(0, top, width, height, X.ZPixmap, 0xFFFFFFFF)
     data = image.data
     stride = len(data) // height
     return [[(data[y * stride + x * 4 + 2], data[y * stride + x * 4 + 1], data[y * stride + x * 4])
@@ -71,6 +71,18 @@ def save_ppm(path, rows):
         out.write(b"P6 %d %d 255\n" % (len(rows[0]), len(rows)))
         for row in rows:
             out.write(bytes(channel for pixel in row for channel in pixel))
+
+
+def settle(window, ready, timeout=30):
+    """The window's geometry and the middle row of its picture once ready(geometry, row) holds, or as they are at the
+    timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        time.sleep(1)
+        geometry = window.get_geometry()
+        row = pixels(window, geometry.width, 1, geometry.height // 2)[0]
+        if ready(geometry, row) or time.monotonic() > deadline:
+            return geometry, row
 
 
 def is_dark(pixel):
@@ -116,23 +128,20 @@ class Check:
             game, window = self.launch(dpy, (width, height), os.path.join(scratch, what))
             if window is None:
                 continue
-            time.sleep(4)
-            geometry = window.get_geometry()
+            # The first frames can take a while on a busy machine: wait for a picture.
+            geometry, row = settle(window, lambda g, row: not all(is_dark(p) for p in row))
             if (geometry.width, geometry.height) != (width, height):
                 self.fail("%s: the window opened at %dx%d" % (what, geometry.width, geometry.height))
-            picture = pixels(window, geometry.width, geometry.height)
-            if all(is_dark(p) for p in picture[geometry.height // 2]):
-                self.fail("%s: the middle row of the picture is black" % what)
+            if all(is_dark(p) for p in row):
+                self.fail("%s: the middle row of the picture stayed black" % what)
             if self.shots:
-                save_ppm(os.path.join(self.shots, what + ".ppm"), picture)
+                save_ppm(os.path.join(self.shots, what + ".ppm"), pixels(window, geometry.width, geometry.height))
 
             # Widened to a landscape window: bars left and right, the picture in the middle, centred.
             window.configure(width=WIDE[0], height=WIDE[1])
             dpy.flush()
-            time.sleep(3)
-            geometry = window.get_geometry()
-            wide = pixels(window, geometry.width, geometry.height)
-            row = wide[geometry.height // 2]
+            geometry, row = settle(window, lambda g, row: g.width == WIDE[0] and is_dark(row[2]) and
+                                   not all(is_dark(p) for p in row))
             lit = [x for x, p in enumerate(row) if not is_dark(p)]
             expected = geometry.height * width // height  # the picture keeps the shape it opened with
             if not lit:
@@ -144,7 +153,7 @@ class Check:
                 if abs(left - right) > 4 or abs((lit[-1] - lit[0] + 1) - expected) > expected // 10:
                     self.fail("%s widened: picture spans %d..%d of %d" % (what, lit[0], lit[-1], geometry.width))
             if self.shots:
-                save_ppm(os.path.join(self.shots, what + "-wide.ppm"), wide)
+                save_ppm(os.path.join(self.shots, what + "-wide.ppm"), pixels(window, geometry.width, geometry.height))
             if game.poll() is not None:
                 self.fail("%s: the game ended on its own (status %d)" % (what, game.returncode))
                 continue
