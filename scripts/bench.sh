@@ -38,7 +38,7 @@ wait 1
 key back
 wait-gone "TO THE GARAGE" 5
 wait 2'
-# An Endless race from the pre-race screen, driven by the autopilot until the checkpoint's time runs out, given up.
+# An Endless race from the pre-race screen, driven by the autopilot, then wrecked and given up.
 race='tap "ENDLESS"
 wait-for "DRIVE" 10
 wait 1
@@ -60,7 +60,10 @@ wait 1
 tap 360 1200
 wait-gone "YOUR REWARDS" 10
 EOF
-finish="wait-for \"GIVE UP\" 300
+# The autopilot keeps beating the checkpoints, so it ends the race by driving into what is ahead until wrecked.
+finish="autopilot crash
+wait-for \"GIVE UP\" 300
+autopilot off
 wait 1
 tap \"GIVE UP\"
 wait-for \"SKIP\" 10
@@ -79,6 +82,10 @@ script=$(
     echo 'bench 10'
     echo 'tap "GARAGE"'
     echo 'wait-for mode:Garage 10'
+    # A new player's first visit explains the upgrades once.
+    echo 'wait-for "GOT IT" 15'
+    echo 'tap #Dismiss'
+    echo 'wait-gone "GOT IT" 5'
     echo 'wait 2'
     echo 'bench 10'
     echo 'key back'
@@ -125,12 +132,15 @@ printf 'bench 0.02\n' | "$drive" --data-dir "$scratch/data" --size "$size" - | {
 }
 
 echo "== memory over $races races in a row (goals: peak 200 MB, growth 5 MB over an hour of game time)"
+# The player has seen the garage by now, so Home opens with nothing in front of it, before and after each race.
+homeAgain='wait-for "ENDLESS" 30
+wait 2'
 longRun=$(
-    echo "$home"
+    echo "$homeAgain"
     for ((n = 0; n < races; ++n)); do
         echo "$race"
         echo "$finish"
-        echo "$home"
+        echo "$homeAgain"
         echo 'bench 0.1'
     done
 )
