@@ -30,8 +30,8 @@ struct SettingsLinks {
     static bool Open(std::string_view zUrl);
 };
 
-// The social-network and microblog log-ins, which run outside the game's screens; the services' wiring fills them.
-// While unset a log-in is unavailable and answers with its failure.
+// The social-network and microblog log-ins, which run outside the game's screens; the screen's wiring hands them to
+// the social services, and tests replace them. While unset a log-in is unavailable and logged.
 struct SocialLogins {
     using Done = std::function<void()>;
     std::function<void(Done zSuccess, Done zFailure, Done zGotFriends)> facebookLogin;
