@@ -17,6 +17,7 @@
 #include "game/services/social.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/sdk/social_services.h"
 
 namespace Tessarine {
 
@@ -269,11 +270,12 @@ void AddSettingsControllers(KorvaneModesControllerHolder& zHolder) {
 }
 
 void WireSettingsScreen() {
-    // The two log-ins go to the services' handlers; a handler still being made answers with the failure.
+    // The two log-ins go to the services' handlers. The social network's handler answers nothing while its SDK has
+    // not started, and the screen has paused the music for it: that case answers with the failure here.
     SocialLogins::Instance().facebookLogin = [](SocialLogins::Done zSuccess, SocialLogins::Done zFailure,
                                                 SocialLogins::Done zGotFriends) {
         SocialNet::FacebookHandler* network = SocialNet::FacebookHandler::Instance();
-        if (!network) {
+        if (!network || !platform::SocialNetwork::Instance().IsInitialised()) {
             if (zFailure) zFailure();
             return;
         }
