@@ -39,7 +39,7 @@ using game::RegisterArguments;
 struct RewardArguments {
     std::string m_type;
     int m_distanceInFeet = 0;
-    int m_time = 0;  // milliseconds; a collection's time left, which is not used
+    int m_time = 0;  // milliseconds of the race; only a finished beat-the-clock run ranks by it
     int m_driftDistanceFeet = 0;
     int m_cleanRunTime = 0;
     int m_nearMisses = 0;
