@@ -64,6 +64,7 @@ TEST_F(RaceModesTest, ClassicRunsOnOneHitPointSoTheFirstDamageEndsIt) {
     ToGame();
     EXPECT_EQ(Controller::GetVehicleHP(), 1);
     EXPECT_EQ(Classic()->VehicleHP(), 1);
+    EXPECT_FLOAT_EQ(Classic()->VehicleHealth(), 0.5f);  // half of the mode's one heart
 
     EventProcessor::TriggerEvent(GameRegisterImpactEvent(eImpactType::harmless));
     Steps(10);
@@ -73,6 +74,8 @@ TEST_F(RaceModesTest, ClassicRunsOnOneHitPointSoTheFirstDamageEndsIt) {
     Step();
     EXPECT_EQ(Classic()->GamePhase(), eGamePhase::gameover);
     EXPECT_EQ(Classic()->HowEnded(), eHowEnded::crashed);
+    Step();
+    EXPECT_FLOAT_EQ(Classic()->VehicleHealth(), 0.0f) << "the wreck's heart shows empty";
     ASSERT_EQ(Classic()->Scores().size(), 1u);  // the distance alone
     EXPECT_EQ(Classic()->Scores()[0].Score, ScoreHelper::GetTravelScore(Classic()->TravelDistanceFeet()));
 }
