@@ -65,9 +65,6 @@ void GameSessionControllerBase::HealthCheck(bool zEvenFromZero) {
     if (!state) return;
     const int hp = Controller::GetVehicleHP();
     if (hp == state->m_vehicleHP) return;
-    // The hit that ends a race lands after its last game frame: the hearts still have to show it.
-    const int maxHP = Controller::GetVehicleMaxHP();
-    state->m_vehicleHealth = maxHP > 0 ? static_cast<float>(hp) / maxHP : 0.0f;
     if (zEvenFromZero || state->m_vehicleHP != 0) {
         EventProcessor::TriggerEvent(GameHealthChangeEvent(hp - state->m_vehicleHP));
     }
