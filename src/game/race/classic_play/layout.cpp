@@ -19,8 +19,9 @@ using L = Localization;
 
 // Canvas units; the pause button holds the top right corner.
 constexpr float HUD_TOP = 56.0f;
-constexpr float HEART = 130.0f;      // the score plate's height
-constexpr float HEART_ROW = 118.0f;  // the hud's heart
+constexpr float HEART = 130.0f;                 // the score plate's height
+constexpr float HEART_ROW = 118.0f;             // the hud's heart
+constexpr float HEART_ALARM_CLEARANCE = 60.0f;  // the heart's alarm glow swells past it
 constexpr float SCORE_WIDTH = 620.0f;
 constexpr float READOUT_WIDTH = 440.0f;
 constexpr float READOUT_HEIGHT = 120.0f;
@@ -60,8 +61,8 @@ ClassicPlayMode& BuildClassicPlayScreen() {
     Node& info = Stretched(panel, "Info");
     HealthPanelClassic& hearts = BuildHealthPanelClassic(info);
     platform::ui::RectOf(hearts.GetNode()).SetAnchoredPosition({MARGIN, -HUD_TOP - (HEART - HEART_ROW) / 2.0f});
-    Node& scorePlate =
-        Plate(info, "Score", {0.0f, 1.0f}, {SCORE_WIDTH, HEART}, {MARGIN + HEART + 24.0f, -HUD_TOP}, retro::PINK);
+    Node& scorePlate = Plate(info, "Score", {0.0f, 1.0f}, {SCORE_WIDTH, HEART},
+                             {MARGIN + HEART + HEART_ALARM_CLEARANCE, -HUD_TOP}, retro::PINK);
     Label(Placed(scorePlate, "Caption", {0.0f, 0.5f}, {200.0f, HEART}, {24.0f, 0.0f}), Text(L::Score_Game_Title),
           eType::small, Anchor::middleLeft, retro::CYAN);
     auto& score = Label(Placed(scorePlate, "Value", {1.0f, 0.5f}, {SCORE_WIDTH - 230.0f, HEART}, {-24.0f, 0.0f}), "0",
