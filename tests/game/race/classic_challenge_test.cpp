@@ -6,6 +6,7 @@
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_session.h"
 #include "game/race/score_helper.h"
+#include "game/services/audio.h"
 #include "race_fixture.h"
 
 namespace Tessarine::Game::test {
@@ -257,6 +258,32 @@ TEST_F(RaceModesTest, OnlyAGoldBestInAChallengeAsksForTheAppRating) {
         PumpBackend();
         EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
     }
+}
+
+TEST_F(RaceModesTest, TheLastFiveSecondsOfACollectionRaceBeepOnceEach) {
+    platform::Node& sound = platform::Node::Create("Sound");
+    sound.Add<AudioManager>();  // no cue has a clip, so each one played is logged
+    BeginChallenge(eChallengeType::Collection);
+    ToGame();
+    Controller::SetAllowDamage(false);
+    const int limit = Challenge()->ChallengeData()->TimeLimitMilliseconds();
+    Challenge()->Writable().m_gameTime = (limit - 6000) / 1000.0;
+    ::test::ErrorLog played;
+    std::vector<int> beepsAt;  // milliseconds left
+    for (int i = 0; i < 1000 && Challenge()->GamePhase() == eGamePhase::game; ++i) {
+        const size_t before = played.Lines().size();
+        Step();
+        if (Challenge()->GamePhase() == eGamePhase::game && played.Lines().size() > before) {
+            beepsAt.push_back(limit - Challenge()->GameTimeMilliseconds());
+        }
+    }
+    ASSERT_EQ(beepsAt.size(), 5u);
+    for (size_t i = 0; i < beepsAt.size(); ++i) {
+        const int mark = 5000 - 1000 * static_cast<int>(i);
+        EXPECT_LE(beepsAt[i], mark) << i;
+        EXPECT_GT(beepsAt[i], mark - 40) << i << ": in the frame the mark is crossed";
+    }
+    sound.DestroyNow();
 }
 
 TEST_F(RaceModesTest, PickUpsCountOnlyWhileTheCarDrivesOn) {
