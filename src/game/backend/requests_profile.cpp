@@ -11,33 +11,20 @@
 namespace Tessarine {
 namespace {
 
+using G::FacebookArguments;
+using G::IdArguments;
+using G::NameArguments;
+using G::OfferwallArguments;
+using G::OneOffArguments;
+using G::OutOfDateCallbackData;
+using G::PurchaseArguments;
 using G::RefreshAllCallbackData;
+using G::TaskArguments;
 using eOnBoarding = G::OnBoardingTypes::eOnBoarding;
 
-struct TaskArguments {
-    std::string taskID;
-    JSON_RECORD(taskID)
-};
-struct IdArguments {
-    std::string ID;
-    JSON_RECORD(ID)
-};
-struct OneOffArguments {
-    std::string m_type;
-    JSON_RECORD(m_type)
-};
-struct OfferwallArguments {
-    int tokensNow = 0;
-    int checkSum = 0;
-    JSON_RECORD(tokensNow, checkSum)
-};
 struct OnBoardingArguments {
     eOnBoarding which = eOnBoarding::none;
     JSON_RECORD(which)
-};
-struct NameArguments {
-    std::string name;
-    JSON_RECORD(name)
 };
 struct PrefsArguments {
     std::optional<std::vector<SetPrefsMetaEvent::PrefsPair>> pairs;
@@ -47,11 +34,6 @@ struct PrefsArguments {
         platform::Json& value = platform::json::AddMember(oJson, "pairs");
         if (pairs) platform::json::Write(value, *pairs);
     }
-};
-struct FacebookArguments {
-    std::string mMyFacebookId;
-    std::vector<std::string> mFriendIds;
-    JSON_RECORD(mMyFacebookId, mFriendIds)
 };
 struct CheatArguments {
     bool all = true;
@@ -64,15 +46,6 @@ struct CheatArguments {
     int Cash = 0;
     platform::RawJson Special;  // null
     JSON_RECORD(all, hours, crates, StarParts, ClassicToken, TravelToken, Gold, Cash, Special)
-};
-struct PurchaseArguments {
-    std::string productId;
-    std::string transactionId;
-    JSON_RECORD(productId, transactionId)
-};
-struct OutOfDateCallbackData {
-    bool isOutOfDate = false;
-    JSON_RECORD(isOutOfDate)
 };
 
 bool InOfflineMode() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
