@@ -29,7 +29,8 @@ public:
     std::string BuildJson() override;
     void SendRequest() override { RunScript("CreateOrLoadUser", BuildJson()); }
     void OnSuccess(const Reply& zReply, const std::any& zCallbackObject) override;
-    void OnFailure(int, int, const std::string&, const std::any&) override {}
+    void OnFailure(int, int, const std::string&, const std::any&) override {
+    }  // the queue reports the failure to the caller
 
     // The device's offset from UTC in whole hours, truncated toward zero.
     static int DeviceOffsetHours();
@@ -45,7 +46,8 @@ public:
     std::string BuildJson() override { return {}; }
     void SendRequest() override { RunScript("RegainFocus", "{}"); }
     void OnSuccess(const Reply& zReply, const std::any& zCallbackObject) override;
-    void OnFailure(int, int, const std::string&, const std::any&) override {}
+    void OnFailure(int, int, const std::string&, const std::any&) override {
+    }  // the queue reports the failure to the caller
 };
 
 }  // namespace Tessarine

@@ -88,8 +88,7 @@ TEST_F(TutorialTest, EachStepShowsItsOwnHintAndItsDismissalCompletesThatStep) {
     };
     const Case cases[] = {
         {eOnBoarding::first_crate, &Localization::Alert_OnBoarding_FirstCrate_Title, eOnBoarding::first_crate},
-        {eOnBoarding::classic_unlocked, &Localization::Alert_OnBoarding_ClassicUnlocked_Title,
-         eOnBoarding::classic_unlocked},
+        {eOnBoarding::classic_unlocked, &Localization::Alert_OnBoarding_Classic_Title, eOnBoarding::classic_unlocked},
         {eOnBoarding::classic_intro, &Localization::Alert_OnBoarding_Classic_Title, eOnBoarding::classic_intro},
         {eOnBoarding::can_custom_car, &Localization::Alert_OnBoarding_CanCustomCar_Title, eOnBoarding::can_custom_car},
         {eOnBoarding::intro_level, nullptr, eOnBoarding::intro_level},

@@ -30,16 +30,15 @@ struct Hint {
     const LocString* button;
 };
 
-// Classic's unlock is announced on Home and the mode explained on its first pre-race visit, so a player who has
-// just seen one is not shown the same card again a moment later.
+// Classic's unlock and its first pre-race visit share one explanation, and complete different steps.
 const std::array<Hint, 11>& Hints() {
     static const std::array<Hint, 11> s_hints{{
         {eOnBoarding::first_crate, &L::Alert_OnBoarding_FirstCrate_Title, &L::Alert_OnBoarding_FirstCrate_Message,
          &L::Alert_OnBoarding_FirstCrate_Button},
         {eOnBoarding::challenge_unlocked, &L::Alert_OnBoarding_Challenge_Title, &L::Alert_OnBoarding_Challenge_Message,
          &L::Alert_OnBoarding_Challenge_Button},
-        {eOnBoarding::classic_unlocked, &L::Alert_OnBoarding_ClassicUnlocked_Title,
-         &L::Alert_OnBoarding_ClassicUnlocked_Message, &L::Alert_OnBoarding_ClassicUnlocked_Button},
+        {eOnBoarding::classic_unlocked, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
+         &L::Alert_OnBoarding_Classic_Button},
         {eOnBoarding::classic_intro, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
          &L::Alert_OnBoarding_Classic_Button},
         {eOnBoarding::unlock_car, &L::Alert_OnBoarding_UnlockCar_Title, &L::Alert_OnBoarding_UnlockCar_Message,
