@@ -4,6 +4,7 @@
 
 #include "game/backend/meta_engine.h"
 #include "game/data/records/refresh_records.h"
+#include "game/data/records/script_arguments.h"
 
 namespace Tessarine {
 
@@ -21,13 +22,7 @@ public:
 class CreateOrLoadUserMetaRequest final
     : public MetaEngineRequest<ScriptCallbackData<Game::CreateOrLoadUserCallbackData>> {
 public:
-    struct RequestJsonData {
-        std::string username;
-        int offsetHours = 0;
-        double offlineDistance = 0.0;  // feet
-        Game::StringArray localOnBoardings;
-        JSON_RECORD(username, offsetHours, offlineDistance, localOnBoardings)
-    };
+    using RequestJsonData = Game::CreateArguments;
 
     explicit CreateOrLoadUserMetaRequest(std::string zUserName) : m_userName(std::move(zUserName)) {}
     std::string TypeName() const override { return "Tessarine::CreateOrLoadUserMetaRequest"; }
