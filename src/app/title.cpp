@@ -6,6 +6,7 @@
 #include "game/data/data_wiring.h"
 #include "game/engine/engine_wiring.h"
 #include "game/engine/stage_scenes.h"
+#include "game/framework/app/app_root.h"
 #include "game/framework/login/layout.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
@@ -61,6 +62,7 @@ void StartTitle() {
 
     platform::Node& services = platform::Node::Create("Services");
     services.KeepAcrossSceneLoads();
+    services.Add<Tessarine::FocusManager>();
     Tessarine::BuildAudioServices(services);
     Tessarine::Game::InstallDataHooks();
     Tessarine::Game::KVEngine::InstallEngineHooks();  // after the engine sound, which it hands the car

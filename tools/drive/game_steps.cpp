@@ -90,14 +90,14 @@ StepResult Network(Runner&, const Step& zStep) {
     return USAGE;
 }
 
-// Both clocks move together, as when the player comes back to the game later.
+// Both clocks move together, as when the player comes back to the game later. The service runs in the game's own
+// process and reads the same clock, so moving the device's moves the server's too; moving the server's as well would
+// take it twice as far, past a day the player never lived.
 StepResult MoveClocks(Runner&, const Step& zStep) {
     if (zStep.words.size() != 1 || !zStep.words[0].starts_with('+')) return USAGE;
     const auto seconds = ParseSeconds(zStep.words[0].substr(1));
     if (!seconds || *seconds < 0.0f) return USAGE;
-    const platform::TimeSpan span = platform::FromSeconds(*seconds);
-    if (!BackendClient::Instance().MoveServerClock(span)) return std::string("the backend refused to move its clock");
-    BackendClient::MoveDeviceClock(span);
+    BackendClient::MoveDeviceClock(platform::FromSeconds(*seconds));
     return OK;
 }
 

@@ -5,6 +5,7 @@
 #include "game/backend/requests.h"
 #include "game/data/data_seams.h"
 #include "game/framework/alerts/standard_alerts.h"
+#include "game/framework/app/app_root.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/title/title_hooks.h"
@@ -112,6 +113,9 @@ void InstallBackend() {
     Game::DataSeams::RaiseInitLocalUser = [] { EventProcessor::TriggerEvent(InitLocalUserEvent()); };
     NetworkRetryActions::Instance().retry = [] { EventProcessor::TriggerEvent(MetaEngineRetryRequestEvent()); };
     NetworkRetryActions::Instance().cancel = [] { EventProcessor::TriggerEvent(MetaEngineCancelRequestEvent()); };
+    // Back in the foreground, the server's clock and the player data are read again: a day may have passed.
+    FocusManager::SetBackend([] { return platform::BackendClient::Instance().IsAuthenticated(); },
+                             [] { EventProcessor::TriggerEvent(CheckServerTimeMetaEvent()); });
 }
 
 }  // namespace Tessarine

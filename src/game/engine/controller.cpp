@@ -104,7 +104,12 @@ void Controller::Update() {
     if (platform::Time::FrameCount() != s_lastTouchFrame) {
         for (const platform::Touch& touch : platform::Input::Touches()) {
             const auto state = sRawTouchInput::GetStateFromPhase(touch.phase);
-            if (state != sRawTouchInput::eState::Cont) HandleInputExclusion(touch.fingerId, state, touch.position);
+            if (state == sRawTouchInput::eState::Cont) continue;
+            HandleInputExclusion(touch.fingerId, state, touch.position);
+            // The simulation never sees this press begin, nor the release before it.
+            std::erase_if(s_unseenPresses,
+                          [&](const UnseenPress& zPress) { return zPress.fingerId == touch.fingerId; });
+            if (state == sRawTouchInput::eState::Down) s_unseenPresses.push_back({touch.fingerId, touch.position});
         }
     }
     s_Root->Update(STEP_SECONDS);
@@ -265,15 +270,25 @@ void Controller::ReadRawTouches() {
             state = sRawTouchInput::eState::Cont;
         }
         if (!HandleInputExclusion(touch.fingerId, state, touch.position)) continue;
-        sRawTouchInput raw{};
-        raw.state = static_cast<int32_t>(state);
-        raw.fingerID = touch.fingerId;
-        raw.pointPos = raw.pixelPos = {touch.position.x, touch.position.y};
-        raw.downID = -1;
-        raw.pressure = 0.0f;
-        NATIVE(INTERNAL_Core_Input_RawTouchInput_Add)(raw);
+        const auto add = [&touch](sRawTouchInput::eState zState, platform::Vec2 zAt) {
+            sRawTouchInput raw{};
+            raw.state = static_cast<int32_t>(zState);
+            raw.fingerID = touch.fingerId;
+            raw.pointPos = raw.pixelPos = {zAt.x, zAt.y};
+            raw.downID = -1;
+            raw.pressure = 0.0f;
+            NATIVE(INTERNAL_Core_Input_RawTouchInput_Add)(raw);
+        };
+        // A press made while no step ran reaches the simulation as a press where it went down, so that it steers
+        // from there and not from where an earlier press began.
+        const auto unseen = std::ranges::find(s_unseenPresses, touch.fingerId, &UnseenPress::fingerId);
+        if (state == sRawTouchInput::eState::Cont && unseen != s_unseenPresses.end()) {
+            add(sRawTouchInput::eState::Down, unseen->downAt);
+        }
+        add(state, touch.position);
     }
     NATIVE(INTERNAL_Core_Input_RawTouchInput_End)();
+    if (isFirstStepOfFrame) s_unseenPresses.clear();
 }
 
 bool Controller::HandleInputExclusion(int zFingerId, sRawTouchInput::eState zState, platform::Vec2 zPosition) {
@@ -306,6 +321,7 @@ void Controller::Reset() {
     m_SkyCubemaps.clear();
     s_excludeAreaActive = false;
     s_excludeFingerIDs.clear();
+    s_unseenPresses.clear();
     m_isPaused = false;
     s_lastTouchFrame = -1;
 }

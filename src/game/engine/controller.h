@@ -145,6 +145,11 @@ private:
     static inline std::vector<std::shared_ptr<platform::Texture>> m_SkyCubemaps;  // in eStage order
     static inline bool m_isPaused = false;
     static inline int64_t s_lastTouchFrame = -1;  // the frame whose touches the last step passed on
+    struct UnseenPress {
+        int fingerId;
+        platform::Vec2 downAt;  // pixels from the bottom left
+    };
+    static inline std::vector<UnseenPress> s_unseenPresses;  // fingers put down in frames without a step
 };
 
 }  // namespace Tessarine::Game::KVEngine

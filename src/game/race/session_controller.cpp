@@ -154,6 +154,8 @@ void GameSessionControllerBase::RegisterImpact(eImpactType zType) {
     if (zType == eImpactType::major_damage) Audio::PlayFatalCrash();
     if (zType == eImpactType::minor_damage) Audio::PlayMinorCrash();
     if (Controller::GetVehicleHP() == 0) {
+        // The wreck's frame leaves the game phase before its health is read: the hearts empty here.
+        state->m_vehicleHealth = 0.0f;
         state->m_hasCrashed = true;
         OnCrash();
         OnGameOver();

@@ -4,18 +4,6 @@
 #include "game/race/session_state.h"
 
 namespace Tessarine::Game {
-namespace {
-
-// The simulation's wheel and paint sets follow the rim and decal variants in order; past the last set the car
-// keeps its last one.
-template <class E>
-E VariantOf(int zVariant, E zFirst, E zLast) {
-    const int value =
-        std::clamp(static_cast<int>(zFirst) + std::max(zVariant, 0), static_cast<int>(zFirst), static_cast<int>(zLast));
-    return static_cast<E>(value);
-}
-
-}  // namespace
 
 VehicleSessionState::VehicleSessionState(VehicleTypes::eVehicle zVehicleID)
     : m_vehicleID(zVehicleID), m_model(VehicleTypes::GetModelForVehicleID(zVehicleID)) {
@@ -33,14 +21,17 @@ VehicleSessionState::VehicleSessionState(VehicleTypes::eVehicle zVehicleID)
     m_smokeID = car->Smoke;
 }
 
+// A fitted variant the car builder has no set for (logged by the lookup) races on the plain set.
 KVEngine::VehicleFactory::eWheelModel VehicleSessionState::WheelModel() const {
     using W = KVEngine::VehicleFactory::eWheelModel;
-    return VariantOf(m_rimID, W::Set0, W::Set3);
+    const W wheel = GameDataHelper::GetCarWheel(m_rimID);
+    return wheel == W::_NotSet ? W::Set0 : wheel;
 }
 
 KVEngine::VehicleFactory::ePaintJob VehicleSessionState::Painjob() const {
     using P = KVEngine::VehicleFactory::ePaintJob;
-    return VariantOf(m_decalID, P::Default, P::Job3);
+    const P paintJob = GameDataHelper::GetCarPaintjob(m_decalID);
+    return paintJob == P::_NotSet ? P::Default : paintJob;
 }
 
 platform::Color VehicleSessionState::LightingColor() const {

@@ -136,6 +136,42 @@ TEST_F(BridgeTest, APressOnTheButtonInAFrameWithoutAStepStaysHeldBack) {
     EXPECT_TRUE(Controller::IsAccelerating());
 }
 
+// While the simulation holds still no step runs, so a finger lifted and put down again then is a new press all the
+// same: it steers from where it went down, not from where the old press began.
+TEST_F(BridgeTest, APressMadeWhileNoStepRunsSteersFromWhereItWentDown) {
+    struct Case {
+        const char* name;
+        bool lifted;   // lifted and put down again while no step runs
+        float downX;   // where it went down again
+        float slideX;  // where it then slid before the next step
+        int side;      // of the road, two seconds on; a slide of 360 pixels is full lock
+    };
+    const Case cases[] = {
+        {"held and slid", false, 0.0f, 90.0f, -1},
+        {"pressed again further left", true, 90.0f, 90.0f, 1},
+        {"pressed again where it was and slid", true, 450.0f, 90.0f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartDrive(eStage_City, 4572.0f);
+        platform::Input::Feed::PointerDown({450, 500});
+        for (int step = 0; step < 240; ++step) Frame(1);  // past the intro, in the right-hand lane
+        ASSERT_EQ(Controller::GetPlayerWhichSideOfRoad(), 1);
+        if (c.lifted) {
+            platform::Input::Feed::PointerUp();
+            Frame(0);
+            platform::Input::Feed::PointerDown({c.downX, 500});
+            Frame(0);
+        }
+        platform::Input::Feed::PointerMove({c.slideX, 500});
+        Frame(0);
+        for (int step = 0; step < 120; ++step) Frame(1);
+        EXPECT_EQ(Controller::GetPlayerWhichSideOfRoad(), c.side);
+        platform::Input::Feed::PointerUp();
+        Frame(1);
+    }
+}
+
 TEST_F(BridgeTest, PausingTwiceChangesTheTimeScaleOnce) {
     Controller::PauseGame(true);
     EXPECT_EQ(platform::Time::Scale(), 0.0f);

@@ -260,6 +260,12 @@ TEST_F(HomeTest, TheScreenShowsReconnectAndTheGreyedTwinsExactlyWhenTheyApply) {
         EXPECT_TRUE(view.m_dailyTaskNotificationPin->IsActive());
         EXPECT_FALSE(view.m_garageNotificationPin->IsActive());
     }
+    // The developer toggle is built but bound to nothing.
+    auto* toggle = view.m_toggleOfflineButton->Get<platform::ui::Button>();
+    ASSERT_TRUE(toggle);
+    toggle->Click();
+    Frames(2);
+    EXPECT_TRUE(KorvaneStateManager::Game().InOfflineMode());
 }
 
 TEST_F(HomeTest, TheRaceButtonsBeginTheirSessionThenOpenTheirScreenOnTheBackStack) {

@@ -144,6 +144,32 @@ TEST_F(StoreTest, OnlyASuccessGrantsAndAFailureShowsTheAlertAndFreesTheNextPress
     EXPECT_EQ(AlertCount(), before + 1);
 }
 
+TEST_F(StoreTest, AConfirmationClosedWithoutAnAnswerIsACancelAndTheNextPurchaseGoesThrough) {
+    List({{"H99", 0.99}});
+    Enter();
+    const int gold = User().Gold.Balance;
+    const auto confirmations = [this] {
+        int shown = 0;
+        for (const auto& alert : Game().Alerts().ActiveAlerts()) shown += alert->AlertType() == eAlertType::dual_choice;
+        return shown;
+    };
+    store.AnswerConfirmations(std::nullopt);  // the player answers the device's confirmation
+    Inputs().OnStoreItemPressed(eStoreItem::H99);
+    Frames(4);
+    ASSERT_EQ(confirmations(), 1);
+    PressBack();
+    Frames(10);
+    EXPECT_EQ(confirmations(), 0);
+    EXPECT_FALSE(Inputs().IsProcessingRequest()) << "the purchase ended as cancelled";
+    EXPECT_EQ(User().Gold.Balance, gold);
+    EXPECT_EQ(AlertCount(), 1u) << "the failure alert";
+
+    store.AnswerConfirmations(true);
+    Inputs().OnStoreItemPressed(eStoreItem::H99);
+    Frames(10);
+    EXPECT_EQ(User().Gold.Balance, gold + 50) << "the store is not left busy with the first";
+}
+
 TEST_F(StoreTest, ARestartDropsThePurchaseThatWasRunningSoTheNextPressWorks) {
     List({{"H99", 0.99}});
     Enter();

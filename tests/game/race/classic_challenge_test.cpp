@@ -164,6 +164,8 @@ TEST_F(RaceModesTest, ACollectionRaceEndsOnItsTimeLimitWithTheLimitAsItsTime) {
         const ScoreHelper::Score score = ScoreHelper::GetScoreForSession(*Challenge(), true);
         ASSERT_EQ(score.ScoreComponents.size(), 2u);
         EXPECT_EQ(score.ScoreComponents[1].Value, 0);  // no time remaining
+        EXPECT_EQ(ScoreHelper::GetScoreForSession(*Challenge(), false).ScoreComponents.size(), 1u)
+            << "while racing only the pick-ups count";
         EXPECT_EQ(Challenge()->EventMedal(), reachBronze ? eChallengeMedals::bronze : eChallengeMedals::none);
         EventProcessor::TriggerEvent(SessionEndEvent(eSession::Challenge));
     }

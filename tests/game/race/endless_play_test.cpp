@@ -134,6 +134,68 @@ TEST_F(EndlessPlayTest, TheOfferShowsAfterTheWreckWithThePriceReadUntilItShows) 
     EXPECT_FALSE(info.m_healthPanel.Get()->GetNode().IsActive()) << "the currency bar takes the hearts' place";
 }
 
+TEST_F(EndlessPlayTest, TheWreckEmptiesTheHeartsAndTheLastHeartsAlarmEndsWithTheContinue) {
+    BeginEndless();
+    DriveToGame();
+    EndlessGameInfoView& info = *Screen().m_infoPanel.Get();
+    const HealthPanel& hearts = *info.m_healthPanel.Get();
+    const platform::anim::Animator& alarm = *hearts.m_lowHPAnimator.Get();
+    const EndlessPlayModeState display(std::make_shared<EndlessPlayModeParams>());
+    info.BeforeFirstRefresh(*Endless());
+    const auto frame = [&] {
+        Step();
+        info.RefreshView(*Endless(), display, STEP);
+    };
+    Controller::AdjustHealth(-(Controller::GetVehicleHP() - HealthPanelBase::HIT_POINTS_PER_HEART));
+    frame();
+    frame();
+    ASSERT_TRUE(alarm.IsInState(HealthPanelBase::LOW_HP_STATE)) << "one heart left";
+
+    Controller::AdjustHealth(-Controller::GetVehicleHP());
+    frame();
+    ASSERT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
+    EXPECT_EQ(hearts.LastScaledHP(), 0.0f) << "the wrecked car shows no heart left";
+    while (Endless()->ContinueTimer() <= EndlessContinuePanelView::SKIP_SECONDS) frame();
+    frame();  // the offer stands and the hearts are hidden
+    ASSERT_FALSE(hearts.GetNode().IsActive());
+
+    EventProcessor::TriggerEvent(EndlessContinueEvent(EndlessContinueEvent::eContinueType::advert));
+    frame();
+    frame();
+    EXPECT_TRUE(hearts.GetNode().IsActive());
+    EXPECT_FLOAT_EQ(hearts.LastScaledHP(), static_cast<float>(hearts.NumHeartSprites()));
+    EXPECT_FALSE(alarm.IsInState(HealthPanelBase::LOW_HP_STATE)) << "the full hearts still sound the alarm";
+}
+
+TEST_F(EndlessPlayTest, TheDisplayScoreComesBackFromAStackedScreenAsItWent) {
+    RegisterEndlessPlayState();
+    BeginEndless();
+    DriveToGame();
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<EndlessPlayModeParams>()));
+    Settle();
+    const auto display = [this] { return dynamic_cast<const EndlessPlayModeState*>(Game().Modes().CurrentState()); };
+    Steps(120);
+    Endless()->Writable().m_driftDistance += 50.0;
+    Step();
+    ASSERT_TRUE(display());
+    ASSERT_GT(display()->BaseScore(), 0);
+    ASSERT_FALSE(display()->BonusStates().empty()) << "a drift pop-up still showing";
+    Controller::AdjustHealth(-Controller::GetVehicleHP());  // the offer, where the store is one tap away
+    Step();
+    ASSERT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
+    int shown = display()->BaseScore() + display()->BonusScore();
+    for (const ScoreBonusState& popUp : display()->BonusStates()) shown += popUp.GetScore();
+
+    Go(eMode::Settings, eNavStackAction::STACK);  // stacked over the race as the store is
+    EventProcessor::TriggerEvent(BackEvent());
+    Settle();
+    ASSERT_EQ(CurrentMode(), eMode::EndlessPlay);
+    ASSERT_TRUE(display());
+    EXPECT_EQ(display()->BaseScore() + display()->BonusScore(), shown);
+    Step();
+    EXPECT_TRUE(display()->BonusStates().empty()) << "what was counted before is not counted again";
+}
+
 TEST_F(EndlessPlayTest, GoldAtThePriceContinuesAndTooLittleOffersTheStoreOverTheRace) {
     Wreck();
     int storeOpened = 0;

@@ -9,6 +9,9 @@
 #include "game/race/endless_results/results_mode.h"
 #include "game/race/race_modes.h"
 #include "game/race/rewards/reward_items.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "race_fixture.h"
 
 namespace Tessarine::Game::test {
@@ -143,6 +146,44 @@ TEST_F(EndlessScreensTest, AtMostOneOwnedBoostIsArmedAndAnUnownedOneOffersThePur
         EXPECT_EQ(state.GetSelectedBoost(), c.armed) << platform::EnumName(c.tap);
         EXPECT_EQ(IsOpen(ePopupTypes::purchaseBoost), c.offer) << platform::EnumName(c.tap);
     }
+}
+
+TEST_F(EndlessScreensTest, TheBumpersLightOnTheSidesWithStagesOutOfViewAndTheBoardHidesTheControls) {
+    OpenPreRace();
+    EndlessMode& screen = BuildEndlessScreen();
+    platform::ui::Canvas::UpdateAllLayouts();
+    platform::ui::ScrollRect& scroll = *screen.m_stageScrollRect;
+    platform::ui::RectTransform& content = *scroll.Content();
+    const float viewport = platform::ui::RectOf(scroll.GetNode()).Size().x;
+    ASSERT_GT(viewport, 0.0f);
+    struct Case {
+        const char* name;
+        float width;  // of the row of stages, in viewports
+        float position;
+        bool left, right;
+    };
+    for (const Case& c :
+         {Case{"a row that fits", 0.5f, 0.0f, false, false}, Case{"at the left end", 3.0f, 0.0f, false, true},
+          Case{"in the middle", 3.0f, 0.5f, true, true}, Case{"at the right end", 3.0f, 1.0f, true, false}}) {
+        content.SetWidth(c.width * viewport);
+        scroll.SetHorizontalNormalizedPosition(c.position);
+        screen.RefreshScrollIndicators();
+        EXPECT_EQ(screen.m_leftBar->m_spriteName, c.left ? "scroll_bumper_lit_left" : "scroll_bumper_unlit_left")
+            << c.name;
+        EXPECT_EQ(screen.m_leftArrow->m_spriteName, c.left ? "icon_arrow" : "icon_arrow_unlit") << c.name;
+        EXPECT_EQ(screen.m_rightBar->m_spriteName, c.right ? "scroll_bumper_lit_right" : "scroll_bumper_unlit_right")
+            << c.name;
+        EXPECT_EQ(screen.m_rightArrow->m_spriteName, c.right ? "icon_arrow" : "icon_arrow_unlit") << c.name;
+    }
+
+    screen.BeforeFirstUpdate();
+    EXPECT_TRUE(screen.m_bottomContainer->IsActive());
+    EventProcessor::TriggerEvent(EndlessToggleLeaderboardEvent());
+    screen.UpdateWhenFullyActive(STEP, STEP);
+    EXPECT_FALSE(screen.m_bottomContainer->IsActive()) << "the board covers the choices";
+    EventProcessor::TriggerEvent(EndlessToggleLeaderboardEvent());
+    screen.UpdateWhenFullyActive(STEP, STEP);
+    EXPECT_TRUE(screen.m_bottomContainer->IsActive());
 }
 
 TEST_F(EndlessScreensTest, DriveFromCityStartsTheRaceAndAFastTravelWithoutTokensOffersThemFirst) {
@@ -384,6 +425,32 @@ TEST_F(EndlessScreensTest, ResultsTimeTheirPhasesByTheRaceAndContinueEndsTheSess
         EXPECT_EQ(loading->ModeOnExit->ModeID(), eMode::Home);
         Settle();
     }
+}
+
+TEST_F(EndlessScreensTest, ThePacingWaitsForTheRewardsAndOnlyAWholeCrateCallsForTheCrateHint) {
+    int hints = 0;
+    ResultsMonitor::s_canShowFirstCrateHint = [] { return true; };
+    ResultsMonitor::s_showFirstCrateHint = [&hints] { ++hints; };
+    for (const eRewards reward : {eRewards::crateShard, eRewards::crate2}) {
+        BeginEndless();
+        Endless()->Writable().m_rewards = {RewardItemState(0, reward, 1)};
+        Go(eMode::EndlessResults);
+        const auto* state = dynamic_cast<const EndlessResultsModeState*>(Game().Modes().CurrentState());
+        ASSERT_TRUE(state);
+        Frames(5);
+        EXPECT_EQ(state->ScoreAnimationProgress(), 0.0f) << "nothing moves before the reward reply";
+        EXPECT_FALSE(state->ScoreAnimationComplete());
+
+        Endless()->Writable().m_areRewardsReceived = true;
+        for (int frame = 0; frame < 200 && !state->RewardAnimationComplete(); ++frame) Frame();
+        EXPECT_TRUE(state->ScoreAnimationComplete()) << platform::EnumName(reward);
+        EXPECT_TRUE(state->RewardAnimationComplete()) << platform::EnumName(reward);
+        EventProcessor::TriggerEvent(EndlessQuitResultsEvent());
+        Settle();
+    }
+    ResultsMonitor::s_canShowFirstCrateHint = nullptr;
+    ResultsMonitor::s_showFirstCrateHint = nullptr;
+    EXPECT_EQ(hints, 1) << "a crate shard is not a crate";
 }
 
 TEST(ClaimRewardPopupTest, TheTitleNamesTheMedalAndTheRewardIsCopied) {

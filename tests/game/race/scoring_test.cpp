@@ -1,4 +1,5 @@
 #include "game/data/data_fixture.h"
+#include "game/data/game_data_helper.h"
 #include "game/race/endless_session.h"
 #include "game/race/score_helper.h"
 
@@ -60,6 +61,30 @@ TEST_F(ScoringTest, EndlessBonusesAllGrowFromTheSubtotal) {
     EXPECT_EQ(boosted.ScoreComponents[1].Value, 99);
     EXPECT_EQ(boosted.ScoreComponents[5].ScoreType, T::BoostBonus);
     EXPECT_EQ(boosted.TotalScore, 1599 + 159 + 399 + 799);  // each bonus floored on its own
+}
+
+TEST_F(ScoringTest, TheCarSnapshotKeepsTheOwnedCarAsTheRaceFoundIt) {
+    using V = VehicleTypes::eVehicle;
+    ASSERT_FALSE(User().Garage().GetVehicle(V::Car1));
+    const VehicleSessionState stranger(V::Car1);
+    EXPECT_EQ(stranger.VehicleStarLevel(), 1);
+    EXPECT_EQ(stranger.RimID(), 0);
+    EXPECT_EQ(stranger.WheelModel(), GameDataHelper::GetCarWheel(0));
+
+    ApplyOnline(StartingProfile());
+    VehicleData* car = User().Garage().GetVehicle(V::Car1);
+    ASSERT_TRUE(car);
+    car->Rim = 2;
+    car->Decal = 3;
+    const VehicleSessionState snapshot(V::Car1);
+    car->Rim = 1;  // refitted in the garage while racing
+    car->Decal = 0;
+    EXPECT_EQ(snapshot.RimID(), 2);
+    EXPECT_EQ(snapshot.DecalID(), 3);
+    EXPECT_EQ(snapshot.WheelModel(), GameDataHelper::GetCarWheel(2));
+    EXPECT_EQ(snapshot.Painjob(), GameDataHelper::GetCarPaintjob(3));
+    EXPECT_EQ(snapshot.VehicleStarLevel(), car->GetStarLevel());
+    EXPECT_THAT(m_errors.Lines(), testing::IsEmpty());
 }
 
 TEST_F(ScoringTest, OnlyATimeTakenShowsAsATime) {

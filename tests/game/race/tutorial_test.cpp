@@ -1,7 +1,10 @@
 // The on-boarding hints, the tutorial drive's rules through the real simulation, and its play screen's cards.
 #include "game/data/data_seams.h"
+#include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/core/utils.h"
+#include "game/framework/layers/alerts.h"
 #include "game/framework/login/login_mode.h"
+#include "game/framework/overlays/pause_overlay.h"
 #include "game/race/onboarding/onboarding.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/race/tutorial/tutorial_session.h"
@@ -247,6 +250,37 @@ TEST_F(TutorialTest, AnImpactWhileDodgingCountsThePassesAgainSinceThePhaseBegan)
               std::max(0, Controller::GetTrafficPassedCount() - Tutorial()->DodgedObstaclesStart()));
 }
 
+// The drive never runs under a dialog, from its intro on: an alert opens the pause, once; once the last phase is
+// over nothing pauses.
+TEST_F(TutorialTest, ADialogDuringTheDrivePausesItOnce) {
+    OverlayStateFactory::Register(eOverlayType::Pause, &OverlayStateFactory::Create<PauseOverlayState>);
+    RegisterOnBoardingPlayState();
+    Go(eMode::OnBoardingPlay);  // with the pause overlay over it
+    Settle();
+    BeginTutorial();
+    TutorialStep();
+    ASSERT_EQ(Tutorial()->GamePhase(), eGamePhase::intro);
+    const auto showAlert = [] {
+        EventProcessor::TriggerEvent(
+            ShowAlertEvent(std::make_shared<SimpleAlertParams>("Title", "Message", "OK", nullptr)));
+    };
+    showAlert();
+    for (int i = 0; i < 3; ++i) {
+        TutorialStep();
+        Frame();
+    }
+    EXPECT_TRUE(Tutorial()->Paused());
+    EXPECT_TRUE(Controller::IsPaused());
+
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    ASSERT_FALSE(Tutorial()->Paused());
+    for (int phase = 0; phase < 4; ++phase) Rules().CompleteOnBoardingPhase();
+    ASSERT_EQ(Tutorial()->GamePhase(), eGamePhase::gameover);
+    TutorialStep();
+    Frame();
+    EXPECT_FALSE(Tutorial() && Tutorial()->Paused()) << "a race that has ended cannot pause";
+}
+
 TEST_F(TutorialTest, TheLastPhaseCompletesTheFirstDriveAndLeavesForHome) {
     SetOffline(true);
     BeginTutorial();
@@ -322,7 +356,7 @@ TEST_F(TutorialScreenTest, TheGoalBadgeShowsWhenTheTaskStartsAndCompletesAtTheGo
     Drive(true, 200 * FEET);
     Card().UpdateView(*Tutorial());
     EXPECT_TRUE(badge.IsInState("Idle"));
-    EXPECT_EQ(Card().m_goalLabel.Get()->GetText(), "ACCELERATE\n200/500ft.");
+    EXPECT_EQ(Card().m_goalLabel.Get()->GetText(), "ACCELERATE\n200/500 FT");
     Drive(true, 400 * FEET);
     Card().UpdateView(*Tutorial());
     EXPECT_TRUE(badge.IsInState("Complete"));
@@ -365,6 +399,44 @@ TEST_F(TutorialScreenTest, OnlyATouchThatBeginsWhileTheCardIsUpDismissesIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(area.GetNode().IsActive());
     platform::Input::Feed::PointerUp();
+}
+
+// Each praise plays in its own style; the last phase's shows through the goal message, and the panel takes it.
+TEST_F(TutorialScreenTest, PraiseShowsInItsStyleAndTheLastThroughTheGoalMessage) {
+    using eMessageType = GameMessageTypes::eMessageType;
+    BeginTutorial();
+    DriveToGame();
+    OnBoardingPlayGameMessagePanelView& panel = *screen.m_messagePanel.Get();
+    platform::ui::Text& label = *panel.m_messageLabel.Get();
+    platform::Node& goal = *panel.m_goalMessage.Get();
+    platform::anim::Animator& animator = *panel.m_animator.Get();
+    struct Case {
+        int phasesDone;  // since the first
+        eMessageType type;
+        const char* state;
+        bool throughGoal;
+    };
+    const Case cases[] = {
+        {0, eMessageType::simple, "Simple", false},
+        {0, eMessageType::pulse, "Pulse", false},
+        {1, eMessageType::delayPulse, "DelayPulse", false},
+        {3, eMessageType::delayPulse, "Simple", true},
+    };
+    int done = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        for (; done < c.phasesDone; ++done) Rules().CompleteOnBoardingPhase();
+        EventProcessor::TriggerEvent(GameMessageEvent(true, c.type, "NICE"));
+        panel.UpdateMessage(*Tutorial());
+        EXPECT_TRUE(animator.IsInState(c.state));
+        EXPECT_EQ(goal.IsActive(), c.throughGoal);
+        EXPECT_EQ(label.GetNode().IsActive(), !c.throughGoal);
+        EXPECT_EQ(label.GetText(), "NICE");
+        EXPECT_FALSE(Tutorial()->HasGameMessage()) << "the panel took it";
+        animator.Advance(0.3f);
+        panel.UpdateMessage(*Tutorial());
+        EXPECT_GT(animator.NormalizedTime(), 0.0f) << "with no new message nothing starts over";
+    }
 }
 
 }  // namespace

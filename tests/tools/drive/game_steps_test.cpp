@@ -127,22 +127,25 @@ TEST_F(GameStepsTest, ALostReplyIsGivenUpOnlyAfterTheClientsTimeout) {
     EXPECT_EQ(answers, 2) << "only the next reply is lost";
 }
 
-TEST_F(GameStepsTest, ClockMovesTheDeviceOnlyWhenTheServerMovesToo) {
+TEST_F(GameStepsTest, ClockMovesDeviceAndServerTogetherByTheSpanGiven) {
     Clock::Simulate(Clock::UtcNow());
-    for (const bool accepts : {true, false}) {
-        SCOPED_TRACE(accepts ? "a service that takes controls" : "one that refuses them");
-        ConnectService(accepts);
-        const DateTime before = Clock::UtcNow();
-        EXPECT_EQ(Play("clock +3600\n"), accepts ? 0 : 1) << output;
-        const TimeSpan moved = Clock::UtcNow() - before;
-        if (accepts) {
-            EXPECT_GE(moved, TimeSpan(1h));
-            EXPECT_LT(moved, TimeSpan(1h + 1s));
-        } else {
-            EXPECT_LT(moved, TimeSpan(1s)) << "the clocks of device and server stay together";
-            EXPECT_THAT(output, testing::HasSubstr("refused"));
-        }
-    }
+    ConnectService(true);
+    BackendClient& client = BackendClient::Instance();
+    // The server's own time, as its authentication reply gives it, in milliseconds since 1970.
+    const auto serverTime = [&client] {
+        std::string reply;
+        client.AuthenticateAnonymous([&reply](const std::string& zReply, const std::any&) { reply = zReply; },
+                                     [](auto&&...) {});
+        client.Update();
+        const size_t at = reply.find("\"serverTime\":");
+        return at == std::string::npos ? int64_t{-1} : std::stoll(reply.substr(at + 13));
+    };
+    const DateTime before = Clock::UtcNow();
+    const int64_t serverBefore = serverTime();
+    ASSERT_GT(serverBefore, 0);
+    ASSERT_EQ(Play("clock +3600\n"), 0) << output;
+    EXPECT_EQ(Clock::UtcNow() - before, TimeSpan(1h));
+    EXPECT_EQ(serverTime() - serverBefore, 3600 * 1000) << "the server is one hour on, not two";
     EXPECT_EQ(Play("clock 60\n"), 1) << "the time is written as +S";
 }
 

@@ -133,7 +133,8 @@ void SpinnerBlade(platform::Node& zBlade) {
 
 Card AlertCard(platform::Node& zCanvas, std::string zTitle, float zHeight) {
     platform::Node& card = Placed(zCanvas, "Card", {0.5f, 0.5f}, {POPUP_WIDTH, zHeight}, {0.0f, CARD_LIFT});
-    Panel(card);
+    // Solid, as the alerts' cards are: the screen under a popup must not read through its figures and bars.
+    Panel(card, platform::WithAlpha(PANEL, 1.0f));
     // A thin warm rule under the title ties the card to the accent without competing with the main button.
     platform::Node& rule = Placed(card, "Rule", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * MARGIN, 6.0f}, {0.0f, -210.0f});
     Fill(rule, Rgb(0xFF8A1F, 0.55f));

@@ -32,6 +32,7 @@
 #include "game/frontend/settings/settings_mode.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/garage/garage_wiring.h"
+#include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_screens.h"
 #include "game/race/race_modes.h"
@@ -186,6 +187,9 @@ void KorvaneGameManagerObject::InitManagers() {
     WireSettingsScreen();
     WireHomeScreen();
     WireEndlessScreens();
+    FastTravelLinks::Instance().selectEndlessStage = [](eStage zStage) {
+        EventProcessor::TriggerEvent(EndlessSelectStageEvent(zStage));
+    };
     m_stateManager = std::make_unique<KorvaneStateManager>();
     KorvaneStateManager::Game().Overlays().SetCommonTopBarStatePermanent(
         std::make_unique<CommonTopBarOverlayStatePermanent>());

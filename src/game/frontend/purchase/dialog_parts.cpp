@@ -3,6 +3,7 @@
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/services/ui_sprite.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Tessarine::theme {
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float PRICE_WIDTH = 420.0f;
 constexpr float PRICE_ICON = 100.0f;
 constexpr float CLOSE_ICON_INSET = 30.0f;
+constexpr float CLOSE_INSET = 28.0f;  // from the card's corner
+constexpr float TITLE_CLEARANCE = 12.0f;
 }  // namespace
 
 Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite) {
@@ -24,7 +27,12 @@ Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite) 
 }
 
 platform::ui::Button& CloseButton(const Card& zCard) {
-    platform::Node& node = Placed(zCard.node, "Dismiss", {1.0f, 1.0f}, {CLOSE_BUTTON, CLOSE_BUTTON}, {-28.0f, -28.0f});
+    platform::Node& node =
+        Placed(zCard.node, "Dismiss", {1.0f, 1.0f}, {CLOSE_BUTTON, CLOSE_BUTTON}, {-CLOSE_INSET, -CLOSE_INSET});
+    // The title stays centred and clear of the corner button; a long one shrinks to fit.
+    platform::ui::RectOf(zCard.title.GetNode())
+        .SetWidth(POPUP_WIDTH - 2.0f * (CLOSE_INSET + CLOSE_BUTTON + TITLE_CLEARANCE));
+    zCard.title.SetBestFit(true, TypeSize(eType::caption), TypeSize(eType::heading));
     Panel(node, NEUTRAL);
     auto& button = node.Add<platform::ui::Button>();
     button.SetTargetGraphic(node.Get<platform::ui::Image>());

@@ -130,11 +130,12 @@ StoreItemView& BuildPack(Node& zGrid, int zIndex) {
     auto& name = Label(Placed(tile, "Name", {0.5f, 1.0f}, {PACK_WIDTH - 24.0f, 90.0f}, {0.0f, -14.0f}), "",
                        eType::small, Anchor::middleCenter, TEXT_DIM);
     name.SetWrap(true);
-    Node& glow = Placed(tile, "Glow", {0.5f, 1.0f}, {220.0f, 200.0f}, {0.0f, -104.0f});
+    // Top to bottom, clear of each other: name, picture, quantity, price.
+    Node& glow = Placed(tile, "Glow", {0.5f, 1.0f}, {210.0f, 160.0f}, {0.0f, -100.0f});
     Panel(glow, PICTURE_GLOW);
     auto& icon = Picture(Stretched(glow, "Picture", 10.0f));
     auto& quantity =
-        Label(Placed(tile, "Quantity", {0.5f, 0.0f}, {PACK_WIDTH, 80.0f}, {0.0f, 136.0f}), "", eType::figure);
+        Label(Placed(tile, "Quantity", {0.5f, 0.0f}, {PACK_WIDTH, 76.0f}, {0.0f, 130.0f}), "", eType::figure);
     auto& price = PricePill(tile, {0.5f, 0.0f}, {PACK_WIDTH - 48.0f, 100.0f}, {0.0f, 24.0f});
     auto& view = tile.Add<StoreItemView>();
     view.Bind(&button);

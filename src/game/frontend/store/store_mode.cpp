@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,7 @@
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
+#include "platform/core/run_scope.h"
 #include "platform/sdk/store_service.h"
 #include "platform/ui/rect_transform.h"
 
@@ -496,11 +498,39 @@ void StoreMonitor::Update() {
 }
 
 namespace {
+// The purchase confirmation on screen and the answer it owes the store. A confirmation that closes without an answer
+// (the back key, or a restart that drops every alert) is a no: otherwise the purchase would wait for good and the
+// store would refuse every later one as busy.
+struct OpenConfirmation {
+    int alertID = -1;
+    std::function<void(bool)> answer;  // empty once given
+};
+
+OpenConfirmation& Confirmation() { return platform::RunScoped<OpenConfirmation>(); }
+
+bool IsAlertShown(int zAlertID) {
+    if (!StateManager::Instance) return false;
+    for (const AlertStatePtr& alert : StateManager::Common().Alerts().ActiveAlerts()) {
+        if (alert->UniqueID() == zAlertID) return alert->Phase() != eAlertPhase::DISMISSED;
+    }
+    return false;
+}
+
+void SettleClosedConfirmation() {
+    OpenConfirmation& open = Confirmation();
+    if (!open.answer || IsAlertShown(open.alertID)) return;
+    const std::function<void(bool)> answer = std::exchange(open.answer, {});
+    answer(false);
+}
+
 // The platform's store answers from its own per-frame processing.
 class StoreServicePump final : public MonitorBase {
 public:
     bool IsActive() override { return true; }
-    void Update() override { platform::StoreService::Instance().Update(); }
+    void Update() override {
+        SettleClosedConfirmation();
+        platform::StoreService::Instance().Update();
+    }
 };
 
 void OpenStoreStacked(eStoreCurrency zCurrency) {
@@ -521,12 +551,19 @@ void ConfirmOnDevice(const platform::StoreProduct& zProduct, const std::string& 
                      std::function<void(bool)> zAnswer) {
     const auto item = platform::ParseEnum<eStoreItem>(zProduct.id);
     const std::string name = item ? GameDataHelper::GetStoreItemDisplayNameForID(*item) : zProduct.id;
-    auto answer = std::make_shared<std::function<void(bool)>>(std::move(zAnswer));
-    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<DualChoiceAlertParams>(
+    // Each button gives the answer once; the pump gives a no for a confirmation closed without one.
+    const auto give = [](bool zYes) {
+        if (const std::function<void(bool)> answer = std::exchange(Confirmation().answer, {})) answer(zYes);
+    };
+    auto params = std::make_shared<DualChoiceAlertParams>(
         std::string(Localization::Alert_ConfirmPurchase_Title.Str),
         Localization::Format(Localization::Alert_ConfirmPurchase_Message_Format, name, zPriceText),
         std::string(Localization::Button_Cancel.Str), std::string(Localization::Button_Buy.Str),
-        [answer] { (*answer)(false); }, [answer] { (*answer)(true); })));
+        [give] { give(false); }, [give] { give(true); });
+    // The store asks one at a time, so an answer still owed here belongs to a confirmation that is gone.
+    if (const std::function<void(bool)> owed = std::exchange(Confirmation().answer, {})) owed(false);
+    Confirmation() = {params->AlertID, std::move(zAnswer)};
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::move(params)));
 }
 }  // namespace
 

@@ -62,6 +62,30 @@ void OpenGoldStore() {
 
 // The display score.
 
+void EndlessPlayModeParams::SyncBeforeStack() {
+    ModeParams::SyncBeforeStack();
+    const auto* state = dynamic_cast<const EndlessPlayModeState*>(StateManager::Common().Modes().CurrentState());
+    if (!state) return;
+    int bonus = state->BonusScore();
+    for (const ScoreBonusState& popUp : state->BonusStates()) bonus += popUp.GetScore();
+    m_keptScore = DisplayScore{
+        state->BaseScore(), bonus, state->LastTravel, state->LastSpeedBonus, state->LastDrift, state->LastNearMisses,
+        state->LastCleanRun};
+}
+
+EndlessPlayModeState::EndlessPlayModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {
+    const EndlessPlayModeParams* params = Params();
+    if (!params || !params->m_keptScore) return;
+    const EndlessPlayModeParams::DisplayScore& kept = *params->m_keptScore;
+    m_baseScore = kept.baseScore;
+    m_bonusScore = kept.bonusScore;
+    LastTravel = kept.lastTravel;
+    LastSpeedBonus = kept.lastSpeedBonus;
+    LastDrift = kept.lastDrift;
+    LastNearMisses = kept.lastNearMisses;
+    LastCleanRun = kept.lastCleanRun;
+}
+
 void EndlessPlayModeState::UpdateScore(const GameSessionStateBase& zSession, float zDeltaTime) {
     if (const int feet = zSession.TravelDistanceFeet(); feet > LastTravel) {
         m_baseScore += ScoreHelper::GetScore(eScoreType::TravelDistance, feet - LastTravel);
@@ -233,10 +257,11 @@ void EndlessGameInfoView::RefreshView(const EndlessSessionState& zSession, const
         score->RefreshView(zSession, zState.BaseScore(), zState.BonusScore(), zState.BonusStates(), zDeltaTime);
     }
     if (HealthPanel* hearts = m_healthPanel.Get()) {
-        hearts->RefreshView(zSession.VehicleHealth());
-        // While the offer stands, the currency bar has the top edge to itself.
+        // While the offer stands, the currency bar has the top edge to itself. Shown before the refresh: hearts that
+        // change while hidden could not play their alarm's end, and would throb on after a continue.
         hearts->SetNodeActive(!(zSession.GamePhase() == eGamePhase::continue_game &&
                                 zSession.ContinueTimer() > EndlessContinuePanelView::SKIP_SECONDS));
+        hearts->RefreshView(zSession.VehicleHealth());
     }
     if (CheckpointPanel* checkpoint = m_checkpointPanel.Get()) {
         checkpoint->RefreshView(zSession.ShowInfinite(), zSession.DistToCheckpointRound());

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/framework/alerts/standard_alerts.h"
@@ -27,6 +28,16 @@ namespace Tessarine::Game {
 
 struct EndlessPlayModeParams final : ModeParams {
     EndlessPlayModeParams() : ModeParams(eMode::EndlessPlay) {}
+    // A screen stacked over the race (the store, from the continue offer) rebuilds this screen's state on the way
+    // back: the display score goes with these parameters, so it does not count again from 0.
+    void SyncBeforeStack() override;
+
+    struct DisplayScore {
+        int baseScore = 0;
+        int bonusScore = 0;  // with the pop-ups still showing banked
+        int lastTravel = 0, lastSpeedBonus = 0, lastDrift = 0, lastNearMisses = 0, lastCleanRun = 0;
+    };
+    std::optional<DisplayScore> m_keptScore;
 };
 
 class IWritableEndlessPlayModeState {
@@ -46,7 +57,7 @@ protected:
 class EndlessPlayModeState final : public ModeState<eMode::EndlessPlay, EndlessPlayModeParams>,
                                    private IWritableEndlessPlayModeState {
 public:
-    explicit EndlessPlayModeState(ModeParamsPtr zParams) : ModeState(std::move(zParams)) {}
+    explicit EndlessPlayModeState(ModeParamsPtr zParams);
     IWritableEndlessPlayModeState& Writable() { return *this; }
 
     int BaseScore() const { return m_baseScore; }

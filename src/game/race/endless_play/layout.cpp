@@ -25,11 +25,15 @@ constexpr float SCORE_TOP = -200.0f;
 constexpr float RIGHT_COLUMN_TOP = -236.0f;  // below the pause button
 constexpr float CHECKPOINT_TOP = -500.0f;
 constexpr float READOUT_TOP = -706.0f;
-constexpr float SPLIT_TOP = -862.0f;  // the cards stand on the roadsides at the horizon, clear of the car
+constexpr float READOUT_WIDTH = 200.0f;
+constexpr const char* READOUT_UNIT = "m";  // the race counts its distances in metres
+constexpr float SPLIT_TOP = -862.0f;       // the cards stand on the roadsides at the horizon, clear of the car
 constexpr float SPLIT_CARD = 300.0f;
 constexpr float MESSAGE_Y = 0.0f;  // on the horizon, clear of the figures and of the car
 constexpr float OFFER_CARD_HEIGHT = 940.0f;
 constexpr float GAMEOVER_CARD_HEIGHT = 500.0f;
+constexpr float GAMEOVER_SCORE_HEIGHT = 200.0f;  // from the card's foot up to its title's rule
+constexpr float GAMEOVER_SCORE_BOTTOM = 50.0f;
 constexpr float GAMEOVER_SECONDS = 0.45f;
 constexpr platform::Color HUD_CHIP = Rgb(0x0B1122, 0.62f);
 constexpr platform::Color VEIL = Rgb(0x05070E, 0.55f);
@@ -48,13 +52,19 @@ Node& Hidden(Node& zNode) {
     return zNode;
 }
 
-// A distance readout under the checkpoint: a small caption over a figure.
+// A distance readout under the checkpoint: a small caption over a figure in metres. The checkpoint above counts
+// in feet, so the figure carries its unit beside it.
 platform::ui::Text& Readout(Node& zParent, const char* zName, const LocString& zCaption, float zX) {
-    Node& chip = Placed(zParent, zName, {1.0f, 1.0f}, {200.0f, 130.0f}, {zX, READOUT_TOP});
+    Node& chip = Placed(zParent, zName, {1.0f, 1.0f}, {READOUT_WIDTH, 130.0f}, {zX, READOUT_TOP});
     Panel(chip, HUD_CHIP);
-    Label(Placed(chip, "Caption", {0.5f, 1.0f}, {190.0f, 50.0f}, {0.0f, -10.0f}), Text(zCaption), eType::small,
-          Anchor::middleCenter, TEXT_DIM);
-    return Label(Placed(chip, "Figure", {0.5f, 0.0f}, {190.0f, 70.0f}, {0.0f, 10.0f}), "0", eType::caption);
+    Label(Placed(chip, "Caption", {0.5f, 1.0f}, {READOUT_WIDTH - 10.0f, 50.0f}, {0.0f, -10.0f}), Text(zCaption),
+          eType::small, Anchor::middleCenter, TEXT_DIM);
+    const float unitWidth = READOUT_WIDTH * 0.22f;
+    const float figureWidth = READOUT_WIDTH - unitWidth - 16.0f;
+    Label(Placed(chip, "Unit", {1.0f, 0.0f}, {unitWidth, 70.0f}, {-6.0f, 10.0f}), READOUT_UNIT, eType::small,
+          Anchor::lowerLeft, TEXT_DIM);
+    return Label(Placed(chip, "Figure", {0.0f, 0.0f}, {figureWidth, 70.0f}, {6.0f, 10.0f}), "0", eType::caption,
+                 Anchor::lowerRight);
 }
 
 struct Side {
@@ -236,7 +246,10 @@ EndlessGameOverPanelView& GameOverPanel(Node& zParent, platform::ui::Button*& oS
     group.SetAlpha(0.0f);
     Fill(Stretched(shown, "Veil"), VEIL);
     Card card = AlertCard(shown, Text(L::Score_Game_Title), GAMEOVER_CARD_HEIGHT);
-    view.m_scoreLabel = &Label(Stretched(card.body, "Score"), "0", eType::title, Anchor::middleCenter, ACCENT);
+    // The card has no buttons: the figure takes the whole space under the title's rule.
+    Node& score = Placed(card.node, "Score", {0.5f, 0.0f}, {POPUP_WIDTH - 2 * MARGIN, GAMEOVER_SCORE_HEIGHT},
+                         {0.0f, GAMEOVER_SCORE_BOTTOM});
+    view.m_scoreLabel = &Label(score, "0", eType::title, Anchor::middleCenter, ACCENT);
 
     auto& timeline =
         holder.AddChild("GameOverTimeline").Add<UIAnimationController>(eAnimationType::None, GAMEOVER_SECONDS);

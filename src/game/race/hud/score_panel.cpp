@@ -133,6 +133,7 @@ constexpr float ROW_WIDTH = 640.0f;
 constexpr float POP_SECONDS = ScoreBonusState::INTRO_DURATION_MS;  // seconds
 constexpr float FADE_SECONDS = ScoreBonusState::OUTRO_DURATION_MS;
 constexpr float SLIDE = 80.0f;  // canvas units the row slides in from the right
+constexpr platform::Color CAPTION_SHADOW = Rgb(0x000000, 0.75f);
 
 std::shared_ptr<const AnimatorController> BonusRowAnimation() {
     static const auto s_controller = [] {
@@ -170,8 +171,8 @@ ScoreBonusView& BonusRow(Node& zContainer) {
                               Anchor::middleRight, TEXT);
     view.m_valueLabel = &Label(Placed(slide, "Value", {1.0f, 0.5f}, {ROW_WIDTH * 0.42f, 80.0f}), "", eType::caption,
                                Anchor::middleLeft, ACCENT);
-    view.m_nameLabel.Get()->SetEffect(platform::ui::eTextEffect::shadow, Rgb(0x000000, 0.7f), {3.0f, -4.0f});
-    view.m_valueLabel.Get()->SetEffect(platform::ui::eTextEffect::shadow, Rgb(0x000000, 0.7f), {3.0f, -4.0f});
+    view.m_nameLabel.Get()->SetEffect(platform::ui::eTextEffect::shadow, CAPTION_SHADOW, {3.0f, -4.0f});
+    view.m_valueLabel.Get()->SetEffect(platform::ui::eTextEffect::shadow, CAPTION_SHADOW, {3.0f, -4.0f});
     auto& animator = row.Add<Animator>();
     animator.SetController(BonusRowAnimation());
     view.m_animator = &animator;
@@ -182,8 +183,11 @@ ScoreBonusView& BonusRow(Node& zContainer) {
 ScoreBonusPanel& BuildScoreBonusPanel(Node& zParent) {
     Node& root = Placed(zParent, "Score", {0.5f, 1.0f}, {PANEL_WIDTH, SCORE_HEIGHT});
     auto& panel = root.Add<ScoreBonusPanel>();
-    Label(Placed(root, "Caption", {0.5f, 1.0f}, {PANEL_WIDTH, 56.0f}), std::string(Localization::Score_Game_Title.Str),
-          eType::small, Anchor::middleCenter, TEXT_DIM);
+    // Bright and shadowed like the figure below it: the sky and the scenery race past behind both.
+    platform::ui::Text& caption =
+        Label(Placed(root, "Caption", {0.5f, 1.0f}, {PANEL_WIDTH, 56.0f}),
+              std::string(Localization::Score_Game_Title.Str), eType::small, Anchor::middleCenter, TEXT);
+    caption.SetEffect(platform::ui::eTextEffect::shadow, CAPTION_SHADOW, {3.0f, -4.0f});
     panel.m_scoreLabel = &Label(Placed(root, "Figure", {0.5f, 0.0f}, {PANEL_WIDTH, 110.0f}), "0", eType::title);
     Node& rows = Placed(root, "Bonuses", {0.5f, 0.0f}, {ROW_WIDTH, 10.0f}, {0.0f, -12.0f});
     panel.m_viewsContainer = &rows;

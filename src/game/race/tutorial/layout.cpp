@@ -25,6 +25,7 @@ constexpr float PAD_SIZE_X = 760.0f, PAD_SIZE_Y = 380.0f;
 constexpr float FINGER = 120.0f;          // the fingertip's width
 constexpr float RING = 240.0f;            // the ring that shows a held finger
 constexpr float SLIDE = 230.0f;           // how far the fingertip slides to steer
+constexpr float HARD_SLIDE = 290.0f;      // and to drift, with the ring still on the card
 constexpr float INSTRUCTION_TIME = 1.0f;  // seconds, each card's gesture
 constexpr float MESSAGE_LIFT = 330.0f;    // above the middle
 constexpr float MESSAGE_TIME = 1.4f;      // seconds, within the wait before the next phase
@@ -35,7 +36,7 @@ constexpr platform::Color RING_COLOUR = platform::Rgb(0xFFB347);
 constexpr platform::Color LANE_COLOUR = platform::Rgb(0xFFFFFF, 0.18f);
 constexpr int LANE_DASHES = 4;
 constexpr float LANE_WIDTH = 14.0f;
-constexpr platform::Color PAD_COLOUR = platform::Rgb(0x2B3552, 0.85f);
+constexpr platform::Color PAD_COLOUR = platform::Rgb(0x2B3552);  // solid, so the gesture reads clearly over the car
 constexpr platform::Color GOAL_DONE = platform::Rgb(0x47F91E);
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
@@ -99,10 +100,17 @@ std::shared_ptr<const platform::anim::Clip> GestureClip(eGesture zGesture) {
             // Held, thrown hard to one side and kept there, then back.
             clip.Scale(finger, Hold(1.0f));
             clip.Curve(finger, eProperty::alpha, Hold(1.0f));
-            clip.Curve(
-                finger, eProperty::positionX,
-                Keys({{0.0f, -SLIDE * 0.3f}, {0.2f, SLIDE * 1.35f}, {0.75f, SLIDE * 1.35f}, {1.0f, -SLIDE * 0.3f}}));
-            clip.Scale(ring, Keys({{0.0f, 0.8f}, {0.2f, 1.15f}, {0.75f, 1.15f}, {1.0f, 0.8f}}));
+            // The twin keys at each end of the hold keep the smoothing from swinging the finger off the card.
+            clip.Curve(finger, eProperty::positionX,
+                       Keys({{0.0f, -SLIDE * 0.3f},
+                             {0.2f, HARD_SLIDE},
+                             {0.24f, HARD_SLIDE},
+                             {0.71f, HARD_SLIDE},
+                             {0.75f, HARD_SLIDE},
+                             {1.0f, -SLIDE * 0.3f}}));
+            clip.Scale(
+                ring,
+                Keys({{0.0f, 0.8f}, {0.2f, 1.15f}, {0.24f, 1.15f}, {0.71f, 1.15f}, {0.75f, 1.15f}, {1.0f, 0.8f}}));
             clip.Curve(ring, eProperty::alpha, Hold(0.8f));
             break;
         case eGesture::release:
