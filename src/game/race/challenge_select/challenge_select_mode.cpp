@@ -63,6 +63,10 @@ ChallengeSelectModeState::ChallengeSelectModeState(ModeParamsPtr zParams) : Mode
 void ChallengeSelectModeController::OnBack() { EventProcessor::TriggerEvent(SessionEndEvent(eSession::Challenge)); }
 
 void ChallengeSelectModeEventProcessor::HandleEvent(SelectChallengeEvent& zEvent) {
+    // A tap on the list while the screen is being left (back to Home) picks nothing: the challenge would be set on
+    // a session that is ending, and the screen it asks for could not start.
+    const NavigationState& navigation = StateManager::Common().Transitions();
+    if (navigation.IsTransitioning() && navigation.WantedModeID() != eMode::NONE) return;
     const auto challenge = GameData::Instance().Challenges.GetChallenge(zEvent.SelectChallengeUID);
     if (!challenge) return;
     if (challenge->StageID() == eStage::Classic || HasPlayedStage(challenge->StageID())) {
