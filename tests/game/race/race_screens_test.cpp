@@ -50,6 +50,7 @@ TEST_F(RaceScreensTest, TheListFollowsTheChallengeOrderAndGreysStagesNotDriven) 
 }
 
 TEST_F(RaceScreensTest, ALockedChallengeOnlySaysHowToOpenItAndAnOpenOneIsChosen) {
+    Settle();  // the list takes taps once the screens have stopped changing
     PlayedStages({static_cast<int>(eStage::City)});
     EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Challenge));
     const auto locked = ChallengeOf(eStage::Casino, eChallengeType::Survival);
@@ -70,8 +71,8 @@ TEST_F(RaceScreensTest, AChallengeTappedWhileTheListIsBeingLeftIsNotChosen) {
     EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Challenge));
     const auto open = ChallengeOf(eStage::City, eChallengeType::Collection);
     ASSERT_TRUE(open);
-    // One screen is being left for another, as when the player presses back on the list, and a tap on the list
-    // still arrives.
+    // One screen is being left for another, as when the player presses back on the list or it is still coming in,
+    // and a tap on the list arrives.
     Settle();
     Go(eMode::Garage);
     EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<Tessarine::test::TestParams>(eMode::Home, 0)));
