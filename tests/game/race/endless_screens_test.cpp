@@ -323,6 +323,19 @@ TEST_F(RewardsRevealTest, SkippingCompletesEveryTileAtOnceAndTheCrateStaysWithAn
     EXPECT_FALSE(rewards.m_rewardTitle->IsActive());
 }
 
+TEST_F(RewardsRevealTest, TheCrateTileStartsEachRaceAfreshWhateverTheLastOneRevealedOnIt) {
+    rewards.BeforeFirstRefresh(*Endless(), 0);
+    Reveal(true, true);
+    ASSERT_TRUE(Crate().m_container->IsActive()) << "the revealed crate rests on screen";
+    rewards.AfterLastRefresh();
+
+    Endless()->Writable().m_rewards = {RewardItemState(0, eRewards::cash, 100)};  // no shard this time
+    rewards.BeforeFirstRefresh(*Endless(), 0);
+    EXPECT_FALSE(Crate().m_container->IsActive());
+    EXPECT_FALSE(Crate().Played());
+    EXPECT_EQ(rewards.RewardViews().size(), 1u);
+}
+
 TEST_F(RewardsRevealTest, UntilTheReplyTheWaitRunsAndOfflineShowsTheNoticeInsteadOfTiles) {
     Endless()->Writable().m_areRewardsReceived = false;
     rewards.BeforeFirstRefresh(*Endless(), 0);

@@ -96,7 +96,8 @@ TEST_F(RaceScreensTest, SkipSkipsTheCountUpThenTheTilesThenNothing) {
     }
     // A count-up already complete leaves the first press to the tiles.
     ClassicResultsModeState done(std::make_shared<ClassicResultsModeParams>());
-    done.SetProgress(1.0f, true, 0.0f, false);
+    done.SetScoreAnimationProgress(1.0f);
+    done.SetScoreAnimationComplete(true);
     SkipResultsAnimation(done, done);
     EXPECT_FALSE(done.Skipped());
     EXPECT_TRUE(done.RewardSkipped());

@@ -2,6 +2,7 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/currency_view.h"
+#include "game/race/race_screen_kit.h"
 #include "game/race/rewards/reward_items.h"
 #include "game/services/localization.h"
 #include "platform/ui/canvas.h"
@@ -80,7 +81,9 @@ Node& Glow(Node& zParent) {
 }
 }  // namespace
 
-void BuildRewardTile(Node& zNode) {
+namespace {
+// The tile on a dark card with a warm figure, or the retro one: a flat ink card in a pink rim, a yellow figure.
+void BuildTile(Node& zNode, bool zRetro) {
     platform::ui::RectOf(zNode).SetSize({TILE_WIDTH, TILE_HEIGHT});
     auto& element = zNode.Add<platform::ui::LayoutElement>();
     element.preferredWidth = TILE_WIDTH;
@@ -89,12 +92,19 @@ void BuildRewardTile(Node& zNode) {
     Node& container = Stretched(zNode, "Container");
     Glow(container);
     Node& card = Stretched(zNode, "Card");
-    Panel(card, TILE);
-    auto& icon = Placed(card, "Icon", {0.5f, 1.0f}, {TILE_ICON, TILE_ICON}, {0.0f, -24.0f}).Add<Atlas::UISprite>();
+    Node* face = &card;
+    if (zRetro) {
+        Fill(card, Game::retro::PINK);
+        face = &Stretched(card, "Inside", Game::retro::RIM / 2);
+        Fill(*face, Game::retro::INK);
+    } else {
+        Panel(card, TILE);
+    }
+    auto& icon = Placed(*face, "Icon", {0.5f, 1.0f}, {TILE_ICON, TILE_ICON}, {0.0f, -24.0f}).Add<Atlas::UISprite>();
     icon.SetPreserveAspect(true);
     auto& quantity =
-        Label(Placed(card, "Quantity", {0.5f, 0.0f}, {TILE_WIDTH - 16.0f, 80.0f}, {0.0f, 12.0f}), "", eType::caption);
-    quantity.SetColor(ACCENT);
+        Label(Placed(*face, "Quantity", {0.5f, 0.0f}, {TILE_WIDTH - 16.0f, 80.0f}, {0.0f, 12.0f}), "", eType::caption);
+    quantity.SetColor(zRetro ? Game::retro::YELLOW : ACCENT);
     card.SetActive(false);
 
     auto& animator = zNode.Add<platform::anim::Animator>();
@@ -106,6 +116,10 @@ void BuildRewardTile(Node& zNode) {
     view.m_rewardQuantityLabel = &quantity;
     view.m_introAnimation = &animator;
 }
+}  // namespace
+
+void BuildRewardTile(Node& zNode) { BuildTile(zNode, false); }
+void BuildRetroRewardTile(Node& zNode) { BuildTile(zNode, true); }
 
 CrateResultRewardItemView& BuildCrateRewardTile(Node& zNode, float zWidth, float zHeight) {
     Panel(zNode, TILE);

@@ -12,6 +12,7 @@
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/race/game_sessions.h"
+#include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {
@@ -78,9 +79,7 @@ bool IsWholeCrate(eRewards zReward) {
            zReward == eRewards::crate3 || zReward == eRewards::crate4;
 }
 
-void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
-    if (platform::Node* node = zNode.Get()) node->SetActive(zShown);
-}
+using Game::SetShown;
 
 float StartFill(const Game::GameSessionStateBase& zSession) {
     return std::max(0.0f, static_cast<float>(zSession.StartCrateShards()) / SHARDS_PER_CRATE);
@@ -203,7 +202,7 @@ void CrateResultRewardItemView::Rest() {
     if (platform::ui::Text* label = m_rewardQuantityLabel.Get()) label->SetText("");
 }
 
-// The Endless panel
+// The panel
 
 void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession, int) {
     SetShown(m_offlineContainer, false);
@@ -215,8 +214,12 @@ void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession,
     SetShown(m_rewardTitle, false);
     if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) {
         crate->SetNodeActive(!IsOffline());
-        // The crate to come shows from the start, also for a race that earns no shard.
-        crate->SetFillIcon(Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType()), StartFill(zSession));
+        // The tile outlives the screen: what the last race revealed on it goes before this one starts, and the
+        // crate to come shows from the start, also for a race that earns no shard.
+        Game::RewardItemState fresh;
+        fresh.Icon = Game::GameDataHelper::GetCrateSprite(zSession.NextCrateType());
+        crate->BeforeFirstRefresh(fresh);
+        crate->SetFillIcon(fresh.Icon, StartFill(zSession));
     }
     m_areRewardsGenerated = false;
     m_rewardViews.clear();
@@ -239,6 +242,7 @@ void RewardsView::RefreshView(const Game::GameSessionStateBase& zSession, bool z
         if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) crate->SetNodeActive(false);
         return;
     }
+    SetShown(m_offlineContainer, false);
     bool finished = false;
     if (zRewardSkipped) {
         if (!m_areRewardsGenerated) {
@@ -282,10 +286,11 @@ void RewardsView::GenerateRewards(const Game::GameSessionStateBase& zSession) {
     const auto& rewards = zSession.Rewards();
     for (size_t i = 0; i < rewards.size(); ++i) {
         const Game::RewardItemState& reward = rewards[i];
-        if (IsWholeCrate(reward.Type)) {
+        if (!ShowsReward(reward)) continue;
+        if (m_crateRewardItemView && IsWholeCrate(reward.Type)) {
             crateRecord = &reward;
             fill = 1.0f;
-        } else if (reward.Type == eRewards::crateShard) {
+        } else if (m_crateRewardItemView && reward.Type == eRewards::crateShard) {
             crateRecord = &reward;
             fill = StartFill(zSession);
         } else {
@@ -321,6 +326,7 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
     bool finished = true;
     CrateResultRewardItemView* crate = m_crateRewardItemView.Get();
     for (const Game::RewardItemState& reward : zSession.Rewards()) {
+        if (!ShowsReward(reward)) continue;
         RewardItemView* tile = FindView(reward.Type);
         if (!tile) {
             ConsoleOut::LogError("Couldn't find reward item for reward {} generated? {}", reward.Type,
@@ -329,11 +335,11 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
             continue;
         }
         const bool shows = tile->IsUpdating() || tile->IntroComplete();
-        if (reward.Type == eRewards::crateShard && crate) {
+        if (reward.Type == eRewards::crateShard && crate && tile == crate) {
             const float from = static_cast<float>(reward.BaseValue) / SHARDS_PER_CRATE;
             const float to = static_cast<float>(reward.BaseValue + reward.Quantity) / SHARDS_PER_CRATE;
             crate->SetFillProgress(shows ? from + (to - from) * tile->GetProgress() : from);
-        } else if (IsWholeCrate(reward.Type) && crate) {
+        } else if (IsWholeCrate(reward.Type) && crate && tile == crate) {
             if (shows) crate->SetFillProgress(1.0f);
         } else if (reward.Type == eRewards::cash && shows) {
             EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
@@ -345,6 +351,10 @@ bool RewardsView::UpdateRewardsDisplays(const Game::GameSessionStateBase& zSessi
         finished = finished && done;
     }
     return finished;
+}
+
+bool ChallengeRewardsView::ShowsReward(const Game::RewardItemState& zReward) const {
+    return zReward.Type != eRewards::gold;
 }
 
 // Claim-reward popup

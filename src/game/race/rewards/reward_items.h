@@ -87,8 +87,9 @@ private:
     void Rest();
 };
 
-// The Endless results screen's rewards: a wait for the reply, then the tiles one by one, the crate tile last.
-class RewardsView final : public platform::Component {
+// The rewards of a results screen: a wait for the reply, then the tiles one by one. On the Endless screen the crates
+// and shards go to its crate tile, revealed last; without one (Classic) they are tiles like the others.
+class RewardsView : public platform::Component {
 public:
     void BeforeFirstRefresh(const Game::GameSessionStateBase& zSession, int zSortOrder);
     void RefreshView(const Game::GameSessionStateBase& zSession, bool zScoreIntroComplete, bool zRewardSkipped,
@@ -103,7 +104,11 @@ public:
     platform::Template m_rewardItemTemplate;
     platform::Ref<platform::Node> m_container;
     platform::Ref<platform::Node> m_rewardTitle;
-    platform::Ref<CrateResultRewardItemView> m_crateRewardItemView;  // a fixed tile of the screen
+    platform::Ref<CrateResultRewardItemView> m_crateRewardItemView;  // a fixed tile of the Endless screen
+
+protected:
+    // Whether a reward of the session is shown at all.
+    virtual bool ShowsReward(const Game::RewardItemState&) const { return true; }
 
 private:
     void GenerateRewards(const Game::GameSessionStateBase& zSession);
@@ -115,8 +120,19 @@ private:
     bool m_areRewardsGenerated = false;
 };
 
+// Classic's rewards: every reward a plain tile.
+using ClassicRewardsView = RewardsView;
+
+// A challenge's gold is claimed through its popup, never shown as a tile.
+class ChallengeRewardsView final : public RewardsView {
+protected:
+    bool ShowsReward(const Game::RewardItemState& zReward) const override;
+};
+
 // The tiles' shared look, for every results screen: a template of one tile and the states of its animator.
 void BuildRewardTile(platform::Node& zNode);
+// The same tile in the Classic screens' flat retro colours.
+void BuildRetroRewardTile(platform::Node& zNode);
 // The crate tile, a fixed part of a results screen, on zNode of that size.
 CrateResultRewardItemView& BuildCrateRewardTile(platform::Node& zNode, float zWidth, float zHeight);
 std::shared_ptr<const platform::anim::AnimatorController> RevealAnimator(const std::string& zCard,

@@ -3,8 +3,8 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/frontend/frontend_kit.h"
-#include "game/race/endless_results/results_mode.h"
-#include "game/services/localization.h"
+#include "game/race/race_screen_kit.h"
+#include "game/race/results/results_screen.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine {
@@ -18,45 +18,57 @@ using Anchor = platform::ui::eTextAnchor;
 using platform::anim::ClipBuilder;
 using platform::anim::Curve;
 using platform::anim::eProperty;
+namespace retro = Game::retro;
 
-// Canvas units and seconds, from the top for the result panel and from the bottom for the rest.
+// Canvas units and seconds, from the top for the banner and the panels, from the bottom for the buttons.
 constexpr float CONTENT_WIDTH = 1040.0f;
 constexpr float BANNER_TOP = 228.0f;
 constexpr float BANNER_HEIGHT = 130.0f;
 constexpr float SLIDE_SECONDS = 0.45f;
 constexpr float SLIDE_FROM = -1400.0f;  // off the left edge
 constexpr float PANEL_TOP = 380.0f;
-constexpr float ROW_HEIGHT = 68.0f;
-constexpr float ROW_GAP = 6.0f;
-constexpr int MOST_ROWS = 9;  // every Endless score field with a boost used
-constexpr float ROWS_HEIGHT = MOST_ROWS * (ROW_HEIGHT + ROW_GAP);
+constexpr float ROW_HEIGHT = 56.0f;
+constexpr float ROW_GAP = 5.0f;
 constexpr float TOTAL_HEIGHT = 150.0f;
 constexpr float BADGE_HEIGHT = 70.0f;
-constexpr float PANEL_HEIGHT = ROWS_HEIGHT + TOTAL_HEIGHT + 3 * SPACING;
-constexpr float REWARDS_BOTTOM = 290.0f;
-constexpr float REWARDS_HEIGHT = 420.0f;
+constexpr float MEDAL_SIZE = 120.0f;
+constexpr float REWARDS_HEIGHT = 400.0f;
+constexpr float TILES_HEIGHT = 270.0f;
 constexpr float CRATE_TILE_WIDTH = 270.0f;
+constexpr float TILE_GAP = 24.0f;  // three tiles fit beside the crate
 constexpr float BUTTON_BOTTOM = 70.0f;
 constexpr float BLINK_SECONDS = 0.8f;
 constexpr float SPINNER = 90.0f;
 constexpr platform::Color ROW_STRIPE = Rgb(0xFFFFFF, 0.06f);
 constexpr platform::Color ROW_GLOW = Rgb(0xFF8A1F, 0.35f);
+constexpr platform::Color RETRO_GLOW = Rgb(0x26E7F2, 0.35f);
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
+// A card of the screen: a dark glass panel, or on the retro screen a flat ink card with a pink rim.
+void CardBack(Node& zNode, bool zRetro) {
+    if (!zRetro) {
+        Panel(zNode);
+        return;
+    }
+    Fill(zNode, retro::PINK);
+    Fill(Stretched(zNode, "Inside", retro::RIM), retro::INK);
+}
+
 // A score row: its line (name and points) appears as the tally reaches it, with a glow while it counts.
+template <bool Retro>
 void BuildScoreRow(Node& zNode) {
     platform::ui::RectOf(zNode).SetSize({CONTENT_WIDTH - 2 * SPACING, ROW_HEIGHT});
     auto& element = zNode.Add<platform::ui::LayoutElement>();
     element.preferredHeight = ROW_HEIGHT;
     Node& container = Stretched(zNode, "Container");
     Node& glow = Stretched(container, "Glow", -6.0f);
-    Panel(glow, ROW_GLOW);
+    Panel(glow, Retro ? RETRO_GLOW : ROW_GLOW);
     glow.Add<platform::ui::CanvasGroup>().SetAlpha(0.0f);
     Node& line = Stretched(zNode, "Card");
     Panel(line, ROW_STRIPE);
     auto& name = Label(Placed(line, "Name", {0.0f, 0.5f}, {600.0f, ROW_HEIGHT}, {SPACING, 0.0f}), "", eType::small,
-                       Anchor::middleLeft, TEXT_DIM);
+                       Anchor::middleLeft, Retro ? retro::CYAN : TEXT_DIM);
     auto& value = Label(Placed(line, "Value", {1.0f, 0.5f}, {340.0f, ROW_HEIGHT}, {-SPACING, 0.0f}), "", eType::body,
                         Anchor::middleRight);
     line.SetActive(false);
@@ -82,22 +94,28 @@ std::shared_ptr<const platform::anim::AnimatorController> BlinkAnimator() {
     return controller;
 }
 
-ButtonParts BottomButton(Node& zPanel, const char* zName, const LocString& zCaption, eButton zStyle) {
+platform::ui::Button& BottomButton(Node& zPanel, const char* zName, const std::string& zCaption, eButton zStyle) {
     Node& node = Placed(zPanel, zName, {0.5f, 0.0f}, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, BUTTON_BOTTOM});
-    return Button(node, Text(zCaption), zStyle);
+    return Button(node, zCaption, zStyle).button;
 }
 }  // namespace
 
-EndlessResultsMode& BuildEndlessResultsScreen() {
-    Frame frame = ModeFrame("EndlessResultsScreen");
+ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
+    const bool retroLook = zLook.retro;
+    const platform::Color figure = retroLook ? retro::YELLOW : ACCENT;
+    Frame frame = ModeFrame(zLook.name);
     Node& panel = frame.panel;
     Fill(Stretched(panel, "Veil"), Rgb(0x05070E, 0.45f));
 
     // The banner slides in from the left; the result panel follows once it has landed.
     Node& banner = Placed(panel, "Banner", {0.5f, 1.0f}, {CONTENT_WIDTH, BANNER_HEIGHT}, {0.0f, -BANNER_TOP});
-    Panel(banner, ACCENT);
-    Label(Stretched(banner, "Title"), Text(L::Screen_Results_Endless), eType::title, Anchor::middleCenter,
-          TEXT_ON_ACCENT);
+    if (retroLook) {
+        Fill(banner, retro::PINK);
+    } else {
+        Panel(banner, ACCENT);
+    }
+    Label(Stretched(banner, "Title"), Text(*zLook.title), eType::title, Anchor::middleCenter,
+          retroLook ? retro::INK : TEXT_ON_ACCENT);
     Node& slideHolder = panel.AddChild("Slide");
     auto& slideTimeline = slideHolder.Add<UIAnimationController>(eAnimationType::None, SLIDE_SECONDS);
     auto& slide = slideHolder.AddChild("BannerSlide").Add<UIAnimationEventTransformSlide>();
@@ -106,48 +124,68 @@ EndlessResultsMode& BuildEndlessResultsScreen() {
     slide.toPos = {0.0f, -BANNER_TOP};
     slideTimeline.AddEvent(slide, 0.0f, SLIDE_SECONDS);
 
-    Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, PANEL_HEIGHT}, {0.0f, -PANEL_TOP});
-    Panel(result);
-    Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, ROWS_HEIGHT}, {0.0f, -SPACING});
+    // The result panel: the rows, then the total with the new-best badge on its top edge.
+    const float rowsHeight = static_cast<float>(zLook.mostRows) * (ROW_HEIGHT + ROW_GAP);
+    const float panelHeight = rowsHeight + TOTAL_HEIGHT + 3 * SPACING;
+    Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, panelHeight}, {0.0f, -PANEL_TOP});
+    CardBack(result, retroLook);
+    Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, rowsHeight}, {0.0f, -SPACING});
     auto& column = rows.Add<platform::ui::VerticalLayoutGroup>();
     column.spacing = ROW_GAP;
     column.controlChildWidth = true;
     column.childForceExpandWidth = true;
     Node& totalRow =
         Placed(result, "Total", {0.5f, 0.0f}, {CONTENT_WIDTH - 2 * SPACING, TOTAL_HEIGHT}, {0.0f, SPACING});
-    Panel(totalRow, NEUTRAL);
-    Label(Placed(totalRow, "Caption", {0.0f, 0.5f}, {460.0f, TOTAL_HEIGHT}, {SPACING, 0.0f}),
-          Text(L::Score_Results_TotalScore), eType::caption, Anchor::middleLeft, TEXT_DIM);
+    Panel(totalRow, retroLook ? Rgb(0x2A1659) : NEUTRAL);
+    auto& medal =
+        Placed(totalRow, "Medal", {0.0f, 0.5f}, {MEDAL_SIZE, MEDAL_SIZE}, {SPACING / 2, 0.0f}).Add<Atlas::UISprite>();
+    medal.SetPreserveAspect(true);
+    medal.SetNodeActive(false);
+    const float captionLeft = zLook.medal ? MEDAL_SIZE + SPACING : SPACING;
+    Label(Placed(totalRow, "Caption", {0.0f, 0.5f}, {460.0f, TOTAL_HEIGHT}, {captionLeft, 0.0f}),
+          Text(L::Score_Results_TotalScore), eType::caption, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);
     auto& total = Label(Placed(totalRow, "Figure", {1.0f, 0.5f}, {480.0f, TOTAL_HEIGHT}, {-SPACING, 0.0f}), "0",
-                        eType::title, Anchor::middleRight, ACCENT);
+                        eType::title, Anchor::middleRight, figure);
     // The new-best badge straddles the total's top edge, clear of the last row.
-    Node& best = Placed(totalRow, "NewHighscore", {0.0f, 1.0f}, {460.0f, BADGE_HEIGHT}, {SPACING, BADGE_HEIGHT / 2.0f});
-    Panel(best, ACCENT);
+    Node& best = Placed(totalRow, "NewHighscore", {1.0f, 1.0f}, {460.0f, BADGE_HEIGHT}, {-SPACING, BADGE_HEIGHT / 2});
+    if (retroLook) {
+        Fill(best, retro::YELLOW);
+    } else {
+        Panel(best, ACCENT);
+    }
     best.Add<platform::ui::CanvasGroup>();
     Label(Stretched(best, "Label"), Text(L::Score_Results_NewHighScore), eType::small, Anchor::middleCenter,
-          TEXT_ON_ACCENT);
+          retroLook ? retro::INK : TEXT_ON_ACCENT);
     auto& blink = best.Add<platform::anim::Animator>();
     blink.SetController(BlinkAnimator());
-    auto& scores = result.Add<ScoresView>();
-    scores.m_scoreViewTemplate = &BuildScoreRow;
+    ScoresView& scores = zLook.addScores(result);
+    scores.m_scoreViewTemplate = retroLook ? &BuildScoreRow<true> : &BuildScoreRow<false>;
     scores.m_scoreContainer = &rows;
     scores.m_totalScore = &total;
     scores.m_highscoreObject = &best;
     scores.m_highscoreAnimation = &blink;
+    if (zLook.medal) scores.m_medalIcon = &medal;
 
-    // Rewards: a wait for the reply, then the tiles from the left and the crate on the right.
-    Node& rewardsNode = Placed(panel, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, REWARDS_BOTTOM});
-    Panel(rewardsNode);
+    // Rewards under the result panel, and shown with it: a wait for the reply, then the tiles from the left, the
+    // Endless crate on the right.
+    Node& rewardsNode =
+        Placed(result, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -(SPACING + REWARDS_HEIGHT)});
+    CardBack(rewardsNode, retroLook);
     Node& title = Placed(rewardsNode, "Title", {0.0f, 1.0f}, {500.0f, 70.0f}, {SPACING, -16.0f});
-    Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, TEXT_DIM);
-    const float tilesWidth = CONTENT_WIDTH - CRATE_TILE_WIDTH - 3 * SPACING;
-    Node& tiles = Placed(rewardsNode, "Tiles", {0.0f, 0.0f}, {tilesWidth, 270.0f}, {SPACING, 40.0f});
+    Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);
+    const float tilesWidth =
+        zLook.crateTile ? CONTENT_WIDTH - CRATE_TILE_WIDTH - 3 * SPACING : CONTENT_WIDTH - 2 * SPACING;
+    Node& tiles = Placed(rewardsNode, "Tiles", {0.0f, 0.0f}, {tilesWidth, TILES_HEIGHT}, {SPACING, 40.0f});
     auto& tileRow = tiles.Add<platform::ui::HorizontalLayoutGroup>();
-    tileRow.spacing = SPACING;
-    tileRow.childAlignment = platform::ui::eChildAlignment::middleLeft;
-    Node& crateNode =
-        Placed(rewardsNode, "Crate", {1.0f, 0.0f}, {CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f}, {-SPACING, 30.0f});
-    auto& crate = BuildCrateRewardTile(crateNode, CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f);
+    tileRow.spacing = TILE_GAP;
+    tileRow.childAlignment =
+        zLook.crateTile ? platform::ui::eChildAlignment::middleLeft : platform::ui::eChildAlignment::middleCenter;
+    CrateResultRewardItemView* crate = nullptr;
+    if (zLook.crateTile) {
+        Node& crateNode =
+            Placed(rewardsNode, "Crate", {1.0f, 0.0f}, {CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f}, {-SPACING, 30.0f});
+        crate = &BuildCrateRewardTile(crateNode, CRATE_TILE_WIDTH, REWARDS_HEIGHT - 60.0f);
+    }
 
     Node& waiting = Placed(rewardsNode, "Waiting", {0.0f, 0.5f}, {tilesWidth, 200.0f}, {SPACING, 0.0f});
     Node& spinner = Placed(waiting, "Spinner", {0.0f, 0.5f}, {SPINNER, SPINNER}, {SPACING, 0.0f});
@@ -158,33 +196,33 @@ EndlessResultsMode& BuildEndlessResultsScreen() {
     auto& waitingAnimator = waiting.Add<platform::anim::Animator>();
     waitingAnimator.SetController(WaitingAnimator("Spinner"));
     Node& offline = Placed(rewardsNode, "Offline", {0.5f, 0.5f}, {CONTENT_WIDTH - 2 * SPACING, 300.0f});
-    auto& offlineText = Label(Stretched(offline, "Label"), Text(L::Screen_Results_Offline_Message), eType::body);
-    offlineText.SetWrap(true);
+    Label(Stretched(offline, "Label"), Text(L::Screen_Results_Offline_Message), eType::body).SetWrap(true);
 
-    auto& rewards = rewardsNode.Add<RewardsView>();
+    RewardsView& rewards = zLook.addRewards(rewardsNode);
     rewards.m_waitingObj = &waiting;
     rewards.m_waitingAnimation = &waitingAnimator;
     rewards.m_offlineContainer = &offline;
-    rewards.m_rewardItemTemplate = &BuildRewardTile;
+    rewards.m_rewardItemTemplate = retroLook ? &BuildRetroRewardTile : &BuildRewardTile;
     rewards.m_container = &tiles;
     rewards.m_rewardTitle = &title;
-    rewards.m_crateRewardItemView = &crate;
+    rewards.m_crateRewardItemView = crate;
 
-    ButtonParts quit = BottomButton(panel, "Continue", L::Screen_Results_Quit, eButton::accent);
-    ButtonParts open = BottomButton(panel, "OpenCrate", L::Screen_Results_OpenCrate, eButton::accent);
-    ButtonParts skip = BottomButton(panel, "Skip", L::Screen_Results_Skip, eButton::neutral);
+    // One place at the foot: Continue, the offer that stands in for it, or skip while something still runs.
+    platform::ui::Button& quit = BottomButton(panel, "Quit", Text(L::Screen_Results_Quit), eButton::accent);
+    platform::ui::Button* offer = nullptr;
+    if (zLook.offer) offer = &BottomButton(panel, zLook.offerName, Text(*zLook.offer), eButton::accent);
+    platform::ui::Button& skip = BottomButton(panel, "Skip", Text(L::Screen_Results_Skip), eButton::neutral);
 
     Node& screen = frame.root.AddChild("Screen");
-    auto& mode = screen.Add<EndlessResultsMode>();
+    GameResultsMode& mode = zLook.addMode(screen);
     mode.m_slideIconAnimation = &slideTimeline;
     mode.m_resultPanel = &result;
     mode.m_scoresView = &scores;
     mode.m_rewardsView = &rewards;
-    mode.m_quitButton = &quit.button.GetNode();
-    mode.m_openButton = &open.button.GetNode();
-    mode.m_skipButton = &skip.button.GetNode();
-    screen.Add<EndlessResultsModeInputs>().Bind(&quit.button, &open.button, &skip.button);
-    return mode;
+    mode.m_quitButton = &quit.GetNode();
+    mode.m_offerButton = offer ? &offer->GetNode() : nullptr;
+    mode.m_skipButton = &skip.GetNode();
+    return {mode, screen, &quit, &skip, offer};
 }
 
 }  // namespace Tessarine

@@ -1,0 +1,155 @@
+// The Classic and Challenge results screens on the shared results screen: which rewards become tiles, how the
+// reveal finishes, and each screen's own new best, medal and total.
+#include <gmock/gmock.h>
+
+#include "game/data/game_data.h"
+#include "game/data/game_data_helper.h"
+#include "game/race/challenge_session.h"
+#include "game/race/classic_session.h"
+#include "game/race/race_results/race_results_mode.h"
+#include "race_fixture.h"
+
+namespace Tessarine::Game::test {
+namespace {
+
+using eRewards = RewardsGameData::eRewards;
+using eChallengeType = ChallengeGameData::eChallengeType;
+using eChallengeMedals = ChallengeGameData::eChallengeMedals;
+
+class ResultsScreensTest : public RaceTest {
+protected:
+    // The session of zKind begun, with the reply's rewards in; Challenge races City's challenge of zType.
+    GameSessionStateBase& Begin(eSession zKind, eChallengeType zType = eChallengeType::BeatTheClock) {
+        EventProcessor::TriggerEvent(SessionBeginEvent(zKind));
+        if (zKind == eSession::Challenge) {
+            for (const auto& challenge : GameData::Instance().Challenges.GetChallengesForStage(eStage::City)) {
+                if (challenge->ChallengeType() == zType)
+                    EventProcessor::TriggerEvent(ChallengeSessionSelectChallengeEvent(challenge->ChallengeUID()));
+            }
+        }
+        GameSessionStateBase& session = *GameSessions::Instance().CurrentSession();
+        session.Writable().m_rewards = {RewardItemState(0, eRewards::cash, 500), RewardItemState(1, eRewards::gold, 5),
+                                        RewardItemState(2, eRewards::crateShard, 2)};
+        session.Writable().m_areRewardsReceived = true;
+        return session;
+    }
+    GameResultsMode& Screen(eSession zKind) const { return zKind == eSession::Classic ? classic : challenge; }
+
+    // Built once the start-up's scene loads are done, so that they stay.
+    bool m_settled = (Settle(), true);
+    GameResultsMode& classic = BuildClassicResultsScreen();
+    GameResultsMode& challenge = BuildChallengeResultsScreen();
+};
+
+TEST_F(ResultsScreensTest, ClassicShowsEveryRewardAsATileAndChallengeLeavesTheClaimedGoldOut) {
+    struct Case {
+        eSession kind;
+        std::vector<eRewards> tiles;
+    };
+    for (const Case& c : {Case{eSession::Classic, {eRewards::cash, eRewards::gold, eRewards::crateShard}},
+                          Case{eSession::Challenge, {eRewards::cash, eRewards::crateShard}}}) {
+        SCOPED_TRACE(platform::EnumName(c.kind));
+        GameSessionStateBase& session = Begin(c.kind);
+        RewardsView& rewards = *Screen(c.kind).m_rewardsView;
+        rewards.BeforeFirstRefresh(session, 0);
+        std::vector<eRewards> shown;
+        for (const auto& tile : rewards.RewardViews()) shown.push_back(tile->RewardID());
+        EXPECT_EQ(shown, c.tiles);
+        RewardItemView& shard = *rewards.RewardViews().back();
+        EXPECT_EQ(shard.m_rewardQuantityLabel->GetText(), "+2");
+        EXPECT_EQ(shard.m_rewardIcon->m_spriteName, GameDataHelper::GetCrateSprite(session.NextCrateType()).SpriteName);
+
+        // Revealed one at a time once the count-up is done, the title up until every tile has rested; the gold
+        // that has no tile does not hold the end up.
+        int frames = 0;
+        for (; frames < 2000 && !rewards.RewardViews().back()->CompleteAndHidden(); ++frames) {
+            rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
+            int revealing = 0;
+            for (const auto& tile : rewards.RewardViews()) revealing += tile->Played() && !tile->IntroComplete();
+            ASSERT_LE(revealing, 1) << "frame " << frames;
+            EXPECT_EQ(rewards.m_rewardTitle->IsActive(), !rewards.RewardViews().back()->CompleteAndHidden())
+                << "frame " << frames;
+            Frame();
+        }
+        rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
+        for (const auto& tile : rewards.RewardViews()) EXPECT_TRUE(tile->CompleteAndHidden());
+        EXPECT_FALSE(rewards.m_rewardTitle->IsActive()) << "every tile has rested";
+        EXPECT_THAT(errors.Take(), testing::IsEmpty());
+        rewards.AfterLastRefresh();
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+TEST_F(ResultsScreensTest, AShardTileStartsFromTheShardsHeldBeforeTheRaceOrShowsOneOnAFullBarWhenACrateWaits) {
+    using eRaceType = GameDataTypes::eRaceType;
+    struct Case {
+        eSession kind;
+        eRaceType race;
+        int pendingRarity;  // -1 when no free crate waits
+        int base, quantity;
+    };
+    for (const Case& c : {Case{eSession::Classic, eRaceType::Classic, -1, 2, 2},
+                          Case{eSession::Challenge, eRaceType::Challenge, -1, 2, 2},
+                          Case{eSession::Challenge, eRaceType::Challenge, 0, CratesGameData::SHARDS_PER_CRATE, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", platform::EnumName(c.kind), c.pendingRarity));
+        SupplyCrateCallbackData crates;
+        crates.progress = {0, 0, 0};
+        crates.gotFree = {-1, -1, -1};
+        crates.progress[static_cast<size_t>(c.race)] = 4;  // the reply's shards already counted in
+        crates.gotFree[static_cast<size_t>(c.race)] = c.pendingRarity;
+        MetaData::Instance().User().Inventory().Edit().SetSupplyCrates(crates);
+        EventProcessor::TriggerEvent(SessionBeginEvent(c.kind));
+        const RewardItemState shard(0, eRewards::crateShard, 2);
+        EXPECT_EQ(shard.BaseValue, c.base);
+        EXPECT_EQ(shard.Quantity, c.quantity);
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeShowsItsMedalAndTime) {
+    struct Case {
+        eSession kind;
+        int before, now;  // the player's best before the race, and as the reward reply left it
+        bool newBest;
+    };
+    for (const Case& c : {Case{eSession::Classic, 2000, 2500, true}, Case{eSession::Classic, 2500, 2500, false},
+                          Case{eSession::Challenge, 31000, 30500, true},  // beat the clock: lower is better
+                          Case{eSession::Challenge, 30500, 30500, false},
+                          Case{eSession::Challenge, 0, 30500, true}}) {  // the first time on the clock
+        SCOPED_TRACE(fmt::format("{} {} {}", platform::EnumName(c.kind), c.before, c.now));
+        LeaderboardCallbackData board;
+        board.ID = c.kind == eSession::Classic
+                       ? LeaderboardIds::GetClassicLeaderboardID()
+                       : LeaderboardIds::GetChallengeLeaderboardID(eStage::City, eChallengeType::BeatTheClock);
+        board.player = LeaderboardEntry{.score = c.now};
+        MetaData::Instance().User().Leaderboards().Edit().SetDataFromCallback(std::vector{board});
+        GameSessionStateBase& session = Begin(c.kind);
+        session.Writable().m_highscoreBefore = c.before;
+        session.Writable().m_scores = {{0, "TIME", 30500, true}};
+        if (auto* challenge = ChallengeSessionHelper::ObtainSessionState(); challenge && c.kind == eSession::Challenge)
+            challenge->WritableChallenge().m_eventMedal = eChallengeMedals::silver;
+        ScoresView& scores = *Screen(c.kind).m_scoresView;
+        scores.BeforeFirstRefresh(session.Scores());
+        scores.RefreshView(false, 0.0f);
+        EXPECT_FALSE(scores.m_highscoreObject->IsActive()) << "not before the count-up is done";
+        scores.RefreshView(true, 0.0f);
+        EXPECT_EQ(scores.m_highscoreObject->IsActive(), c.newBest);
+        if (c.newBest) {
+            EXPECT_TRUE(scores.m_highscoreAnimation->IsInState("Blink"));
+        }
+        if (c.kind == eSession::Challenge) {
+            EXPECT_EQ(scores.m_totalScore->GetText(), GameDataHelper::FormatScoreToChallengeTargetTime(30500));
+            ASSERT_TRUE(scores.m_medalIcon);
+            EXPECT_TRUE(scores.m_medalIcon->GetNode().IsActive());
+            EXPECT_EQ(scores.m_medalIcon->m_spriteName,
+                      GameDataHelper::GetMedalSprite(eChallengeMedals::silver).SpriteName);
+        } else {
+            EXPECT_EQ(scores.m_totalScore->GetText(), "30,500");
+        }
+        scores.AfterLastRefresh();
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+}  // namespace
+}  // namespace Tessarine::Game::test
