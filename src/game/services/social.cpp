@@ -7,7 +7,6 @@
 #include "game/backend/games_service_login.h"
 #include "game/backend/requests.h"
 #include "game/framework/title/title_hooks.h"
-#include "game/frontend/settings/settings_mode.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "platform/core/log.h"
@@ -282,30 +281,6 @@ void TwitterHandler::LoginFailure() {
 
 }  // namespace SocialNet
 void InstallSocialServices() {
-    // The settings screen's log-in buttons reach the handlers through these; unset, the buttons did nothing.
-    SocialLogins& logins = SocialLogins::Instance();
-    logins.facebookLogin = [](SocialLogins::Done zSuccess, SocialLogins::Done zFailure,
-                              SocialLogins::Done zGotFriends) {
-        SocialNet::FacebookHandler* network = SocialNet::FacebookHandler::Instance();
-        if (!network) {
-            if (zFailure) zFailure();
-            return;
-        }
-        network->FacebookLogin(std::move(zSuccess), std::move(zFailure),
-                               [got = std::move(zGotFriends)](const SocialNet::FacebookHandler::Outcome&) {
-                                   if (got) got();
-                               });
-    };
-    logins.twitterLogin = [](SocialLogins::Done zSuccess, SocialLogins::Done zFailure) {
-        SocialNet::TwitterHandler* microblog = SocialNet::TwitterHandler::Instance();
-        if (!microblog) {
-            if (zFailure) zFailure();
-            return;
-        }
-        microblog->Init();
-        microblog->StartLogin(std::move(zSuccess), std::move(zFailure));
-    };
-
     TitleHooks& hooks = TitleHooks::Instance();
     hooks.initPlugins = [earlier = hooks.initPlugins] {
         if (earlier) earlier();

@@ -88,8 +88,9 @@ TEST_F(SocialTest, TheMicroblogAnswersItsFirstLogInOnlyAndRefusalsTellTheFailure
     EXPECT_EQ(successes + failures, 2) << "no answer at all once logged in";
 }
 
-TEST_F(SocialTest, TheSettingsLogInsReachBothHandlersOnceTheServicesAreInstalled) {
+TEST_F(SocialTest, TheSettingsScreensLogInsReachBothHandlers) {
     InstallSocialServices();
+    WireSettingsScreen();
     const SocialLogins logins = SocialLogins::Instance();
     SocialLogins::Instance() = SocialLogins{};
     ASSERT_TRUE(logins.facebookLogin && logins.twitterLogin);
