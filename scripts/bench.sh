@@ -38,20 +38,41 @@ wait 1
 key back
 wait-gone "TO THE GARAGE" 5
 wait 2'
-# An Endless race from the pre-race screen, driven by the autopilot until the checkpoint's time runs out, given up.
+# An Endless race from the pre-race screen, driven by the autopilot, then wrecked and given up.
 race='tap "ENDLESS"
 wait-for "DRIVE" 10
 wait 1
 tap "DRIVE"
 autopilot on
 wait-for mode:EndlessPlay 20'
-finish='wait-for "GIVE UP" 300
+# The results: the count skipped, the rewards shown; a race that earned a crate opens it before it can go on (taps at
+# 720x1280: the crate, then the summary).
+cat >"$scratch/open_crate.play" <<'EOF'
+tap "OPEN CRATE"
+wait-for "TAP TO OPEN" 10
+tap 360 1013
+wait-for "REVEAL ALL" 10
+tap "REVEAL ALL"
+wait-for "YOUR REWARDS" 10
 wait 1
-tap "GIVE UP"
-wait-for "SKIP" 10
-tap "SKIP"
-wait-for "CONTINUE" 10
-tap "CONTINUE"'
+tap 360 1200
+wait 1
+tap 360 1200
+wait-gone "YOUR REWARDS" 10
+EOF
+# The autopilot keeps beating the checkpoints, so it ends the race by driving into what is ahead until wrecked.
+finish="autopilot crash
+wait-for \"GIVE UP\" 300
+autopilot off
+wait 1
+tap \"GIVE UP\"
+wait-for \"SKIP\" 10
+tap \"SKIP\"
+wait-gone \"SKIP\" 20
+wait 1
+run-if \"OPEN CRATE\" $scratch/open_crate.play
+wait-for \"CONTINUE\" 10
+tap \"CONTINUE\""
 
 # Each "bench 10" of the script prints one line of figures, ten seconds of drawn frames; these label them in order.
 labels=("Home" "Garage" "City race, its first 10 s (the stage loads)" "City race, with traffic"
@@ -61,6 +82,10 @@ script=$(
     echo 'bench 10'
     echo 'tap "GARAGE"'
     echo 'wait-for mode:Garage 10'
+    # A new player's first visit explains the upgrades once.
+    echo 'wait-for "GOT IT" 15'
+    echo 'tap #Dismiss'
+    echo 'wait-gone "GOT IT" 5'
     echo 'wait 2'
     echo 'bench 10'
     echo 'key back'
@@ -107,12 +132,15 @@ printf 'bench 0.02\n' | "$drive" --data-dir "$scratch/data" --size "$size" - | {
 }
 
 echo "== memory over $races races in a row (goals: peak 200 MB, growth 5 MB over an hour of game time)"
+# The player has seen the garage by now, so Home opens with nothing in front of it, before and after each race.
+homeAgain='wait-for "ENDLESS" 30
+wait 2'
 longRun=$(
-    echo "$home"
+    echo "$homeAgain"
     for ((n = 0; n < races; ++n)); do
         echo "$race"
         echo "$finish"
-        echo "$home"
+        echo "$homeAgain"
         echo 'bench 0.1'
     done
 )

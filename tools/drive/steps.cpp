@@ -179,6 +179,18 @@ void RegisterPlatformSteps() {
         return OK;
     });
     RegisterStep("run", "run FILE", Run);
+    // For what a run may or may not meet, such as a reward that comes only now and then.
+    RegisterStep("run-if", "run-if WHAT FILE", [](Runner& zRunner, const Step& zStep) -> StepResult {
+        if (zStep.words.size() != 2) return USAGE;
+        const auto target = ParseTarget(zStep.words[0], zStep.quoted[0]);
+        if (!target) return USAGE;
+        if (StepResult unknown = UnknownKind(*target)) return unknown;
+        if (!zRunner.Find(*target)) return OK;
+        Step run = zStep;
+        run.words.erase(run.words.begin());
+        run.quoted.erase(run.quoted.begin());
+        return Run(zRunner, run);
+    });
     RegisterStep("allow-error", "allow-error \"TEXT\"", [](Runner& zRunner, const Step& zStep) -> StepResult {
         if (zStep.words.size() != 1 || zStep.words[0].empty()) return USAGE;
         zRunner.AllowError(zStep.words[0]);

@@ -203,8 +203,12 @@ TEST_F(RunnerTest, ScriptsRunScriptsBesideThemAndShotsWriteThePicture) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(runner.Play(outer), 0);
     EXPECT_EQ(runner.Play(ParseScript("run loop.play\n", folder.Path() / "outer.play")), 1);
+    // A conditional run plays its script only while its target is on the screen.
+    EXPECT_EQ(runner.Play(
+                  ParseScript("run-if #Nowhere inner.play\nrun-if #Start inner.play\n", folder.Path() / "outer.play")),
+              0);
     output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(button->clicks, 1);
+    EXPECT_EQ(button->clicks, 2);
     EXPECT_THAT(output, HasSubstr("more than 16 deep"));
     const auto picture = Texture::FromFile(shot);
     ASSERT_TRUE(picture);
