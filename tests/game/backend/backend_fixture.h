@@ -24,6 +24,7 @@ private:
 
 class BackendTest : public FrameworkTest {
 protected:
+    static constexpr uint64_t DICE_SEED = 7;
     BackendTest() {
         platform::Files::SetDataFolder(m_folder.Path());
         Game::GameData::Instance().LoadData();  // the cars of the replies are matched with the catalogue's
@@ -32,6 +33,8 @@ protected:
         settings.acceptTestControls = true;
         m_service = cloud::StartEmbeddedService(settings, m_folder.Path(), problem);
         EXPECT_TRUE(m_service) << problem;
+        // The service's draws (crate contents, rewards) are the same in every run, as a test needs them.
+        if (m_service) m_service->Dice().Seed(DICE_SEED);
         platform::BackendClient::Instance().SetTransport(std::make_shared<EmbeddedTransport>(*m_service));
         InstallBackend();
         TitleHooks::Call(&TitleHooks::createBackend);
