@@ -32,26 +32,24 @@ echo "drawing: Mesa's software renderer (llvmpipe), ${LP_NUM_THREADS:-all} drawi
 # launch plays at the measured size from the same data folder.
 "$drive" --data-dir "$scratch/data" tests/play/new_player.play >/dev/null
 
-# Home greets a returning player with one alert, which the back key dismisses.
-home='wait-for "TO THE GARAGE" 30
-wait 1
-key back
-wait-gone "TO THE GARAGE" 5
+# Home greets a returning player with what the last visit earned (hints, the day's login reward), each closed by
+# its button, until Home's own buttons show.
+home='tap-until #Endless 30 "GOT IT" "CLAIM" "TAP TO CONTINUE"
 wait 2'
-# An Endless race from the pre-race screen, driven by the autopilot until the checkpoint's time runs out, given up.
+# An Endless race from the pre-race screen, driven by the autopilot; the finish lets go of the wheel, lets the
+# checkpoint's time run out, gives up and goes through the results, with a crate when the race earned one.
 race='tap "ENDLESS"
 wait-for "DRIVE" 10
 wait 1
 tap "DRIVE"
 autopilot on
 wait-for mode:EndlessPlay 20'
-finish='wait-for "GIVE UP" 300
+finish='autopilot off
+wait-for "GIVE UP" 120
 wait 1
 tap "GIVE UP"
-wait-for "SKIP" 10
-tap "SKIP"
-wait-for "CONTINUE" 10
-tap "CONTINUE"'
+tap-until #Endless 60 "SKIP" "OPEN CRATE" "TAP TO OPEN" "REVEAL ALL" "TAP TO CONTINUE" "CONTINUE" "GOT IT" "CLAIM"
+wait 2'
 
 # Each "bench 10" of the script prints one line of figures, ten seconds of drawn frames; these label them in order.
 labels=("Home" "Garage" "City race, its first 10 s (the stage loads)" "City race, with traffic"
@@ -61,21 +59,20 @@ script=$(
     echo 'bench 10'
     echo 'tap "GARAGE"'
     echo 'wait-for mode:Garage 10'
+    # The garage explains itself once, over its buttons.
+    echo 'wait-for "GOT IT" 10'
+    echo 'tap "GOT IT"'
+    echo 'wait-gone "GOT IT" 5'
     echo 'wait 2'
     echo 'bench 10'
-    echo 'key back'
-    # Back on Home the day's login reward waits to be claimed.
-    echo 'wait-for "CLAIM" 10'
-    echo 'wait 1'
-    echo 'tap "CLAIM"'
-    echo 'wait 3'
+    echo 'tap #Back'
+    echo "$home"
     echo "$race"
     echo 'bench 10'
     echo 'bench 10'
+    echo 'wait 20'
     echo "$finish"
-    # Having seen the garage, Home does not send the player there again.
-    echo 'wait-for "ENDLESS" 30'
-    echo 'wait 2'
+    echo "$home"
     # The pre-race screen offers the next two stages by fast travel for one token, which a new player has.
     echo 'tap "ENDLESS"'
     echo 'wait-for "CASINO" 10'
@@ -111,6 +108,7 @@ longRun=$(
     echo "$home"
     for ((n = 0; n < races; ++n)); do
         echo "$race"
+        echo 'wait 50'
         echo "$finish"
         echo "$home"
         echo 'bench 0.1'
