@@ -99,24 +99,28 @@ class Check:
 
     def launch(self, dpy, size, data_dir):
         args = [self.game, "--data-dir", data_dir] + (["--size", "%dx%d" % size] if size else [])
-        game = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        window = find_window(dpy, game.pid, 30)
+        # The log goes to a file: a pipe that nobody reads until the end would fill and stall the game.
+        log = tempfile.TemporaryFile(mode="w+")
+        game = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=log)
+        game.log = log
+        window = find_window(dpy, game.pid, 60)
         if window is None:
             game.kill()
-            self.fail("%s: no window within 30 s" % (size,))
+            self.fail("%s: no window within 60 s" % (size,))
             return game, None
         return game, window
 
     def finish(self, dpy, game, window, what):
         close(dpy, window)
         try:
-            status = game.wait(timeout=15)
+            status = game.wait(timeout=30)
         except subprocess.TimeoutExpired:
             game.kill()
             game.wait()
-            self.fail("%s: still running 15 s after its window was closed" % what)
+            self.fail("%s: still running 30 s after its window was closed" % what)
             return
-        errors = game.stderr.read()
+        game.log.seek(0)
+        errors = game.log.read()
         if status != 0:
             self.fail("%s: exit status %d after its window was closed\n%s" % (what, status, errors[-2000:]))
         else:

@@ -240,6 +240,12 @@ void RequireLiveSession(Database& zDatabase, const std::string& zSessionId, cons
     extend.Run();
 }
 
+void KeepSessionUntil(Database& zDatabase, const std::string& zSessionId, int64_t zUntil) {
+    Statement keep = zDatabase.Prepare("UPDATE sessions SET expires_at = MAX(expires_at, ?) WHERE id = ?");
+    keep.Bind(1, zUntil).Bind(2, zSessionId);
+    keep.Run();
+}
+
 void RenameProfile(Database& zDatabase, const std::string& zProfileId, const std::string& zName) {
     Statement rename = zDatabase.Prepare("UPDATE profiles SET name = ? WHERE id = ?");
     rename.Bind(1, zName).Bind(2, zProfileId);

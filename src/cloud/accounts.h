@@ -32,6 +32,8 @@ std::string LogOut(Database& zDatabase, const std::string& zSessionId);
 std::string SessionOwner(Database& zDatabase, const std::string& zSessionId);
 // Throws the failure of a dead session; a live one is extended.
 void RequireLiveSession(Database& zDatabase, const std::string& zSessionId, const AccountClock& zClock);
+// A live session lasts at least until zUntil (milliseconds since 1970); a later expiry stays.
+void KeepSessionUntil(Database& zDatabase, const std::string& zSessionId, int64_t zUntil);
 
 // The player's name and tester flag, which only the service writes.
 void RenameProfile(Database& zDatabase, const std::string& zProfileId, const std::string& zName);

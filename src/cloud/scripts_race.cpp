@@ -1,4 +1,5 @@
 // Races: registering one and rewarding its result, once.
+#include "cloud/accounts.h"
 #include "cloud/leaderboards.h"
 #include "cloud/scripts.h"
 #include "platform/core/backend_wire.h"
@@ -39,7 +40,7 @@ using game::RegisterArguments;
 struct RewardArguments {
     std::string m_type;
     int m_distanceInFeet = 0;
-    int m_time = 0;  // milliseconds; a collection's time left, which is not used
+    int m_time = 0;  // milliseconds of the race; only a finished beat-the-clock run ranks by it
     int m_driftDistanceFeet = 0;
     int m_cleanRunTime = 0;
     int m_nearMisses = 0;
@@ -73,6 +74,10 @@ std::string RegisterRace(Player& zPlayer, const RegisterArguments& zArguments) {
     zPlayer.Sections().profile->selectedVehicle = zArguments.m_whichCar;
     zPlayer.ApplyEquipped(zArguments.m_updatedCustom);
     zPlayer.State().service.race = OpenRace{type, zArguments.m_whichCar, zPlayer.Now()};  // replaces an open one
+    // Nothing is sent while the race is driven, so the session must outlive the longest race believed, or a long drive
+    // would meet an expired session at its reward and lose it.
+    ScriptCall& call = zPlayer.Call();
+    KeepSessionUntil(call.database, call.request.session, call.now + MAX_RACE_MILLISECONDS);
     return platform::ToJson(zPlayer.Refresh());
 }
 

@@ -126,4 +126,23 @@ TEST_F(RaceTest, OutOfRangeResultsAreScriptErrors) {
     }
 }
 
+TEST_F(RaceTest, ARaceOutlivesTheIdleSessionButNotTheLongestBelievedRace) {
+    // Nothing is sent while a race is driven: a drive longer than the session's idle time still gets its reward.
+    Register("Endless");
+    ASSERT_TRUE(m_client->MoveServerClock(std::chrono::hours(2)));
+    const auto reward = Call<game::RewardRaceCallbackData>(
+        "RewardRace", Result("Endless", R"("m_distanceInFeet":400000,"m_time":7000000,"m_score":90000)"));
+    EXPECT_EQ(reward.progress->endlessPlays, 1);
+
+    // The reward ends the race; idle again, the session expires as any other.
+    ASSERT_TRUE(m_client->MoveServerClock(std::chrono::hours(2)));
+    EXPECT_EQ(Run("RegainFocus_v2", "{}").reason, platform::wire::REASON_SESSION_EXPIRED);
+
+    // A race registered and never rewarded keeps the session no longer than the longest race believed.
+    LogInAnonymously();
+    Register("Endless");
+    ASSERT_TRUE(m_client->MoveServerClock(std::chrono::hours(5)));
+    EXPECT_EQ(Run("RegainFocus_v2", "{}").reason, platform::wire::REASON_SESSION_EXPIRED);
+}
+
 }  // namespace

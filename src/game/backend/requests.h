@@ -100,7 +100,7 @@ struct RegisterRaceMetaEvent final : Event<RegisterRaceMetaEvent, MetaEngineEven
 struct RewardRaceRequestJsonData {
     std::string m_type;
     int m_distanceInFeet = 0;
-    int m_time = 0;  // milliseconds; a collection challenge sends the time left
+    int m_time = 0;  // milliseconds of the race, for every kind
     int m_driftDistanceFeet = 0;
     int m_cleanRunTime = 0;
     int m_nearMisses = 0;

@@ -186,9 +186,26 @@ eVehicle GameDataHelper::GetVehicleIDfromRewardID(eRewards zReward) {
     return eVehicle::none;
 }
 
-platform::Color GameDataHelper::GetCarLighting(eVehicle zVehicleID, int zlightingIndex) {
+namespace {
+using TintList = const std::vector<platform::Color>& (VehicleGameData::*)() const;
+
+platform::Color TintOf(eVehicle zVehicleID, int zIndex, TintList zList, std::string_view zKind) {
     const auto vehicle = GameData::Instance().Vehicles.GetVehicle(zVehicleID);
-    return vehicle->LightsTint().at(zlightingIndex);
+    if (vehicle) {
+        const std::vector<platform::Color>& tints = ((*vehicle).*zList)();
+        if (zIndex >= 0 && zIndex < static_cast<int>(tints.size())) return tints[static_cast<size_t>(zIndex)];
+    }
+    ConsoleOut::LogError("Couldn't find {} tint {} for vehicle {}", zKind, zIndex, zVehicleID);
+    return platform::WHITE;
+}
+}  // namespace
+
+platform::Color GameDataHelper::GetCarLighting(eVehicle zVehicleID, int zlightingIndex) {
+    return TintOf(zVehicleID, zlightingIndex, &VehicleGameData::LightsTint, "lighting");
+}
+
+platform::Color GameDataHelper::GetCarSmoke(eVehicle zVehicleID, int zSmokeIndex) {
+    return TintOf(zVehicleID, zSmokeIndex, &VehicleGameData::SmokesTint, "smoke");
 }
 
 // Boosts and upgrades

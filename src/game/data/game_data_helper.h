@@ -69,8 +69,10 @@ public:
     // The engine's wheel set of a rim variant and paint job of a decal variant; _NotSet outside the variants.
     static KVEngine::eFactoryWheelModel GetCarWheel(int zWheelIndex);
     static KVEngine::eFactoryPaintJob GetCarPaintjob(int zPaintjobIndex);
-    // The tint of a car's lighting variant; the car and the variant must exist.
+    // The tints of a car's lighting and smoke variants; a car or variant outside the catalogue is logged and gives
+    // opaque white.
     static platform::Color GetCarLighting(eVehicle zVehicleID, int zlightingIndex);
+    static platform::Color GetCarSmoke(eVehicle zVehicleID, int zSmokeIndex);
 
     // Stages
     static Sprite GetStageSpriteNameForID(eStage zStage);

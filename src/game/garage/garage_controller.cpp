@@ -141,13 +141,6 @@ void GarageModeController::BuyCustomItem(eCustomisation zKind, int zVariant) {
     EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<PurchaseCustomItemPopupParams>(car, zKind, zVariant)));
 }
 
-void GarageModeController::LevelUpOfferShown() {
-    IWritableGarageModeState* state = WritableState();
-    if (!state) return;
-    MetaData::Instance().Notification().ClearNotification(Game::Notifications::eType::LevelUpCar);
-    state->UpdateUpgrades();
-}
-
 namespace {
 GarageModeController* Controller() {
     GarageModeController* controller = GarageModeController::Find();

@@ -43,8 +43,6 @@ public:
     void SelectCustomItem(eCustomisation zKind, int zVariant);
     void EquipCustomItem(eCustomisation zKind, int zVariant);
     void BuyCustomItem(eCustomisation zKind, int zVariant);
-    // The car panel calls this when it shows the level-up offer: the offer has been seen, so its pin goes off.
-    void LevelUpOfferShown();
 
     // The run's garage controller, or null before the title made it.
     static GarageModeController* Find();

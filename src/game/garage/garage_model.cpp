@@ -4,6 +4,7 @@
 #include "game/data/user_data.h"
 #include "game/framework/core/console_out.h"
 #include "game/services/ui_atlas.h"
+#include "platform/core/log.h"
 
 namespace Tessarine {
 
@@ -107,6 +108,9 @@ VehicleUpgradeState::VehicleUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade
     m_partsCost = table->GetUpgradePartsCost(zUpgrade, stars);
     m_cashCost = table->GetUpgradeCashCost(zUpgrade, stars);
     IsVehicleStarUpgrading = record->IsBeingUpgraded(eCarUpgrade::Star);
+    // A development trace of how far the upgrades of this kind take the car; listeners hear it, the error log not.
+    platform::Log::Info(
+        fmt::format("{} QUALITY: {}", platform::EnumName(zUpgrade), record->GetEffectiveUpgrades01(zUpgrade)));
 }
 
 bool VehicleUpgradeState::CanUpgrade(bool zIgnoreCash) const {

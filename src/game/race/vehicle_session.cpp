@@ -35,15 +35,9 @@ KVEngine::VehicleFactory::ePaintJob VehicleSessionState::Painjob() const {
 }
 
 platform::Color VehicleSessionState::LightingColor() const {
-    const auto data = GameData::Instance().Vehicles.GetVehicle(m_vehicleID);
-    if (!data || m_lightID < 0 || m_lightID >= static_cast<int>(data->LightsTint().size())) return platform::WHITE;
     return GameDataHelper::GetCarLighting(m_vehicleID, m_lightID);
 }
 
-platform::Color VehicleSessionState::SmokeColor() const {
-    const auto data = GameData::Instance().Vehicles.GetVehicle(m_vehicleID);
-    if (!data || m_smokeID < 0 || m_smokeID >= static_cast<int>(data->SmokesTint().size())) return platform::WHITE;
-    return data->SmokesTint()[static_cast<size_t>(m_smokeID)];
-}
+platform::Color VehicleSessionState::SmokeColor() const { return GameDataHelper::GetCarSmoke(m_vehicleID, m_smokeID); }
 
 }  // namespace Tessarine::Game

@@ -81,6 +81,24 @@ TEST_F(DataFixture, HelperGivesTheEngineItsCarLooksAndTheRaceItsStageAndBanner) 
         testing::ElementsAre("Couldn't find car model for vehicle none", "Couldn't find model for vehicle ID none",
                              "Couldn't find wheel for wheel index 4", "Couldn't find paintjob for paintjob index -1"));
 
+    // The tints of the lighting and smoke variants; one past either list is white and logged, not a crash.
+    const auto car4 = GameData::Instance().Vehicles.GetVehicle(eVehicle::Car4);
+    ASSERT_TRUE(car4);
+    const int lights = static_cast<int>(car4->LightsTint().size());
+    ASSERT_GT(lights, 2);
+    EXPECT_EQ(Helper::GetCarLighting(eVehicle::Car4, lights - 1), car4->LightsTint().back());
+    EXPECT_EQ(Helper::GetCarSmoke(eVehicle::Car4, 2), car4->SmokesTint()[2]);
+    EXPECT_NE(car4->SmokesTint()[2], car4->LightsTint()[2]);
+    EXPECT_TRUE(m_errors.Lines().empty());
+    EXPECT_EQ(Helper::GetCarLighting(eVehicle::Car4, lights), platform::WHITE);
+    EXPECT_EQ(Helper::GetCarSmoke(eVehicle::Car4, -1), platform::WHITE);
+    EXPECT_EQ(Helper::GetCarSmoke(eVehicle::none, 0), platform::WHITE);
+    EXPECT_THAT(m_errors.Take(),
+                testing::ElementsAre(fmt::format("Couldn't find lighting tint {} for vehicle Car4", lights),
+                                     "Couldn't find smoke tint -1 for vehicle Car4",
+                                     "Failed to find vehicle for vehicle ID: none",
+                                     "Couldn't find smoke tint 0 for vehicle none"));
+
     using eRaceType = GameDataTypes::eRaceType;
     using eStage = StageGameData::eStage;
     EXPECT_EQ(Helper::GetStageFromData(SessionOn(eRaceType::Endless, eStage::Casino)), eStage_Casino);

@@ -225,6 +225,27 @@ TEST_F(GarageScreenTest, EachTabShowsItsOwnListAndALockedCarGetsTheOverlay) {
     EXPECT_TRUE(Shown(layout.m_lockedScrollView));
 }
 
+TEST_F(GarageScreenTest, TheCarPanelSaysInstalledOnlyOfAnEquippedVariantOfTheirOwnCar) {
+    GarageCarSelectView& panel = *view.m_carSelectView;
+    auto params = FirstCar();
+    params->Layout = eGarageLayout::Customise;
+    params->Customization = eCustomisation::Rim;
+    GarageModeState state(params);
+    struct Case {
+        eVehicle car;
+        bool installed;
+    };
+    for (const Case& c : {Case{eVehicle::Car1, true}, Case{eVehicle::Car2, false}}) {
+        state.VehicleChanged(Game::GameDataHelper::GetVehicleDisplayIndex(c.car));
+        state.UpdateVehicle();
+        ASSERT_TRUE(state.GetOnScreenCustomisationItemState()->Equipped) << "the stock rim of each car";
+        panel.UpdateCustomisationContainer(state);
+        EXPECT_EQ(Shown(panel.m_installedContainer), c.installed) << platform::EnumName(c.car);
+        EXPECT_FALSE(Shown(panel.m_equipButton));
+        EXPECT_FALSE(Shown(panel.m_buyButton));
+    }
+}
+
 TEST_F(GarageScreenTest, ACrateShowsItsPriceOrItsCountAndAFreeCountdownHidesOnceItEnds) {
     GarageCratesLayoutView& crates = *view.m_cratesLayoutView;
     GarageCrateButtonView& regular = *crates.m_crateButtons[0];

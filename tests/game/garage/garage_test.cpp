@@ -17,6 +17,7 @@
 #include "game/race/onboarding/onboarding.h"
 #include "game/services/localization.h"
 #include "platform/core/backend_wire.h"
+#include "platform/core/log.h"
 
 namespace Tessarine::test {
 namespace {
@@ -139,6 +140,26 @@ TEST_F(GarageTest, DefaultParamsOpenOnTheCurrentCarWithItsRecordsBuilt) {
     EXPECT_EQ(garage.GetRimState(999), nullptr);
     EXPECT_THAT(errors.Take(),
                 ElementsAre("Failed to find vehicle upgrade state for upgrade Star", "Couldn't find rim with ID 999"));
+}
+
+TEST_F(GarageTest, EachPropertyRecordTracesItsQualityToTheDebugLogNotTheErrorLog) {
+    OpenGarage();
+    std::vector<std::string> traces;
+    const platform::LogListener listener([&traces](platform::eLogLevel zLevel, std::string_view zLine) {
+        if (zLevel == platform::eLogLevel::info && zLine.find(" QUALITY: ") != std::string_view::npos) {
+            traces.emplace_back(zLine);
+        }
+    });
+    Controller().RefreshVehicle(false);
+    const Game::VehicleData& car = Car(Garage().VehicleID());
+    std::vector<std::string> expected;
+    for (const auto& upgrade : Garage().VehicleUpgrades()) {
+        expected.push_back(fmt::format("{} QUALITY: {}", platform::EnumName(upgrade->m_upgradeID),
+                                       car.GetEffectiveUpgrades01(upgrade->m_upgradeID)));
+    }
+    EXPECT_THAT(traces, testing::ElementsAreArray(expected));
+    EXPECT_EQ(traces.front().rfind("Engine QUALITY: ", 0), 0u);
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, StackingAScreenAndComingBackKeepsCarLayoutAndTabButDropsThePreviews) {

@@ -131,6 +131,20 @@ TEST_F(ShowroomTest, TheTurntableSpinsTenDegreesASecondAndAFingerTurnsItHalfADeg
     EXPECT_NEAR(Room().Yaw() - before, 0.5f, 1e-4f);
 }
 
+// The scene has one sun: the camera keeps its place and the car turns under it, so the side in view stays the lit one.
+TEST_F(ShowroomTest, TheCarTurnsUnderACameraThatKeepsItsPlace) {
+    Show(F::eModel::Lemons);
+    Frame(0.1f);  // each frame shows the turn of the one before
+    const platform::Node& eye = Room().m_vehicleCamera->GetNode();
+    const platform::Vec3 look = eye.Forward();
+    const platform::Vec3 heading = Room().Vehicle()->GetNode().Forward();
+    for (int i = 0; i < 20; ++i) Frame(0.1f);  // 20 degrees of spin
+    EXPECT_NEAR(glm::dot(eye.Forward(), look), 1.0f, 1e-5f);
+    const float turned =
+        glm::degrees(std::acos(std::clamp(glm::dot(heading, Room().Vehicle()->GetNode().Forward()), -1.0f, 1.0f)));
+    EXPECT_NEAR(turned, 20.0f, 0.2f);
+}
+
 TEST_F(ShowroomTest, AModelThatCannotBeBuiltLeavesNoCarAndNoSmoke) {
     Show(F::eModel::Vetaweta);
     Showroom::SetSmoke(RED);

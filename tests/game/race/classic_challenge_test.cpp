@@ -1,9 +1,12 @@
+#include <regex>
+
 #include "game/data/game_data.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/classic_session.h"
 #include "game/race/score_helper.h"
+#include "game/services/audio.h"
 #include "race_fixture.h"
 
 namespace Tessarine::Game::test {
@@ -62,6 +65,7 @@ TEST_F(RaceModesTest, ClassicRunsOnOneHitPointSoTheFirstDamageEndsIt) {
     ToGame();
     EXPECT_EQ(Controller::GetVehicleHP(), 1);
     EXPECT_EQ(Classic()->VehicleHP(), 1);
+    EXPECT_FLOAT_EQ(Classic()->VehicleHealth(), 0.5f);  // half of the mode's one heart
 
     EventProcessor::TriggerEvent(GameRegisterImpactEvent(eImpactType::harmless));
     Steps(10);
@@ -71,6 +75,8 @@ TEST_F(RaceModesTest, ClassicRunsOnOneHitPointSoTheFirstDamageEndsIt) {
     Step();
     EXPECT_EQ(Classic()->GamePhase(), eGamePhase::gameover);
     EXPECT_EQ(Classic()->HowEnded(), eHowEnded::crashed);
+    Step();
+    EXPECT_FLOAT_EQ(Classic()->VehicleHealth(), 0.0f) << "the wreck's heart shows empty";
     ASSERT_EQ(Classic()->Scores().size(), 1u);  // the distance alone
     EXPECT_EQ(Classic()->Scores()[0].Score, ScoreHelper::GetTravelScore(Classic()->TravelDistanceFeet()));
 }
@@ -169,6 +175,115 @@ TEST_F(RaceModesTest, ACollectionRaceEndsOnItsTimeLimitWithTheLimitAsItsTime) {
         EXPECT_EQ(Challenge()->EventMedal(), reachBronze ? eChallengeMedals::bronze : eChallengeMedals::none);
         EventProcessor::TriggerEvent(SessionEndEvent(eSession::Challenge));
     }
+}
+
+// The service's view of the race: every reward request's time field, as sent.
+class SentTimes final : public platform::BackendTransport {
+public:
+    explicit SentTimes(cloud::Service& zService) : m_service(zService) {}
+    std::string Handle(std::string_view zRequest) override {
+        static const std::regex TIME(R"re(m_time\\?"\s*:\s*(-?\d+))re");
+        const std::string request(zRequest);
+        if (std::smatch found; std::regex_search(request, found, TIME)) times.push_back(std::stoi(found[1].str()));
+        return m_service.Handle(zRequest);
+    }
+    std::vector<int> times;
+
+private:
+    cloud::Service& m_service;
+};
+
+TEST_F(RaceModesTest, TheLineReachedInTheFrameTheTimeRunsOutIsAFinishAndSendsTheTimeTaken) {
+    auto sent = std::make_shared<SentTimes>(*m_service);
+    platform::BackendClient::Instance().SetTransport(sent);
+    BeginChallenge(eChallengeType::Collection);
+    ToGame();
+    const ChallengeGameData& challenge = *Challenge()->ChallengeData();
+    ASSERT_TRUE(challenge.HasTimeLimit());
+    const double almostOut = challenge.TimeLimitMilliseconds() / 1000.0 - 0.001;  // seconds
+    Controller::SetAllowDamage(false);
+    platform::Input::Feed::PointerDown({270.0f, 700.0f});  // a finger held still: full throttle, straight on
+    // Drive with the clock held back until the line is less than one more frame away.
+    float feetLeft = 1e9f;
+    float lastFrameFeet = 0.0f;
+    for (int i = 0; i < 60000 && Challenge()->GamePhase() == eGamePhase::game; ++i) {
+        if (lastFrameFeet > 0.0f && feetLeft < lastFrameFeet * 0.5f) break;
+        Challenge()->Writable().m_gameTime = 0.0;
+        platform::Input::Feed::BeginFrame();
+        Step();
+        if (feetLeft < 1e9f) lastFrameFeet = feetLeft - Challenge()->DistToFinishLine();
+        feetLeft = Challenge()->DistToFinishLine();
+    }
+    ASSERT_EQ(Challenge()->GamePhase(), eGamePhase::game) << "the line came too soon to measure a frame";
+    Challenge()->Writable().m_gameTime = almostOut;
+    platform::Input::Feed::BeginFrame();
+    Step();
+    ASSERT_GE(Controller::GetSplineInfo().TailM, Controller::GetSectionInfo(0).EndM) << "the line was not reached";
+    EXPECT_EQ(Challenge()->HowEnded(), eHowEnded::completed);
+    EXPECT_TRUE(Challenge()->ShowGoal());
+    EXPECT_GT(Challenge()->GameTimeMilliseconds(), challenge.TimeLimitMilliseconds() - 100);  // not cut to the limit
+    PumpBackend();
+    ASSERT_EQ(sent->times.size(), 1u);
+    EXPECT_EQ(sent->times[0], Challenge()->GameTimeMilliseconds());  // the time taken, not the little left
+}
+
+// A Classic race never asks for the app rating; a challenge asks for it on a new best that wins gold.
+TEST_F(RaceModesTest, OnlyAGoldBestInAChallengeAsksForTheAppRating) {
+    struct Case {
+        eSession kind;
+        int targetIndex;  // of the survival targets the distance reaches; Classic drives far past any best
+        bool asks;
+    };
+    const Case cases[] = {
+        {eSession::Classic, 2, false},
+        {eSession::Challenge, 1, false},
+        {eSession::Challenge, 2, true},
+    };
+    for (const Case& c : cases) {
+        User().CancelAppRater();
+        int feet = 40'000;
+        if (c.kind == eSession::Classic) {
+            BeginClassic();
+        } else {
+            BeginChallenge(eChallengeType::Survival);
+            feet = Challenge()->ChallengeData()->Targets()[static_cast<size_t>(c.targetIndex)] + 10;
+        }
+        ToGame();
+        GameSessionStateBase* race = GameSessions::Instance().Session(c.kind);
+        race->Writable().m_travelDistance = feet / GameSessionStateBase::METRES_TO_FEET;
+        Controller::AdjustHealth(-Controller::GetVehicleHP());
+        Step();
+        ASSERT_EQ(race->GamePhase(), eGamePhase::gameover);
+        EXPECT_EQ(User().IsAppRaterRequested, c.asks) << platform::EnumName(c.kind) << " " << c.targetIndex;
+        PumpBackend();
+        EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
+    }
+}
+
+TEST_F(RaceModesTest, TheLastFiveSecondsOfACollectionRaceBeepOnceEach) {
+    platform::Node& sound = platform::Node::Create("Sound");
+    sound.Add<AudioManager>();  // no cue has a clip, so each one played is logged
+    BeginChallenge(eChallengeType::Collection);
+    ToGame();
+    Controller::SetAllowDamage(false);
+    const int limit = Challenge()->ChallengeData()->TimeLimitMilliseconds();
+    Challenge()->Writable().m_gameTime = (limit - 6000) / 1000.0;
+    ::test::ErrorLog played;
+    std::vector<int> beepsAt;  // milliseconds left
+    for (int i = 0; i < 1000 && Challenge()->GamePhase() == eGamePhase::game; ++i) {
+        const size_t before = played.Lines().size();
+        Step();
+        if (Challenge()->GamePhase() == eGamePhase::game && played.Lines().size() > before) {
+            beepsAt.push_back(limit - Challenge()->GameTimeMilliseconds());
+        }
+    }
+    ASSERT_EQ(beepsAt.size(), 5u);
+    for (size_t i = 0; i < beepsAt.size(); ++i) {
+        const int mark = 5000 - 1000 * static_cast<int>(i);
+        EXPECT_LE(beepsAt[i], mark) << i;
+        EXPECT_GT(beepsAt[i], mark - 40) << i << ": in the frame the mark is crossed";
+    }
+    sound.DestroyNow();
 }
 
 TEST_F(RaceModesTest, PickUpsCountOnlyWhileTheCarDrivesOn) {

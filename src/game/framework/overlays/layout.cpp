@@ -130,11 +130,14 @@ LeaderboardsOverlay& BuildLeaderboardsOverlay() {
     Node& container = Placed(frame.panel, "Container", {0.5f, 1.0f},
                              {POPUP_WIDTH, LeaderboardsOverlayState::OTHER_HEIGHT}, {0.0f, -BAR_HEIGHT - SPACING});
     Panel(container);
-    auto& title =
-        Label(Placed(container, "Title", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * ICON_BUTTON, 120.0f}, {0.0f, -24.0f}),
-              std::string(L::Overlay_Leaderboard_Global_Title.Str), eType::heading);
+    auto& title = Label(
+        Placed(container, "Title", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * (ICON_BUTTON + 32.0f), 120.0f}, {0.0f, -24.0f}),
+        std::string(L::Overlay_Leaderboard_Global_Title.Str), eType::heading);
+    // Between the arrows; a long title shrinks to fit.
+    title.SetBestFit(true, TypeSize(eType::caption), TypeSize(eType::heading));
     auto& previous = IconButton(container, "Previous", "arrow_neutral", {0.0f, 1.0f}, {16.0f, -8.0f});
-    previous.GetNode().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    // Only the arrow is mirrored: the button turns about its corner and would leave the panel.
+    if (Node* arrow = previous.GetNode().Find("Icon")) arrow->SetLocalScale({-1.0f, 1.0f, 1.0f});
     auto& next = IconButton(container, "Next", "arrow_neutral", {1.0f, 1.0f}, {-16.0f, -8.0f});
 
     Node& rows = Element(container, "Rows");

@@ -71,11 +71,11 @@ void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const Vehicle
     const GarageModeState* state = CurrentGarageState();
     if (!state) return;
     const eVehicle id = zStar.m_vehicleID;
-    const auto model = CarLooks::GetCarModel(id);
-    const auto paintJob = CarLooks::GetCarPaintjob(state->SelectedDecalID());
-    const auto wheel = CarLooks::GetCarWheel(state->SelectedRimID());
-    const platform::Color smoke = CarLooks::Tint(zData.SmokesTint(), state->SelectedSmokeID());
-    const platform::Color light = CarLooks::Tint(zData.LightsTint(), state->SelectedLightingID());
+    const auto model = Helper::GetCarModel(id);
+    const auto paintJob = Helper::GetCarPaintjob(state->SelectedDecalID());
+    const auto wheel = Helper::GetCarWheel(state->SelectedRimID());
+    const platform::Color smoke = Helper::GetCarSmoke(zData.VehicleID(), state->SelectedSmokeID());
+    const platform::Color light = Helper::GetCarLighting(zData.VehicleID(), state->SelectedLightingID());
     if (id == m_lastVehicleID) {
         UIVehicleDisplayManager::SetVehicle(model, wheel, paintJob, light);
         UIVehicleDisplayManager::SetSmoke(smoke);
@@ -145,7 +145,8 @@ void GarageCarSelectView::UpdateCustomisationContainer(const GarageModeState& zS
     Show(m_equipButton, item->Available && item->Owned && !item->Equipped);
     Show(m_buyButton, item->Available && !item->Owned);
     Show(m_lockedContainer, !item->Available);
-    Show(m_installedContainer, item->Available && item->Owned && item->Equipped);
+    // Only a car of the player's has something installed; a locked one shows its stock parts as they come.
+    Show(m_installedContainer, zState.IsVehicleUnlocked() && item->Available && item->Owned && item->Equipped);
     if (CurrencyView* cost = m_buyCostView) cost->Set(CurrencyView::eCurrency::Cash, item->Cost);
     if (CurrencyView* blueprints = m_blueprintsRequirements) {
         blueprints->SetForSprite(item->IconSprite, item->BlueprintOwned, item->BlueprintNeeded);

@@ -149,6 +149,7 @@ void GarageUpgradeLayoutView::BeforeFirstRefresh() {
 void GarageUpgradeLayoutView::RefreshView() {
     const GarageModeState* state = CurrentGarageState();
     if (!state) return;
+    Show(m_lockedOverlay, !state->IsVehicleUnlocked());
     for (const auto& record : state->VehicleUpgrades()) {
         if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->m_upgradeID) : nullptr) {
             button->SetViewForState(*record);

@@ -156,6 +156,8 @@ public:
 
     platform::Ref<GarageUpgradeButton> m_upgradeEngineView, m_upgradeTiresView, m_upgradeWeightView,
         m_upgradeNitrousView;
+    // Shown for a locked car: it takes the upgrade buttons' taps, as nothing else stops a locked car's upgrade.
+    platform::Ref<platform::Node> m_lockedOverlay;
 };
 
 // Unlocking a locked car, with gold while its blueprints are short and with blueprints once they suffice.

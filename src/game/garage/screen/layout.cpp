@@ -49,6 +49,7 @@ constexpr float CRATE_ROW_HEIGHT = (LAYOUT_BOTTOM - FULL_LAYOUT_TOP - 4 * GAP) /
 constexpr Vec2 INVENTORY_TILE{244.0f, 260.0f};
 constexpr platform::Color VEIL = Rgb(0x05070E, 0.55f);
 constexpr platform::Color LOCKED_VEIL = Rgb(0x05070E, 0.72f);
+constexpr platform::Color UPGRADES_LOCKED_VEIL = Rgb(0x05070E, 0.45f);
 constexpr platform::Color SELECTED_RIM = Rgb(0xFF8A1F, 0.95f);
 constexpr platform::Color TRACK = Rgb(0x000000, 0.45f);
 
@@ -274,6 +275,12 @@ GarageUpgradeLayoutView& BuildUpgradeLayout(Node& zPanel) {
     view.m_upgradeTiresView = &UpgradeCell(layout, eCarUpgrade::Tires, 1);
     view.m_upgradeWeightView = &UpgradeCell(layout, eCarUpgrade::Weight, 2);
     view.m_upgradeNitrousView = &UpgradeCell(layout, eCarUpgrade::Nitrous, 3);
+    // Over the four upgrades of a locked car, so that it takes their taps; they stay readable beneath.
+    Node& locked = FromTop(layout, "Locked", LAYOUT_TOP, {CONTENT_WIDTH, LAYOUT_BOTTOM - LAYOUT_TOP});
+    Panel(locked, UPGRADES_LOCKED_VEIL);
+    Sprite(Placed(locked, "Lock", {0.5f, 0.5f}, {120.0f, 120.0f}), A::IconAtlas, "icon_locked");
+    view.m_lockedOverlay = &locked;
+    locked.SetActive(false);
     return view;
 }
 

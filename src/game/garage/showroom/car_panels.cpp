@@ -17,7 +17,6 @@
 namespace Tessarine {
 namespace {
 
-using VehicleFactory = Game::KVEngine::VehicleFactory;
 using eVehicle = Game::VehicleTypes::eVehicle;
 
 constexpr float NAME_HEIGHT = 110.0f;  // canvas units
@@ -31,36 +30,6 @@ const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
 }
 
 }  // namespace
-
-VehicleFactory::eModel CarLooks::GetCarModel(eVehicle zVehicleID) {
-    const int model = static_cast<int>(Game::VehicleTypes::GetModelForVehicleID(zVehicleID)) - 1;
-    if (model < 0 || model >= static_cast<int>(VehicleFactory::PLAYER_END)) {
-        ConsoleOut::LogError("Couldn't find car model for vehicle {}", platform::EnumName(zVehicleID));
-        return VehicleFactory::PLAYER_START;
-    }
-    return static_cast<VehicleFactory::eModel>(model);
-}
-
-VehicleFactory::eWheelModel CarLooks::GetCarWheel(int zRimVariant) {
-    if (zRimVariant < 0 || zRimVariant > 3) {
-        ConsoleOut::LogError("Couldn't find wheel for wheel index {}", zRimVariant);
-        return VehicleFactory::eWheelModel::_NotSet;
-    }
-    return static_cast<VehicleFactory::eWheelModel>(static_cast<int>(VehicleFactory::eWheelModel::Set0) + zRimVariant);
-}
-
-VehicleFactory::ePaintJob CarLooks::GetCarPaintjob(int zDecalVariant) {
-    if (zDecalVariant < 0 || zDecalVariant > 4) {
-        ConsoleOut::LogError("Couldn't find paintjob for paintjob index {}", zDecalVariant);
-        return VehicleFactory::ePaintJob::_NotSet;
-    }
-    return static_cast<VehicleFactory::ePaintJob>(static_cast<int>(VehicleFactory::ePaintJob::Default) + zDecalVariant);
-}
-
-platform::Color CarLooks::Tint(const std::vector<platform::Color>& zTints, int zIndex) {
-    if (zIndex < 0 || zIndex >= static_cast<int>(zTints.size())) return platform::WHITE;
-    return zTints[static_cast<size_t>(zIndex)];
-}
 
 void ShowShowroomPicture(platform::ui::RawImage* zImage) {
     if (zImage) zImage->SetTexture(std::shared_ptr<platform::Texture>(UIVehicleDisplayManager::GetRenderTexture()));
@@ -90,16 +59,16 @@ void CarSelectView::Wire() {
 void CarSelectView::UpdateData(const VehicleGameData& zData) {
     const eVehicle id = zData.VehicleID();
     if (id != m_lastVehicleID) {
+        using Helper = Game::GameDataHelper;
         const Game::VehicleData* car = PlayerCar(id);
         const int decal = car ? car->Decal : 0;
         const int rim = car ? car->Rim : 0;
         const int lighting = car ? car->Lighting : 0;
         const int smoke = car ? car->Smoke : 0;
         UIVehicleDisplayManager::SetActive(true);
-        UIVehicleDisplayManager::SetVehicle(CarLooks::GetCarModel(id), CarLooks::GetCarWheel(rim),
-                                            CarLooks::GetCarPaintjob(decal),
-                                            CarLooks::Tint(zData.LightsTint(), lighting));
-        UIVehicleDisplayManager::SetSmoke(CarLooks::Tint(zData.SmokesTint(), smoke));
+        UIVehicleDisplayManager::SetVehicle(Helper::GetCarModel(id), Helper::GetCarWheel(rim),
+                                            Helper::GetCarPaintjob(decal), Helper::GetCarLighting(id, lighting));
+        UIVehicleDisplayManager::SetSmoke(Helper::GetCarSmoke(id, smoke));
         ShowShowroomPicture(m_carDisplay);
         if (StarLevelView* stars = m_starLevelView) stars->SetStarLevel(car ? car->GetStarLevel() : 0);
         if (platform::ui::Text* name = m_vehicleName)

@@ -1,11 +1,8 @@
-// What the car panels share: the car image that turns the showroom car under the finger,
-// the look of a car's variants, and the race screens' car preview that shows a car as it is equipped.
+// What the car panels share: the car image that turns the showroom car under the finger, and the race screens' car
+// preview that shows a car as it is equipped.
 #pragma once
 
-#include <vector>
-
 #include "game/data/vehicle_catalogue.h"
-#include "game/engine/vehicle/vehicle_factory.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
@@ -15,17 +12,6 @@
 namespace Tessarine {
 
 using VehicleGameData = Game::VehicleGameData;
-
-// The showroom's model, wheel set and paint job for a car and its variants. An id outside a table is logged and
-// gives the neutral value (the first model, `_NotSet`).
-struct CarLooks {
-    using VehicleFactory = Game::KVEngine::VehicleFactory;
-    static VehicleFactory::eModel GetCarModel(Game::VehicleTypes::eVehicle zVehicleID);
-    static VehicleFactory::eWheelModel GetCarWheel(int zRimVariant);
-    static VehicleFactory::ePaintJob GetCarPaintjob(int zDecalVariant);
-    // Entry zIndex of a tint list, or opaque white for an index outside it.
-    static platform::Color Tint(const std::vector<platform::Color>& zTints, int zIndex);
-};
 
 // Hands a drag on the car image to the showroom: the first touch's movement turns the car.
 struct CarDrag {

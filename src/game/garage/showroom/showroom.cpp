@@ -32,18 +32,19 @@ constexpr Color TURNTABLE_RIM = platform::Rgb(0xFF8A1F, 0.85f);
 constexpr float RIM_INNER = 0.97f;      // of the turntable's radius
 constexpr float SHOWROOM_YAW = 180.0f;  // degrees
 
-// Tyre smoke that billows round a rear wheel, rises and grows as it fades.
+// Tyre smoke that billows round a rear wheel, rises and grows as it fades; slow and short-lived, so that it stays in
+// the showroom's picture instead of ending at its edge.
 platform::ParticleSettings ShowroomSmoke() {
     platform::ParticleSettings smoke;
     smoke.emissionRate = 34.0f;
-    smoke.lifetime = {1.2f, 1.9f};
-    smoke.speed = {0.9f, 1.7f};
+    smoke.lifetime = {1.0f, 1.5f};
+    smoke.speed = {0.5f, 1.0f};
     smoke.startSize = {0.6f, 0.9f};
-    smoke.endSizeFactor = 3.0f;
+    smoke.endSizeFactor = 2.8f;
     smoke.colorOverLife = {{0.0f, platform::WithAlpha(platform::WHITE, 0.0f)},
                            {0.1f, platform::WithAlpha(platform::WHITE, 0.95f)},
                            {1.0f, platform::WithAlpha(platform::WHITE, 0.0f)}};
-    smoke.gravity = -0.09f;
+    smoke.gravity = -0.06f;
     smoke.coneAngle = 180.0f;
     smoke.emitterRadius = 0.12f;
     smoke.maxParticles = 60;
@@ -118,6 +119,7 @@ const std::vector<platform::Ref<platform::ParticleSystem>>* UIVehicleDisplayMana
 
 void UIVehicleDisplayManager::OnCreate() {
     s_instance = this;
+    m_baseRotation = GetNode().LocalRotation();
     s_isDragging = false;
     m_smokeTemplate = platform::Resources::Load<platform::Template>(SMOKE_TEMPLATE);
     m_currentSmokeColor = platform::BLACK;
@@ -141,9 +143,13 @@ void UIVehicleDisplayManager::OnUpdate() {
     const float spin = s_isDragging ? 0.0f : frameTime * SPIN_SPEED;
     const float drag = m_dragMomentum.x;
     m_dragTimer = frameTime;
-    // Relative to the showroom, which the scene turns towards its sun.
-    if (platform::Node* pivot = m_cameraContainer)
+    // The camera circles the car on the turntable's pivot; the showroom itself turns back by as much, so that the
+    // camera keeps the place where the scene's one sun lights the car, and the car turns under it instead: whichever
+    // side faces the player is the lit one.
+    if (platform::Node* pivot = m_cameraContainer) {
         pivot->SetLocalRotation(platform::EulerDegrees({0.0f, m_hRotation, 0.0f}));
+        GetNode().SetLocalRotation(m_baseRotation * platform::EulerDegrees({0.0f, START_YAW - m_hRotation, 0.0f}));
+    }
     m_hRotation += spin + drag;
     m_dragMomentum = {0.0f, 0.0f};
 }

@@ -93,8 +93,9 @@ private:
     platform::Color m_currentLightColor = platform::BLACK;
     Emitter m_left, m_right;
     float m_hRotation = START_YAW;
-    platform::Vec2 m_dragMomentum{0.0f};  // screen pixels
-    float m_dragTimer = 0.0f;             // seconds; kept for the drag's bookkeeping
+    platform::Quat m_baseRotation{1.0f, 0.0f, 0.0f, 0.0f};  // how the scene set the showroom, towards its sun
+    platform::Vec2 m_dragMomentum{0.0f};                    // screen pixels
+    float m_dragTimer = 0.0f;                               // seconds; kept for the drag's bookkeeping
 };
 
 // The showroom's objects, added to the front-end scene: the turntable, its camera and floor.

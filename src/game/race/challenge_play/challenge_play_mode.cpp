@@ -1,8 +1,10 @@
 #include "game/race/challenge_play/challenge_play_mode.h"
 
+#include "game/framework/anim/timeline.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/state/controllers.h"
 #include "game/framework/ui_kit/formats.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
 
@@ -12,6 +14,7 @@ using eGamePhase = GameSessionStateBase::eGamePhase;
 using eChallengeType = ChallengeGameData::eChallengeType;
 using eChallengeMedals = ChallengeGameData::eChallengeMedals;
 using T = ScoreHelper::eScoreType;
+using eHowEnded = GameSessionStateBase::eHowEnded;
 
 void ChallengePlayModeState::UpdateScore() {
     const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState();
@@ -54,16 +57,27 @@ void ChallengePlayModeEventProcessor::HandleEvent(ChallengeContinueToResultsEven
 
 void ChallengePlayMode::BeforeFirstUpdate() {
     ModeBase::BeforeFirstUpdate();
-    if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) RefreshPanels(*session);
+    if (UIAnimationController* animation = m_gameOverAnimation.Get()) animation->Initialise();
+    if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) {
+        if (HealthPanel* hearts = m_healthPanel.Get()) {
+            hearts->BeforeFirstRefresh(session->VehicleHealth(), session->VehicleMaxHPInMode());
+        }
+        if (FinishLinePanel* finish = m_finishLinePanel.Get()) finish->BeforeFirstRefresh(session->DistToFinishLine());
+        RefreshPanels(*session, 0.0f);
+    }
     if (MusicManager* music = MusicManager::Instance()) music->PlayMusic(MusicManager::Track::Challenge, false);
 }
 
 void ChallengePlayMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
-    if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) RefreshPanels(*session);
+    if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) {
+        if (HealthPanel* hearts = m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
+        if (FinishLinePanel* finish = m_finishLinePanel.Get()) finish->RefreshView(session->DistToFinishLine());
+        RefreshPanels(*session, zDT);
+    }
 }
 
-void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession) {
+void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession, float zDeltaTime) {
     const ChallengeGameData* challenge = zSession.ChallengeData();
     if (!challenge) return;
     const eGamePhase phase = zSession.GamePhase();
@@ -72,7 +86,6 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession) {
     const bool shown = phase == eGamePhase::game || (ending && early);
     SetShown(m_gameContainer, shown);
     SetShown(m_infoContainer, shown);
-    SetShown(m_gameOverContainer, phase == eGamePhase::gameover && !early);
 
     const auto* state = dynamic_cast<const ChallengePlayModeState*>(StateManager::Common().Modes().CurrentState());
     const eChallengeType type = challenge->ChallengeType();
@@ -108,23 +121,43 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession) {
                                                                   : Extensions::ToNumberString(goal));
         SetSprite(m_targetMedalIcon, GameDataHelper::GetMedalSprite(target));
     }
-    // Two hearts of two hit points each.
-    const int hp = zSession.VehicleHP();
-    for (size_t i = 0; i < m_hearts.size(); ++i) {
-        const int left = hp - static_cast<int>(i) * 2;
-        SetSprite(m_hearts[i], {Atlas::UIAtlas::eAtlases::IconAtlas, left >= 2   ? "icon_heart_full"
-                                                                     : left == 1 ? "icon_heart_half"
-                                                                                 : "icon_heart_empty"});
+    // A new medal in reach pops the target in again.
+    if (UIAnimationController* pop = m_targetChangeAnimation.Get()) {
+        if (state && state->TargetMedalChanged()) pop->Initialise();
+        if (!pop->IsComplete()) pop->UpdateTime(zDeltaTime);
     }
     SetSprite(m_kindIcon, GameDataHelper::GetChallengeIcon(type));
+    SetShown(m_finishLinePanel, type == eChallengeType::BeatTheClock);
+
+    // The game-over card, once the race's last messages have had their moment.
+    const bool over = phase == eGamePhase::gameover && !early;
+    SetShown(m_gameOverContainer, over);
     SetText(m_gameOverScore, current);
-    SetShown(m_finishContainer, type == eChallengeType::BeatTheClock);
-    SetText(m_finishLabel, GameUtils::FormatInGameDistance(static_cast<int64_t>(zSession.DistToFinishLine())));
-    if (zSession.HasGameMessage()) {
-        SetText(m_messageLabel, zSession.GameMessage());
-        EventProcessor::TriggerEvent(GameMessageEvent(false, GameMessageTypes::eMessageType::none, ""));
+    UIAnimationController* animation = m_gameOverAnimation.Get();
+    if (over && animation && !animation->IsComplete()) {
+        animation->UpdateTime(std::max(zDeltaTime, GameSessionControllerBase::MIN_FRAME_TIME));
     }
-    SetShown(m_messageLabel, ending && early);
+    UpdateMessage(zSession);
+}
+
+void ChallengePlayMode::UpdateMessage(const ChallengeSessionState& zSession) {
+    if (!zSession.HasGameMessage()) return;
+    using M = GameMessageTypes::eMessageType;
+    SetText(m_messageLabel, zSession.GameMessage());
+    SetShown(m_messageLabel, !zSession.ShowGoal());
+    SetShown(m_goalMessage, zSession.ShowGoal());
+    if (platform::anim::Animator* animator = m_messageAnimator.Get()) {
+        const eHowEnded how = zSession.HowEnded();
+        const M type = how == eHowEnded::completed || how == eHowEnded::outOfTimeCompleted ? M::simple
+                                                                                           : zSession.GameMessageType();
+        switch (type) {
+            case M::delayPulse: animator->Play(EndlessGameMessagePanelView::DELAY_PULSE_STATE, 0.0f); break;
+            case M::pulse: animator->Play(EndlessGameMessagePanelView::PULSE_STATE, 0.0f); break;
+            case M::simple: animator->Play(EndlessGameMessagePanelView::SIMPLE_STATE, 0.0f); break;
+            default: break;
+        }
+    }
+    EventProcessor::TriggerEvent(GameMessageEvent(false, M::none, ""));
 }
 
 }  // namespace Tessarine::Game

@@ -4,9 +4,14 @@
 
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/race/challenge_session.h"
+#include "game/race/hud/race_hud.h"
 #include "game/race/race_modes.h"
 #include "game/race/score_tally.h"
 #include "platform/ui/text.h"
+
+namespace Tessarine {
+class UIAnimationController;
+}
 
 namespace Tessarine::Game {
 
@@ -70,23 +75,31 @@ public:
     void BeforeFirstUpdate() override;
     void UpdateWhenFullyActive(float zRealDT, float zDT) override;
 
+    // Game panel: the score of the challenge's kind against the medal still in reach.
     platform::Ref<platform::Node> m_gameContainer;
     platform::Ref<platform::ui::Text> m_currentLabel;   // time, distance or pick-ups
     platform::Ref<platform::ui::Text> m_timeLeftLabel;  // collection only
     platform::Ref<platform::Node> m_targetContainer;
+    platform::Ref<UIAnimationController> m_targetChangeAnimation;
     platform::Ref<platform::ui::Text> m_targetLabel;
     platform::Ref<platform::ui::Image> m_targetMedalIcon;
     platform::Ref<platform::ui::Image> m_kindIcon;
+    // Information strip
     platform::Ref<platform::Node> m_infoContainer;
-    platform::Ref<platform::Node> m_finishContainer;  // beat the clock only
-    platform::Ref<platform::ui::Text> m_finishLabel;
-    std::array<platform::Ref<platform::ui::Image>, 2> m_hearts;
-    platform::Ref<platform::Node> m_gameOverContainer;
-    platform::Ref<platform::ui::Text> m_gameOverScore;
+    platform::Ref<HealthPanel> m_healthPanel;
+    platform::Ref<FinishLinePanel> m_finishLinePanel;  // beat the clock only
+    // Message panel
+    platform::Ref<platform::anim::Animator> m_messageAnimator;
     platform::Ref<platform::ui::Text> m_messageLabel;
+    platform::Ref<platform::Node> m_goalMessage;  // instead of the label once the line is reached
+    // Game-over panel
+    platform::Ref<platform::Node> m_gameOverContainer;
+    platform::Ref<UIAnimationController> m_gameOverAnimation;
+    platform::Ref<platform::ui::Text> m_gameOverScore;
 
 private:
-    void RefreshPanels(const ChallengeSessionState& zSession);
+    void RefreshPanels(const ChallengeSessionState& zSession, float zDeltaTime);
+    void UpdateMessage(const ChallengeSessionState& zSession);
 };
 
 ChallengePlayMode& BuildChallengePlayScreen();

@@ -9,6 +9,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/race/challenge_session.h"
+#include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
 
@@ -94,6 +95,10 @@ void ChallengeMode::BeforeFirstUpdate() {
     if (state) {
         SetText(m_carName, GameDataHelper::GetVehicleDisplayNameFromID(
                                GameDataHelper::GetVehicleForDisplayIndex(state->VehicleDisplayIndex())));
+        const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+        if (platform::Node* panel = m_carSelectView.Get(); panel && preview.setUp) {
+            preview.setUp(*panel, state->VehicleDisplayIndex());
+        }
     }
     const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState();
     if (ChallengeDetailsView* details = m_challengeDetails.Get(); details && session) {
@@ -106,6 +111,12 @@ void ChallengeMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
     const auto* state = dynamic_cast<const ChallengeModeState*>(StateManager::Common().Modes().CurrentState());
     SetShown(m_bottomContainer, !state || !state->ShowLeaderboard());
+}
+
+void ChallengeMode::AfterLastUpdate() {
+    ModeBase::AfterLastUpdate();
+    const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    if (platform::Node* panel = m_carSelectView.Get(); panel && preview.tearDown) preview.tearDown(*panel);
 }
 
 void ChallengeModeInputs::Bind(platform::ui::Button& zChange, platform::ui::Button& zLeaderboard,

@@ -71,9 +71,11 @@ public:
     eMode getMode() const override { return eMode::Challenge; }
     void BeforeFirstUpdate() override;
     void UpdateWhenFullyActive(float zRealDT, float zDT) override;
+    void AfterLastUpdate() override;
 
     platform::Ref<platform::ui::Text> m_carName;
-    platform::Ref<platform::Node> m_bottomContainer;
+    platform::Ref<platform::Node> m_carSelectView;    // the car panel, which the garage's preview fills
+    platform::Ref<platform::Node> m_bottomContainer;  // all but the leaderboard button, hidden under the board
     platform::Ref<ChallengeDetailsView> m_challengeDetails;
 };
 

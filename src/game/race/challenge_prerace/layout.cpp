@@ -1,5 +1,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
+#include "game/frontend/frontend_kit.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
@@ -12,7 +13,7 @@ using namespace theme;
 using Anchor = platform::ui::eTextAnchor;
 using L = Localization;
 
-// Canvas units; the screen sits under the 210-unit top bar, the buttons low on the screen.
+// Canvas units; the screen sits under the 210-unit top bar, Drive lowest, under the thumb.
 constexpr float CONTENT_WIDTH = 1040.0f;
 constexpr float TITLE_TOP = 230.0f;
 constexpr float CARD_TOP = 380.0f;
@@ -21,8 +22,11 @@ constexpr float KIND_ICON = 150.0f;
 constexpr float STAGE_HEIGHT = 260.0f;
 constexpr float TARGET_HEIGHT = 170.0f;
 constexpr float MEDAL_ICON = 96.0f;
-constexpr float BAR_HEIGHT = 580.0f;
-constexpr float BAR_BOTTOM = 80.0f;
+constexpr float CAR_TOP = CARD_TOP + CARD_HEIGHT + 20.0f;  // from the top, under the card
+constexpr float CAR_BOTTOM = 290.0f;
+constexpr float CAR_STRIP_HEIGHT = 170.0f;
+constexpr float DRIVE_BOTTOM = 70.0f;
+constexpr float DRIVE_WIDTH = 820.0f;
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
@@ -42,9 +46,11 @@ ChallengeMode& BuildChallengeScreen() {
     Frame frame = ModeFrame("ChallengeScreen");
     Node& panel = frame.panel;
     Fill(Stretched(panel, "Veil"), Rgb(0x05070E, 0.45f));
-    Label(FromTop(panel, "Title", TITLE_TOP, {CONTENT_WIDTH, 130.0f}), Text(L::Screen_Challenge_Title), eType::title);
+    // Everything but the leaderboard button, which stays to close the board that covers the rest.
+    Node& bottom = Stretched(panel, "BottomContainer");
+    Label(FromTop(bottom, "Title", TITLE_TOP, {CONTENT_WIDTH, 130.0f}), Text(L::Screen_Challenge_Title), eType::title);
 
-    Node& card = FromTop(panel, "Details", CARD_TOP, {CONTENT_WIDTH, CARD_HEIGHT});
+    Node& card = FromTop(bottom, "Details", CARD_TOP, {CONTENT_WIDTH, CARD_HEIGHT});
     Panel(card);
     Node& detailsNode = Stretched(card, "View");
     auto& details = detailsNode.Add<ChallengeDetailsView>();
@@ -75,22 +81,32 @@ ChallengeMode& BuildChallengeScreen() {
     details.m_bestScoreLabel =
         &Label(Placed(best, "Value", {1.0f, 0.5f}, {400.0f, 110.0f}), "", eType::figure, Anchor::middleRight);
 
-    Node& bar = Placed(panel, "BottomBar", {0.5f, 0.0f}, {CONTENT_WIDTH, BAR_HEIGHT}, {0.0f, BAR_BOTTOM});
-    auto& carName = Label(FromTop(bar, "Car", 0.0f, {CONTENT_WIDTH, 110.0f}), "", eType::heading);
-    Node& garageNode = Placed(bar, "Garage", {0.0f, 0.0f}, {BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, 230.0f});
-    ButtonParts garage = Button(garageNode, Text(L::Screen_Home_Button_Garage), eButton::neutral);
-    Node& boardNode = Placed(bar, "Leaderboard", {1.0f, 0.0f}, {BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, 230.0f});
-    ButtonParts board = Button(boardNode, "", eButton::neutral);
-    Sprite(Placed(boardNode, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}), "icon_leaderboard");
-    Node& driveNode = Placed(bar, "Drive", {0.5f, 0.0f}, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT});
+    // The car to race: the garage's preview draws it above a strip with its name and the way to the garage.
+    Node& car = Element(bottom, "Car");
+    platform::ui::RectOf(car).SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f}).SetPivot({0.5f, 0.5f});
+    platform::ui::RectOf(car).SetSizeDelta({CONTENT_WIDTH, -(CAR_BOTTOM + CAR_TOP)});
+    platform::ui::RectOf(car).SetAnchoredPosition({0.0f, (CAR_BOTTOM - CAR_TOP) / 2.0f});
+    Node& carStrip = Placed(car, "Strip", {0.5f, 0.0f}, {CONTENT_WIDTH, CAR_STRIP_HEIGHT});
+    Panel(carStrip);
+    auto& carName = Label(Placed(carStrip, "CarName", {0.0f, 0.5f}, {CONTENT_WIDTH - 520.0f, 130.0f}, {SPACING, 0.0f}),
+                          "", eType::heading, Anchor::middleLeft);
+    Node& garageNode = Placed(carStrip, "Garage", {1.0f, 0.5f}, {420.0f, 130.0f}, {-24.0f, 0.0f});
+    ButtonParts garage = Button(garageNode, Text(L::Screen_Endless_ChangeCar), eButton::neutral);
+    garage.caption.SetFontSize(TypeSize(eType::body));
+
+    Node& driveNode = Placed(bottom, "Drive", {0.5f, 0.0f}, {DRIVE_WIDTH, BUTTON_HEIGHT},
+                             {(CONTENT_WIDTH - DRIVE_WIDTH) / 2.0f, DRIVE_BOTTOM});
     ButtonParts drive = Button(driveNode, Text(L::Button_Drive), eButton::accent);
+    auto& board = frontend::IconButton(panel, "Leaderboard", "icon_leaderboard", {0.5f, 0.0f},
+                                       {-(CONTENT_WIDTH - ICON_BUTTON) / 2.0f, DRIVE_BOTTOM + 15.0f});
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ChallengeMode>();
     mode.m_carName = &carName;
-    mode.m_bottomContainer = &bar;
+    mode.m_carSelectView = &car;
+    mode.m_bottomContainer = &bottom;
     mode.m_challengeDetails = &details;
-    screen.Add<ChallengeModeInputs>().Bind(garage.button, board.button, drive.button);
+    screen.Add<ChallengeModeInputs>().Bind(garage.button, board, drive.button);
     return mode;
 }
 

@@ -1,8 +1,10 @@
 #include "game/race/classic_play/classic_play_mode.h"
 
+#include "game/framework/anim/timeline.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/state/controllers.h"
 #include "game/framework/title/korvane_controller.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
@@ -38,18 +40,25 @@ void ClassicPlayModeEventProcessor::HandleEvent(ClassicContineToResultsEvent&) {
 
 void ClassicPlayMode::BeforeFirstUpdate() {
     ModeBase::BeforeFirstUpdate();
-    m_messageTimer = 0.0f;
-    if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) RefreshPanels(*session);
+    if (UIAnimationController* animation = m_gameOverAnimation.Get()) animation->Initialise();
+    if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) {
+        if (HealthPanelClassic* hearts = m_healthPanel.Get()) {
+            hearts->BeforeFirstRefresh(session->VehicleHealth(), session->VehicleMaxHPInMode());
+        }
+        RefreshPanels(*session, 0.0f);
+    }
     if (MusicManager* music = MusicManager::Instance()) music->PlayMusic(MusicManager::Track::Classic, false);
 }
 
 void ClassicPlayMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
-    m_messageTimer += zDT;
-    if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) RefreshPanels(*session);
+    if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) {
+        if (HealthPanelClassic* hearts = m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
+        RefreshPanels(*session, zDT);
+    }
 }
 
-void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession) {
+void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession, float zDeltaTime) {
     const eGamePhase phase = zSession.GamePhase();
     const bool ending = phase == eGamePhase::gameover || phase == eGamePhase::continue_game;
     const bool early = zSession.GameOverTimer() <= GameSessionStateBase::GAMEOVER_END_DELAY;
@@ -58,8 +67,13 @@ void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession) {
     SetText(m_distanceLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.TravelDistance())));
     SetText(m_driftLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.DriftDistance())));
     // Game-over panel
-    SetShown(m_gameOverContainer, phase == eGamePhase::gameover && !early);
-    // Info panel: the score and the one heart
+    const bool over = phase == eGamePhase::gameover && !early;
+    SetShown(m_gameOverContainer, over);
+    UIAnimationController* animation = m_gameOverAnimation.Get();
+    if (over && animation && !animation->IsComplete()) {
+        animation->UpdateTime(std::max(zDeltaTime, GameSessionControllerBase::MIN_FRAME_TIME));
+    }
+    // Info panel: the score and the heart
     SetShown(m_infoContainer, phase == eGamePhase::game || (ending && early));
     const ClassicPlayModeState* state =
         dynamic_cast<const ClassicPlayModeState*>(StateManager::Common().Modes().CurrentState());
@@ -68,15 +82,25 @@ void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession) {
         SetText(m_scoreLabel, score);
         SetText(m_gameOverScore, score);
     }
-    SetShown(m_heartFull, zSession.VehicleHP() > 0);
-    SetShown(m_heartEmpty, zSession.VehicleHP() <= 0);
-    // Message panel: a message shows once and is cleared
+    // Message panel: a message is taken once, and its animation alone shows and hides it
     if (zSession.HasGameMessage()) {
         SetText(m_messageLabel, zSession.GameMessage());
-        m_messageTimer = 0.0f;
+        if (platform::anim::Animator* animator = m_messageAnimator.Get()) {
+            switch (zSession.GameMessageType()) {
+                case GameMessageTypes::eMessageType::delayPulse:
+                    animator->Play(EndlessGameMessagePanelView::DELAY_PULSE_STATE, 0.0f);
+                    break;
+                case GameMessageTypes::eMessageType::pulse:
+                    animator->Play(EndlessGameMessagePanelView::PULSE_STATE, 0.0f);
+                    break;
+                case GameMessageTypes::eMessageType::simple:
+                    animator->Play(EndlessGameMessagePanelView::SIMPLE_STATE, 0.0f);
+                    break;
+                default: break;
+            }
+        }
         EventProcessor::TriggerEvent(GameMessageEvent(false, GameMessageTypes::eMessageType::none, ""));
     }
-    SetShown(m_messageLabel, m_messageTimer < MESSAGE_SECONDS);
 }
 
 }  // namespace Tessarine::Game

@@ -4,9 +4,14 @@
 
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/race/classic_session.h"
+#include "game/race/hud/race_hud.h"
 #include "game/race/race_modes.h"
 #include "game/race/score_tally.h"
 #include "platform/ui/text.h"
+
+namespace Tessarine {
+class UIAnimationController;
+}
 
 namespace Tessarine::Game {
 
@@ -72,17 +77,17 @@ public:
     // Info panel
     platform::Ref<platform::Node> m_infoContainer;
     platform::Ref<platform::ui::Text> m_scoreLabel;
-    platform::Ref<platform::Node> m_heartFull;
-    platform::Ref<platform::Node> m_heartEmpty;
+    platform::Ref<HealthPanelClassic> m_healthPanel;
     // Game-over panel
     platform::Ref<platform::Node> m_gameOverContainer;
+    platform::Ref<UIAnimationController> m_gameOverAnimation;
     platform::Ref<platform::ui::Text> m_gameOverScore;
     // Message panel
+    platform::Ref<platform::anim::Animator> m_messageAnimator;
     platform::Ref<platform::ui::Text> m_messageLabel;
 
 private:
-    void RefreshPanels(const ClassicSessionState& zSession);
-    float m_messageTimer = 0.0f;  // seconds the last message has shown
+    void RefreshPanels(const ClassicSessionState& zSession, float zDeltaTime);
 };
 
 ClassicPlayMode& BuildClassicPlayScreen();

@@ -1,10 +1,13 @@
+#include "game/framework/anim/timeline.h"
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/race/classic_play/classic_play_mode.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/race_feed.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "platform/ui/canvas.h"
 
 namespace Tessarine::Game {
 namespace {
@@ -16,7 +19,9 @@ using L = Localization;
 
 // Canvas units; the pause button holds the top right corner.
 constexpr float HUD_TOP = 56.0f;
-constexpr float HEART = 130.0f;
+constexpr float HEART = 130.0f;                 // the score plate's height
+constexpr float HEART_ROW = 118.0f;             // the hud's heart
+constexpr float HEART_ALARM_CLEARANCE = 60.0f;  // the heart's alarm glow swells past it
 constexpr float SCORE_WIDTH = 620.0f;
 constexpr float READOUT_WIDTH = 440.0f;
 constexpr float READOUT_HEIGHT = 120.0f;
@@ -54,13 +59,10 @@ ClassicPlayMode& BuildClassicPlayScreen() {
     Node& panel = frame.panel;
 
     Node& info = Stretched(panel, "Info");
-    Node& heartNode = Placed(info, "Heart", {0.0f, 1.0f}, {HEART, HEART}, {MARGIN, -HUD_TOP});
-    Node& full = Stretched(heartNode, "Full");
-    Icon(full, "icon_heart_full_classic");
-    Node& empty = Stretched(heartNode, "Empty");
-    Icon(empty, "icon_heart_empty_classic");
-    Node& scorePlate =
-        Plate(info, "Score", {0.0f, 1.0f}, {SCORE_WIDTH, HEART}, {MARGIN + HEART + 24.0f, -HUD_TOP}, retro::PINK);
+    HealthPanelClassic& hearts = BuildHealthPanelClassic(info);
+    platform::ui::RectOf(hearts.GetNode()).SetAnchoredPosition({MARGIN, -HUD_TOP - (HEART - HEART_ROW) / 2.0f});
+    Node& scorePlate = Plate(info, "Score", {0.0f, 1.0f}, {SCORE_WIDTH, HEART},
+                             {MARGIN + HEART + HEART_ALARM_CLEARANCE, -HUD_TOP}, retro::PINK);
     Label(Placed(scorePlate, "Caption", {0.0f, 0.5f}, {200.0f, HEART}, {24.0f, 0.0f}), Text(L::Score_Game_Title),
           eType::small, Anchor::middleLeft, retro::CYAN);
     auto& score = Label(Placed(scorePlate, "Value", {1.0f, 0.5f}, {SCORE_WIDTH - 230.0f, HEART}, {-24.0f, 0.0f}), "0",
@@ -70,16 +72,27 @@ ClassicPlayMode& BuildClassicPlayScreen() {
     auto& distance = Readout(game, "Distance", "icon_distance", {0.0f, 0.0f}, MARGIN);
     auto& drift = Readout(game, "Drift", "icon_drift", {1.0f, 0.0f}, -MARGIN);
 
-    auto& message = Label(Placed(panel, "Message", {0.5f, 0.62f}, {1000.0f, 160.0f}), "", eType::title,
-                          Anchor::middleCenter, retro::YELLOW);
+    // Messages start and end unseen: their animations alone show and hide them.
+    Node& messages = Placed(panel, "Message", {0.5f, 0.62f}, {1000.0f, 160.0f});
+    auto& messageGroup = messages.Add<platform::ui::CanvasGroup>();
+    messageGroup.SetAlpha(0.0f);
+    messageGroup.SetBlocksRaycasts(false);
+    auto& message = Label(Stretched(messages, "Label"), "", eType::title, Anchor::middleCenter, retro::YELLOW);
+    auto& messageAnimator = messages.Add<platform::anim::Animator>();
+    messageAnimator.SetController(GameMessageAnimations());
 
-    Node& over = Plate(panel, "GameOver", {0.5f, 0.55f}, {900.0f, 420.0f}, {0.0f, 0.0f}, retro::PINK);
+    Node& overHolder = Stretched(panel, "GameOverPanel");
+    Node& overRoot = Stretched(overHolder, "GameOver");
+    auto& overGroup = overRoot.Add<platform::ui::CanvasGroup>();
+    overGroup.SetAlpha(0.0f);
+    Node& over = Plate(overRoot, "Card", {0.5f, 0.55f}, {900.0f, 420.0f}, {0.0f, 0.0f}, retro::PINK);
     Label(Placed(over, "Mode", {0.5f, 1.0f}, {840.0f, 130.0f}, {0.0f, -30.0f}), Text(L::Screen_Classic_Title),
           eType::title, Anchor::middleCenter, retro::PINK);
     Label(Placed(over, "Caption", {0.5f, 0.5f}, {840.0f, 80.0f}, {0.0f, -10.0f}), Text(L::Score_Results_TotalScore),
           eType::caption, Anchor::middleCenter, retro::CYAN);
     auto& overScore = Label(Placed(over, "Value", {0.5f, 0.0f}, {840.0f, 130.0f}, {0.0f, 40.0f}), "0", eType::title,
                             Anchor::middleCenter, retro::YELLOW);
+    UIAnimationController& overTimeline = GameOverTimeline(overHolder, overGroup, over);
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ClassicPlayMode>();
@@ -89,10 +102,11 @@ ClassicPlayMode& BuildClassicPlayScreen() {
     mode.m_driftLabel = &drift;
     mode.m_infoContainer = &info;
     mode.m_scoreLabel = &score;
-    mode.m_heartFull = &full;
-    mode.m_heartEmpty = &empty;
-    mode.m_gameOverContainer = &over;
+    mode.m_healthPanel = &hearts;
+    mode.m_gameOverContainer = &overRoot;
+    mode.m_gameOverAnimation = &overTimeline;
     mode.m_gameOverScore = &overScore;
+    mode.m_messageAnimator = &messageAnimator;
     mode.m_messageLabel = &message;
     return mode;
 }

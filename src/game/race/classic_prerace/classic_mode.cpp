@@ -7,6 +7,7 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/title/korvane_state.h"
+#include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/session_events.h"
 #include "game/services/audio.h"
@@ -82,6 +83,10 @@ void ClassicMode::BeforeFirstUpdate() {
     if (!state) return;
     SetText(m_carName, GameDataHelper::GetVehicleDisplayNameFromID(
                            GameDataHelper::GetVehicleForDisplayIndex(state->VehicleDisplayIndex())));
+    const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    if (platform::Node* panel = m_carSelectView.Get(); panel && preview.setUp) {
+        preview.setUp(*panel, state->VehicleDisplayIndex());
+    }
     if (CurrencyView* cost = m_costView.Get()) cost->Set(eCurrency::ClassicTokens, ClassicModeController::ENTRY_COST);
     if (CurrencyView* tokens = m_classicTokens.Get()) tokens->Set(eCurrency::ClassicTokens, state->ClassicTokens());
 }
@@ -89,6 +94,12 @@ void ClassicMode::BeforeFirstUpdate() {
 void ClassicMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
     if (CurrencyView* tokens = m_classicTokens.Get()) tokens->Set(eCurrency::ClassicTokens, TokenBalance());
+}
+
+void ClassicMode::AfterLastUpdate() {
+    ModeBase::AfterLastUpdate();
+    const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    if (platform::Node* panel = m_carSelectView.Get(); panel && preview.tearDown) preview.tearDown(*panel);
 }
 
 void ClassicModeInputs::Bind(platform::ui::Button& zChangeCar, platform::ui::Button& zGetTokens,

@@ -69,8 +69,10 @@ public:
     eMode getMode() const override { return eMode::Classic; }
     void BeforeFirstUpdate() override;
     void UpdateWhenFullyActive(float zRealDT, float zDT) override;
+    void AfterLastUpdate() override;
 
     platform::Ref<platform::ui::Text> m_carName;
+    platform::Ref<platform::Node> m_carSelectView;  // the car panel, which the garage's preview fills once
     platform::Ref<CurrencyView> m_costView;
     platform::Ref<CurrencyView> m_classicTokens;
 };

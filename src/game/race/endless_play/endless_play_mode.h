@@ -18,6 +18,9 @@
 #include "game/services/engine_sound.h"
 #include "platform/ui/controls.h"
 
+namespace platform::ui {
+class CanvasGroup;
+}
 namespace Tessarine {
 class CurrencyView;
 class KorvaneModesControllerHolder;
@@ -222,6 +225,12 @@ public:
     platform::Ref<platform::anim::Animator> m_animator;
     platform::Ref<platform::ui::Text> m_messageLabel;
 };
+
+// Shared by the race displays: the message panel's "Simple", "Pulse" and "DelayPulse" animations, which alone show
+// and hide it, and the game-over card's way in, which fades zGroup and grows zCard.
+std::shared_ptr<const platform::anim::AnimatorController> GameMessageAnimations();
+UIAnimationController& GameOverTimeline(platform::Node& zHolder, platform::ui::CanvasGroup& zGroup,
+                                        platform::Node& zCard);
 
 class EndlessPlayMode final : public ModeBase {
 public:

@@ -127,48 +127,6 @@ EndlessSplitPanelView& SplitPanel(Node& zParent) {
     return view;
 }
 
-// Messages start and end unseen: nothing but their animations shows or hides them.
-std::shared_ptr<const AnimatorController> MessageAnimations() {
-    static const auto s_controller = [] {
-        auto controller = std::make_shared<AnimatorController>();
-        controller->AddState(
-            "Hidden", ClipBuilder("MessageHidden", 0.1f).Curve("", eProperty::alpha, Curve::Constant(0.0f)).Build());
-        Curve show = Curve().Add(0.0f, 0.0f).Add(0.2f, 1.0f).Add(1.4f, 1.0f).Add(1.8f, 0.0f);
-        Curve pop = Curve().Add(0.0f, 0.6f).Add(0.2f, 1.08f).Add(0.35f, 1.0f).Add(1.8f, 1.0f).Smooth();
-        controller->AddState(
-            EndlessGameMessagePanelView::SIMPLE_STATE,
-            ClipBuilder("MessageSimple", 1.8f).Curve("", eProperty::alpha, show).Scale("", pop).Build(), "Hidden");
-        Curve beats = Curve().Add(0.0f, 1.0f);
-        for (int beat = 0; beat < 3; ++beat) {
-            const float at = 0.1f + beat * 0.5f;
-            beats.Add(at + 0.12f, 1.2f).Add(at + 0.45f, 1.0f);
-        }
-        beats.Smooth();
-        Curve pulseAlpha = Curve().Add(0.0f, 0.0f).Add(0.15f, 1.0f).Add(1.6f, 1.0f).Add(2.0f, 0.0f);
-        controller->AddState(
-            EndlessGameMessagePanelView::PULSE_STATE,
-            ClipBuilder("MessagePulse", 2.0f).Curve("", eProperty::alpha, pulseAlpha).Scale("", beats).Build(),
-            "Hidden");
-        Curve delayedAlpha = Curve().Add(0.0f, 0.0f).Add(1.0f, 0.0f).Add(1.15f, 1.0f).Add(2.6f, 1.0f).Add(3.0f, 0.0f);
-        Curve delayedBeats = Curve()
-                                 .Add(0.0f, 1.0f)
-                                 .Add(1.0f, 1.0f)
-                                 .Add(1.12f, 1.2f)
-                                 .Add(1.45f, 1.0f)
-                                 .Add(1.62f, 1.2f)
-                                 .Add(1.95f, 1.0f)
-                                 .Smooth();
-        controller->AddState(EndlessGameMessagePanelView::DELAY_PULSE_STATE,
-                             ClipBuilder("MessageDelayPulse", 3.0f)
-                                 .Curve("", eProperty::alpha, delayedAlpha)
-                                 .Scale("", delayedBeats)
-                                 .Build(),
-                             "Hidden");
-        return controller;
-    }();
-    return s_controller;
-}
-
 EndlessGameMessagePanelView& MessagePanel(Node& zParent) {
     Node& root = Placed(zParent, "Message", {0.5f, 0.5f}, {1040.0f, 200.0f}, {0.0f, MESSAGE_Y});
     auto& group = root.Add<platform::ui::CanvasGroup>();
@@ -178,7 +136,7 @@ EndlessGameMessagePanelView& MessagePanel(Node& zParent) {
     view.m_messageLabel = &Label(Stretched(root, "Label"), "", eType::title, Anchor::middleCenter, ACCENT);
     view.m_messageLabel.Get()->SetEffect(platform::ui::eTextEffect::outline, Rgb(0x1B0D02, 0.9f), {5.0f, -5.0f});
     auto& animator = root.Add<Animator>();
-    animator.SetController(MessageAnimations());
+    animator.SetController(GameMessageAnimations());
     view.m_animator = &animator;
     return view;
 }
@@ -251,20 +209,67 @@ EndlessGameOverPanelView& GameOverPanel(Node& zParent, platform::ui::Button*& oS
                          {0.0f, GAMEOVER_SCORE_BOTTOM});
     view.m_scoreLabel = &Label(score, "0", eType::title, Anchor::middleCenter, ACCENT);
 
-    auto& timeline =
-        holder.AddChild("GameOverTimeline").Add<UIAnimationController>(eAnimationType::None, GAMEOVER_SECONDS);
-    auto& fade = timeline.GetNode().AddChild("Fade").Add<UIAnimationEventCanvasGroupFade>();
-    fade.m_canvasGroup = &group;
-    timeline.AddEvent(fade, 0.0f, GAMEOVER_SECONDS * 0.6f);
-    auto& grow = timeline.GetNode().AddChild("Grow").Add<UIAnimationEventTransformScale>();
-    grow.m_targetObject = &card.node;
-    grow.fromScale = platform::Vec3(0.8f, 0.8f, 1.0f);
-    grow.toScale = platform::Vec3(1.0f);
-    timeline.AddEvent(grow, 0.0f, GAMEOVER_SECONDS);
-    view.m_gameOverAnimation = &timeline;
+    view.m_gameOverAnimation = &GameOverTimeline(holder, group, card.node);
     return view;
 }
 }  // namespace
+
+// Messages start and end unseen: nothing but their animations shows or hides them.
+std::shared_ptr<const AnimatorController> GameMessageAnimations() {
+    static const auto s_controller = [] {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddState(
+            "Hidden", ClipBuilder("MessageHidden", 0.1f).Curve("", eProperty::alpha, Curve::Constant(0.0f)).Build());
+        Curve show = Curve().Add(0.0f, 0.0f).Add(0.2f, 1.0f).Add(1.4f, 1.0f).Add(1.8f, 0.0f);
+        Curve pop = Curve().Add(0.0f, 0.6f).Add(0.2f, 1.08f).Add(0.35f, 1.0f).Add(1.8f, 1.0f).Smooth();
+        controller->AddState(
+            EndlessGameMessagePanelView::SIMPLE_STATE,
+            ClipBuilder("MessageSimple", 1.8f).Curve("", eProperty::alpha, show).Scale("", pop).Build(), "Hidden");
+        Curve beats = Curve().Add(0.0f, 1.0f);
+        for (int beat = 0; beat < 3; ++beat) {
+            const float at = 0.1f + beat * 0.5f;
+            beats.Add(at + 0.12f, 1.2f).Add(at + 0.45f, 1.0f);
+        }
+        beats.Smooth();
+        Curve pulseAlpha = Curve().Add(0.0f, 0.0f).Add(0.15f, 1.0f).Add(1.6f, 1.0f).Add(2.0f, 0.0f);
+        controller->AddState(
+            EndlessGameMessagePanelView::PULSE_STATE,
+            ClipBuilder("MessagePulse", 2.0f).Curve("", eProperty::alpha, pulseAlpha).Scale("", beats).Build(),
+            "Hidden");
+        Curve delayedAlpha = Curve().Add(0.0f, 0.0f).Add(1.0f, 0.0f).Add(1.15f, 1.0f).Add(2.6f, 1.0f).Add(3.0f, 0.0f);
+        Curve delayedBeats = Curve()
+                                 .Add(0.0f, 1.0f)
+                                 .Add(1.0f, 1.0f)
+                                 .Add(1.12f, 1.2f)
+                                 .Add(1.45f, 1.0f)
+                                 .Add(1.62f, 1.2f)
+                                 .Add(1.95f, 1.0f)
+                                 .Smooth();
+        controller->AddState(EndlessGameMessagePanelView::DELAY_PULSE_STATE,
+                             ClipBuilder("MessageDelayPulse", 3.0f)
+                                 .Curve("", eProperty::alpha, delayedAlpha)
+                                 .Scale("", delayedBeats)
+                                 .Build(),
+                             "Hidden");
+        return controller;
+    }();
+    return s_controller;
+}
+
+// The game-over card fades in as it grows to its size.
+UIAnimationController& GameOverTimeline(Node& zHolder, platform::ui::CanvasGroup& zGroup, Node& zCard) {
+    auto& timeline =
+        zHolder.AddChild("GameOverTimeline").Add<UIAnimationController>(eAnimationType::None, GAMEOVER_SECONDS);
+    auto& fade = timeline.GetNode().AddChild("Fade").Add<UIAnimationEventCanvasGroupFade>();
+    fade.m_canvasGroup = &zGroup;
+    timeline.AddEvent(fade, 0.0f, GAMEOVER_SECONDS * 0.6f);
+    auto& grow = timeline.GetNode().AddChild("Grow").Add<UIAnimationEventTransformScale>();
+    grow.m_targetObject = &zCard;
+    grow.fromScale = platform::Vec3(0.8f, 0.8f, 1.0f);
+    grow.toScale = platform::Vec3(1.0f);
+    timeline.AddEvent(grow, 0.0f, GAMEOVER_SECONDS);
+    return timeline;
+}
 
 EndlessPlayMode& BuildEndlessPlayScreen() {
     Frame frame = ModeFrame("EndlessPlayScreen");
