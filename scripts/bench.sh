@@ -32,24 +32,47 @@ echo "drawing: Mesa's software renderer (llvmpipe), ${LP_NUM_THREADS:-all} drawi
 # launch plays at the measured size from the same data folder.
 "$drive" --data-dir "$scratch/data" tests/play/new_player.play >/dev/null
 
-# Home greets a returning player with what the last visit earned (hints, the day's login reward), each closed by
-# its button, until Home's own buttons show.
-home='tap-until #Endless 30 "GOT IT" "CLAIM" "TAP TO CONTINUE"
+# Home greets a returning player with one alert, which the back key dismisses.
+home='wait-for "TO THE GARAGE" 30
+wait 1
+key back
+wait-gone "TO THE GARAGE" 5
 wait 2'
-# An Endless race from the pre-race screen, driven by the autopilot; the finish lets go of the wheel, lets the
-# checkpoint's time run out, gives up and goes through the results, with a crate when the race earned one.
+# An Endless race from the pre-race screen, driven by the autopilot, then wrecked and given up.
 race='tap "ENDLESS"
 wait-for "DRIVE" 10
 wait 1
 tap "DRIVE"
 autopilot on
 wait-for mode:EndlessPlay 20'
-finish='autopilot off
-wait-for "GIVE UP" 120
+# The results: the count skipped, the rewards shown; a race that earned a crate opens it before it can go on (taps at
+# 720x1280: the crate, then the summary).
+cat >"$scratch/open_crate.play" <<'EOF'
+tap "OPEN CRATE"
+wait-for "TAP TO OPEN" 10
+tap 360 1013
+wait-for "REVEAL ALL" 10
+tap "REVEAL ALL"
+wait-for "YOUR REWARDS" 10
 wait 1
-tap "GIVE UP"
-tap-until #Endless 60 "SKIP" "OPEN CRATE" "TAP TO OPEN" "REVEAL ALL" "TAP TO CONTINUE" "CONTINUE" "GOT IT" "CLAIM"
-wait 2'
+tap 360 1200
+wait 1
+tap 360 1200
+wait-gone "YOUR REWARDS" 10
+EOF
+# The autopilot keeps beating the checkpoints, so it ends the race by driving into what is ahead until wrecked.
+finish="autopilot crash
+wait-for \"GIVE UP\" 300
+autopilot off
+wait 1
+tap \"GIVE UP\"
+wait-for \"SKIP\" 10
+tap \"SKIP\"
+wait-gone \"SKIP\" 20
+wait 1
+run-if \"OPEN CRATE\" $scratch/open_crate.play
+wait-for \"CONTINUE\" 10
+tap \"CONTINUE\""
 
 # Each "bench 10" of the script prints one line of figures, ten seconds of drawn frames; these label them in order.
 labels=("Home" "Garage" "City race, its first 10 s (the stage loads)" "City race, with traffic"
@@ -59,20 +82,25 @@ script=$(
     echo 'bench 10'
     echo 'tap "GARAGE"'
     echo 'wait-for mode:Garage 10'
-    # The garage explains itself once, over its buttons.
-    echo 'wait-for "GOT IT" 10'
-    echo 'tap "GOT IT"'
+    # A new player's first visit explains the upgrades once.
+    echo 'wait-for "GOT IT" 15'
+    echo 'tap #Dismiss'
     echo 'wait-gone "GOT IT" 5'
     echo 'wait 2'
     echo 'bench 10'
-    echo 'tap #Back'
-    echo "$home"
+    echo 'key back'
+    # Back on Home the day's login reward waits to be claimed.
+    echo 'wait-for "CLAIM" 10'
+    echo 'wait 1'
+    echo 'tap "CLAIM"'
+    echo 'wait 3'
     echo "$race"
     echo 'bench 10'
     echo 'bench 10'
-    echo 'wait 20'
     echo "$finish"
-    echo "$home"
+    # Having seen the garage, Home does not send the player there again.
+    echo 'wait-for "ENDLESS" 30'
+    echo 'wait 2'
     # The pre-race screen offers the next two stages by fast travel for one token, which a new player has.
     echo 'tap "ENDLESS"'
     echo 'wait-for "CASINO" 10'
@@ -104,13 +132,17 @@ printf 'bench 0.02\n' | "$drive" --data-dir "$scratch/data" --size "$size" - | {
 }
 
 echo "== memory over $races races in a row (goals: peak 200 MB, growth 5 MB over an hour of game time)"
+# The player has seen the garage by now, so Home opens with nothing in front of it, before and after each race.
+homeAgain='wait-for "ENDLESS" 30
+wait 2'
 longRun=$(
-    echo "$home"
+    echo "$homeAgain"
     for ((n = 0; n < races; ++n)); do
         echo "$race"
+        # Fifty races of a minute and more of driving each: over an hour of game time.
         echo 'wait 50'
         echo "$finish"
-        echo "$home"
+        echo "$homeAgain"
         echo 'bench 0.1'
     done
 )

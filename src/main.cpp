@@ -11,9 +11,6 @@
 
 namespace {
 
-// The file that shows the content folder is whole enough to start.
-constexpr const char* CONTENT_MARK = "shaders/lit.glsl";
-
 int Fail(const std::string& zMessage) {
     fmt::print(stderr, "korvane: {}\n", zMessage);
     return 1;
@@ -45,7 +42,7 @@ int main(int argc, char** argv) {
         if (!parsed) return Fail(fmt::format("--size takes WIDTHxHEIGHT in pixels, such as 540x960, not \"{}\"", size));
         std::tie(options.width, options.height) = *parsed;
     }
-    if (!platform::Files::Exists(platform::Files::ContentFolder() / CONTENT_MARK)) {
+    if (!platform::Files::HasContent()) {
         return Fail(fmt::format("the game's content is missing from {}", platform::Files::ContentFolder().string()));
     }
 

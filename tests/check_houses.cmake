@@ -1,7 +1,18 @@
 # Fails when a source includes a header that its house must not know (see docs/architecture.md).
-function(forbid house pattern)
-    cmake_parse_arguments(ARG "" "UNLESS" "" ${ARGN})
-    file(GLOB_RECURSE files ${SOURCE}/${house}/*.h ${SOURCE}/${house}/*.cpp)
+#
+# forbid(<folder> <pattern> [HEADERS] [UNLESS <line regex>] [EXCEPT <file regex>]): no file of the folder includes a
+# path that starts with the pattern. HEADERS holds only the folder's headers to it; UNLESS lets through the include lines
+# it matches, EXCEPT the files it matches.
+function(forbid folder pattern)
+    cmake_parse_arguments(ARG "HEADERS" "UNLESS;EXCEPT" "" ${ARGN})
+    if(ARG_HEADERS)
+        file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h)
+    else()
+        file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+    endif()
+    if(ARG_EXCEPT)
+        list(FILTER files EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
     foreach(file IN LISTS files)
         file(STRINGS ${file} lines REGEX "^#include [<\"](${pattern})")
         if(ARG_UNLESS)
@@ -13,8 +24,23 @@ function(forbid house pattern)
     endforeach()
 endfunction()
 
+# The four houses.
 forbid(game "SDL|GLES|EGL|GL/|AL/|sqlite3|cloud/|app/|sim/" UNLESS "sim/entry_points.h")
 forbid(game/data/records "game/|platform/" UNLESS "game/data/records/|platform/core/")
 forbid(platform "game/|sim/|cloud/|app/")
-forbid(sim "game/|platform/|cloud/|app/|SDL|chrono|ctime")
+forbid(sim "game/|platform/|cloud/|app/|SDL|chrono|ctime|random>")
+forbid(sim "GLES|EGL|GL/" EXCEPT "/draw_[a-z_]+\\.cpp$")
 forbid(cloud "game/|platform/|sim/|app/" UNLESS "game/data/records/|platform/core/")
+
+# Inside the game, a folder's headers include only the folders listed before it; its .cpp files may reach further, and
+# the catalogue and wire records sit below them all.
+set(game_folders framework services data backend engine)
+set(above "services|data|backend|engine|race|garage|frontend")
+foreach(folder IN LISTS game_folders)
+    forbid(game/${folder} "game/(${above})/" HEADERS UNLESS "game/data/records/")
+    string(REGEX REPLACE "^[a-z]+\\|(.*)$" "\\1" above "${above}")
+endforeach()
+# The screens' folders stand side by side.
+forbid(game/race "game/(garage|frontend)/" HEADERS)
+forbid(game/garage "game/(race|frontend)/" HEADERS)
+forbid(game/frontend "game/(race|garage)/" HEADERS)

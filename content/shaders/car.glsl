@@ -1,10 +1,18 @@
-// Car paint: three pattern-weighted colours with their own roughness, gloss and shine, sky reflections with a Fresnel
-// rim, a projected decal, the sun and the fog. Keywords: GLASS (tinted reflective glass), TRIM (vertex-coloured metal
-// and rubber, alpha as shine), LAMP (unlit vertex colour) and GLOW (a texture tinted by _Color, for the shadow and the
-// floor glow).
+// Car paint: three pattern-weighted colours with their own roughness, gloss and shine, reflections of the stage's
+// surroundings with a Fresnel rim, a projected decal, the sun and the fog. The surroundings are the vehicle
+// environment textures: rough paint reflects the blurred panorama, looked up at the vertices; glossy paint the sharp
+// dual-paraboloid pair, or the sharp panorama with VEHICLEENVMAP_CUBE. Keywords: GLASS (tinted reflective glass),
+// TRIM (vertex-coloured metal and rubber, alpha as shine), LAMP (unlit vertex colour), GLOW (a texture tinted by
+// _Color, for the floor glow) and SHADOW with GLOW (the shadow, cast away from the sun and softened).
+#define MESH_VERTEX_EXTRA
 #include "common.glsl"
 
-uniform sampler2D g_SkyCube0;  // the stage's sky: zenith at the top row, horizon in the middle, ground below
+uniform sampler2D vehCubeTexLowFreq;   // panoramas: heading across, zenith on the top row, nadir on the bottom
+uniform sampler2D vehCubeTexHighFreq;
+uniform sampler2D vehDp1TexHighFreq;   // the hemisphere of directions with z >= 0
+uniform sampler2D vehDp2TexHighFreq;   // and the other one
+uniform vec4 VehShadow_shadowDir;      // the way the sunlight travels
+uniform float VehShadow_softness;
 uniform sampler2D _PatternTex;
 uniform sampler2D _DecalTex;
 uniform sampler2D _MainTex;
@@ -21,19 +29,53 @@ uniform vec4 _Decal1;
 uniform vec4 _Decal2;
 uniform vec4 _Decal3;
 
+const float SHADOW_LIFT = 0.45;  // metres: the height of the body whose shadow the quad stands for
+
+vec2 Panorama(vec3 zDirection) {
+    return vec2(atan(zDirection.x, zDirection.z) * 0.15915494 + 0.5, clamp(0.5 - 0.5 * zDirection.y, 0.01, 0.99));
+}
+
 #include "mesh.glsl"
+
+#ifdef VERTEX
+out vec3 v_rough;  // the blurred surroundings along the reflected view
+
+vec3 MeshVertexExtra(vec3 zWorld, vec3 zNormal) {
+#ifdef SHADOW
+    // The shadow leans away from the sun as far as a body that high would throw it, and spreads as it softens.
+    vec3 centre = u_model[3].xyz;
+    vec3 travel = VehShadow_shadowDir.xyz;
+    vec2 lean = travel.xz / max(-travel.y, 0.25) * SHADOW_LIFT;
+    zWorld.xz = centre.xz + (zWorld.xz - centre.xz) * (1.0 + VehShadow_softness) + lean;
+#endif
+    vec3 reflected = reflect(normalize(zWorld - u_cameraPosition), zNormal);
+    v_rough = texture(vehCubeTexLowFreq, Panorama(reflected)).rgb;
+    return zWorld;
+}
+#endif
 
 #ifdef FRAGMENT
 
-// The sky seen along a direction: its height picks the row, its heading the column.
-vec3 Sky(vec3 zDirection) {
-    float heading = atan(zDirection.x, zDirection.z) * 0.15915494 + 0.5;
-    return texture(g_SkyCube0, vec2(heading, clamp(0.5 - 0.5 * zDirection.y, 0.01, 0.99))).rgb;
+in vec3 v_rough;
+
+// The sharp surroundings seen along a unit direction.
+vec3 Sharp(vec3 zDirection) {
+#ifdef VEHICLEENVMAP_CUBE
+    return texture(vehCubeTexHighFreq, Panorama(zDirection)).rgb;
+#else
+    vec2 p = zDirection.xy / (1.0 + abs(zDirection.z));
+    vec2 uv = vec2(0.5 + 0.5 * p.x, 0.5 - 0.5 * p.y);
+    return mix(texture(vehDp2TexHighFreq, uv).rgb, texture(vehDp1TexHighFreq, uv).rgb, step(0.0, zDirection.z));
+#endif
 }
 
-float Fresnel(float zCosine, float zBase) { return zBase + (1.0 - zBase) * pow(1.0 - max(zCosine, 0.0), 5.0); }
+float Fresnel(float zCosine, float zBase) {
+    float facing = 1.0 - max(zCosine, 0.0);
+    float square = facing * facing;
+    return zBase + (1.0 - zBase) * square * square * facing;
+}
 
-// Diffuse and specular light on a surface of that albedo, plus the reflected sky.
+// Diffuse and specular light on a surface of that albedo, plus the reflected surroundings.
 vec3 Shade(vec3 zAlbedo, float zRoughness, float zGloss, float zShininess, float zOcclusion, float zBase) {
     vec3 normal = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPosition - v_world);
@@ -43,7 +85,7 @@ vec3 Shade(vec3 zAlbedo, float zRoughness, float zGloss, float zShininess, float
     float specular = pow(max(dot(normalize(toLight + toEye), normal), 0.0), exponent) * (1.0 - 0.8 * zRoughness);
     vec3 reflected = reflect(-toEye, normal);
     float fresnel = Fresnel(dot(normal, toEye), zBase);
-    vec3 sky = Sky(reflected) * zGloss * fresnel * (1.0 - 0.6 * zRoughness);
+    vec3 sky = mix(Sharp(reflected), v_rough, zRoughness) * zGloss * fresnel * (1.0 - 0.6 * zRoughness);
     vec3 lit = zAlbedo * (u_ambient * zOcclusion + u_lightColor * diffuse);
     return lit + sky * zOcclusion + u_lightColor * specular * zShininess * 0.35;
 }

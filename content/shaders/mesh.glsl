@@ -11,10 +11,17 @@ out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_world;
+#ifdef MESH_VERTEX_EXTRA
+// A shader that defines MESH_VERTEX_EXTRA supplies this: it may move the world position and fill outputs of its own.
+vec3 MeshVertexExtra(vec3 zWorld, vec3 zNormal);
+#endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
     v_normal = normalize(u_normalMatrix * a_normal);
+#ifdef MESH_VERTEX_EXTRA
+    world.xyz = MeshVertexExtra(world.xyz, v_normal);
+#endif
+    v_world = world.xyz;
     v_uv = a_uv;
     v_color = a_color;
     gl_Position = u_projection * u_view * world;

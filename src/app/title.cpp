@@ -10,6 +10,7 @@
 #include "game/framework/login/layout.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/startup/layout.h"
+#include "game/framework/startup/obb_loader.h"
 #include "game/framework/title/korvane_app_root.h"
 #include "game/frontend/app_rater/app_rater_popup.h"
 #include "game/frontend/crates/crate_popups.h"
@@ -43,6 +44,10 @@
 namespace app {
 namespace {
 
+// The launch stage holds the expansion-file gate alone; once the game's files are there, the gate loads the next
+// stage in build order, the boot stage.
+void LaunchStage(platform::Node& zScene) { zScene.AddChild("ExpansionGate").Add<Tessarine::ObbLoader>(); }
+
 // The boot stage is an empty world: the start-up screens stand over nothing.
 void EmptyStage(platform::Node&) {}
 
@@ -53,7 +58,8 @@ void StartTitle() {
     platform::ui::ConnectToDevice();
     platform::ui::AddCanvasPass();
     platform::Scene& scene = platform::Scene::Instance();
-    scene.Register("BootStage", &EmptyStage);
+    scene.Register("LaunchStage", &LaunchStage);
+    scene.Register("BootStage", &EmptyStage);  // build index 1, where the gate goes on to
     scene.Register("FrontEndStage", [](platform::Node& zScene) {
         Tessarine::Game::KVEngine::BuildFrontEndStage(zScene);
         Tessarine::BuildShowroom(zScene);
@@ -108,6 +114,9 @@ void StartTitle() {
     Tessarine::Game::BuildChallengePlayScreen();
     Tessarine::Game::BuildChallengeResultsScreen();
     platform::Node::Create("TheApp").Add<Tessarine::KorvaneGameManagerObject>();
+    // The game starts in the launch stage, already in place: what was built above is collected by the app root before
+    // the gate's first chance to move on.
+    LaunchStage(scene.Root());
 }
 
 }  // namespace app

@@ -13,9 +13,6 @@ using eCarUpgrade = game::UpgradeGameData::eCarUpgrade;
 using eRewards = game::RewardsGameData::eRewards;
 using game::CurrenciesCallbackData;
 
-// Chances of the crate that five shards make, by kind from regular up, in percent.
-constexpr std::array<int, 3> SHARD_CRATE_CHANCES = {60, 30, 10};
-
 int DateNumber(int64_t zMilliseconds) {
     const std::chrono::year_month_day date =
         platform::DateOf(platform::DateTime(platform::FromMilliseconds(zMilliseconds)));
@@ -193,15 +190,6 @@ void Player::StoreUpgradeState(const game::VehicleUpgradeState& zState, game::Ve
         std::tuple_cat(zState.NumUpgrades);
     std::tie(oCar.NitrousUpgradeFinish, oCar.EngineUpgradeFinish, oCar.WeightUpgradeFinish, oCar.TiresUpgradeFinish,
              oCar.StarUpgradeFinish) = std::tuple_cat(zState.UpgradeFinishTimes);
-}
-
-int Player::DrawCrateQuality() {
-    int roll = m_call.dice.Range(0, 100);
-    for (size_t kind = 0; kind < SHARD_CRATE_CHANCES.size(); ++kind) {
-        if (roll < SHARD_CRATE_CHANCES[kind]) return static_cast<int>(kind);
-        roll -= SHARD_CRATE_CHANCES[kind];
-    }
-    return 0;
 }
 
 void Player::AddShards(int zShards) {

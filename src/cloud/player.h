@@ -102,7 +102,6 @@ private:
     void RollDay();
     void NewTasks();
     void AddShards(int zShards);
-    int DrawCrateQuality();
     int LocalDate() const;  // YYYYMMDD of the player's own day
 
     ScriptCall& m_call;

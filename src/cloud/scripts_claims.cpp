@@ -16,26 +16,10 @@ using eDailyTask = Player::eDailyTask;
 // Offerwall credits are gold; a report this far past what was earned is no credit notice.
 constexpr int MAX_OFFERWALL_STEP = 100'000;
 
-struct TaskArguments {
-    std::string taskID;
-    JSON_RECORD(taskID)
-};
-
-struct AchievementArguments {
-    std::string ID;
-    JSON_RECORD(ID)
-};
-
-struct OneOffArguments {
-    std::string m_type;
-    JSON_RECORD(m_type)
-};
-
-struct OfferwallArguments {
-    int tokensNow = 0;
-    int checkSum = 0;
-    JSON_RECORD(tokensNow, checkSum)
-};
+using game::IdArguments;
+using game::OfferwallArguments;
+using game::OneOffArguments;
+using game::TaskArguments;
 
 std::string ClaimDailyLoginReward(Player& zPlayer, const NoArguments&) {
     game::DailyLoyaltyCallbackData& loyalty = *zPlayer.Sections().dailyRewards;
@@ -149,7 +133,7 @@ bool IsComplete(Player& zPlayer, const game::AchievementDeserialisedJsonData& zA
     return false;  // UseRam, UseAutoDrive and unknown types never complete
 }
 
-std::string ClaimAchievementReward(Player& zPlayer, const AchievementArguments& zArguments) {
+std::string ClaimAchievementReward(Player& zPlayer, const IdArguments& zArguments) {
     const auto* achievement = zPlayer.Catalogue().Achievement(zArguments.ID);
     if (!achievement) Malformed("no such achievement");
     auto& collected = *zPlayer.Sections().achievements;
@@ -206,8 +190,7 @@ std::string ClaimOfferwallTokens(Player& zPlayer, const OfferwallArguments& zArg
 void AddClaimScripts(Service& zService, const std::shared_ptr<const Catalogues>& zCatalogues) {
     zService.AddScript("ClaimDailyLoginReward", PlayerScript<NoArguments>(zCatalogues, ClaimDailyLoginReward));
     zService.AddScript("ClaimDailyTaskReward", PlayerScript<TaskArguments>(zCatalogues, ClaimDailyTaskReward));
-    zService.AddScript("ClaimAchievementReward",
-                       PlayerScript<AchievementArguments>(zCatalogues, ClaimAchievementReward));
+    zService.AddScript("ClaimAchievementReward", PlayerScript<IdArguments>(zCatalogues, ClaimAchievementReward));
     zService.AddScript("ClaimOneOffReward", PlayerScript<OneOffArguments>(zCatalogues, ClaimOneOffReward));
     zService.AddScript("ClaimOfferwallTokens", PlayerScript<OfferwallArguments>(zCatalogues, ClaimOfferwallTokens));
 }

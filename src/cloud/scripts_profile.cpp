@@ -8,7 +8,13 @@
 namespace cloud {
 namespace {
 
+using game::CreateArguments;
 using game::CurrenciesCallbackData;
+using game::FacebookArguments;
+using game::IdArguments;
+using game::NameArguments;
+using game::OutOfDateCallbackData;
+using game::PurchaseArguments;
 using eOnBoarding = game::OnBoardingTypes::eOnBoarding;
 using eRewards = game::RewardsGameData::eRewards;
 
@@ -28,27 +34,9 @@ constexpr int CHEAT_GOLD = 10'000;
 constexpr int CHEAT_PARTS = 50;
 constexpr int CHEAT_TOKENS = 20;
 
-struct CreateArguments {
-    std::string username;
-    int offsetHours = 0;
-    double offlineDistance = 0.0;  // feet
-    game::StringArray localOnBoardings;
-    JSON_RECORD(username, offsetHours, offlineDistance, localOnBoardings)
-};
-
-struct MergeArguments {
-    std::string ID;
-    JSON_RECORD(ID)
-};
-
 struct OnBoardingArguments {
     std::string which;
     JSON_RECORD(which)
-};
-
-struct NameArguments {
-    std::string name;
-    JSON_RECORD(name)
 };
 
 struct PrefsPair {
@@ -59,12 +47,6 @@ struct PrefsPair {
 struct PrefsArguments {
     std::optional<std::vector<PrefsPair>> pairs;
     JSON_RECORD(pairs)
-};
-
-struct FacebookArguments {
-    std::string mMyFacebookId;
-    game::StringArray mFriendIds;
-    JSON_RECORD(mMyFacebookId, mFriendIds)
 };
 
 struct CheatArguments {
@@ -78,17 +60,6 @@ struct CheatArguments {
     int Cash = 0;
     std::optional<std::string> Special;
     JSON_RECORD(all, hours, crates, StarParts, ClassicToken, TravelToken, Gold, Cash, Special)
-};
-
-struct PurchaseArguments {
-    std::string productId;
-    std::string transactionId;  // the store's, unique per purchase
-    JSON_RECORD(productId, transactionId)
-};
-
-struct OutOfDate {
-    bool isOutOfDate = false;
-    JSON_RECORD(isOutOfDate)
 };
 
 void MarkOnBoarding(Player& zPlayer, const std::string& zName) {
@@ -247,7 +218,7 @@ void MergeInto(game::RefreshAllCallbackData& oInto, const game::RefreshAllCallba
     }
 }
 
-std::string MergeProfiles(Player& zPlayer, const MergeArguments& zArguments) {
+std::string MergeProfiles(Player& zPlayer, const IdArguments& zArguments) {
     Database& database = zPlayer.Call().database;
     const std::string& caller = zPlayer.Call().profileId;
     if (zArguments.ID.empty() || zArguments.ID == caller) Malformed("no other profile was named");
@@ -394,8 +365,8 @@ void AddProfileScripts(Service& zService, const std::shared_ptr<const Catalogues
     zService.AddScript("RegainFocus", PlayerScript<NoArguments>(zCatalogues, [](Player& zPlayer, const NoArguments&) {
                            return WholeState(zPlayer);
                        }));
-    zService.AddScript("CheckOutOfDate", [](ScriptCall&) { return platform::ToJson(OutOfDate{}); });
-    zService.AddScript("MergeProfiles", PlayerScript<MergeArguments>(zCatalogues, MergeProfiles));
+    zService.AddScript("CheckOutOfDate", [](ScriptCall&) { return platform::ToJson(OutOfDateCallbackData{}); });
+    zService.AddScript("MergeProfiles", PlayerScript<IdArguments>(zCatalogues, MergeProfiles));
     zService.AddScript("OnboardingComplete", PlayerScript<OnBoardingArguments>(zCatalogues, OnboardingComplete));
     zService.AddScript("SetName", PlayerScript<NameArguments>(zCatalogues, SetName));
     zService.AddScript("SetPrefs", PlayerScript<PrefsArguments>(zCatalogues, SetPrefs));

@@ -49,6 +49,19 @@ public:
         Quad(base);
     }
 
+    // Ground out to the sides, cut across at a few offsets so that its fog, worked out at the corners, follows the
+    // distance closely enough.
+    void Field(const Row& zA, const Row& zB, float zLeft, float zRight, float zRise, const glm::vec3& zColour) {
+        constexpr float CUTS[] = {-320.0f, -160.0f, -40.0f, 40.0f, 160.0f, 320.0f};
+        float x = zLeft;
+        for (float cut : CUTS) {
+            if (cut <= x || cut >= zRight) continue;
+            Strip(zA, zB, x, cut, zRise, zColour, zColour);
+            x = cut;
+        }
+        Strip(zA, zB, x, zRight, zRise, zColour, zColour);
+    }
+
     // An upright face along the road at a lateral offset.
     void Wall(const Row& zA, const Row& zB, float zX, float zHeight, const glm::vec3& zColour) {
         uint32_t base = static_cast<uint32_t>(m_mesh.vertices.size());
@@ -116,10 +129,10 @@ void BuildSceneMesh(const Road& zRoad, float zFromM, SceneMesh& oMesh) {
         float groundBand = (static_cast<int>(m / 40.0f) % 2) * look.groundWave;
         glm::vec3 ground = glm::mix(look.ground, look.groundAlt, groundBand);
         float leftEdge = centresB[0] - HALF_WIDTH, rightEdge = centresB[count - 1] + HALF_WIDTH;
-        build.Strip(previous, row, -GROUND_REACH, leftEdge, -0.05f, ground, ground);
-        build.Strip(previous, row, rightEdge, GROUND_REACH, -0.05f, ground, ground);
+        build.Field(previous, row, -GROUND_REACH, leftEdge, -0.05f, ground);
+        build.Field(previous, row, rightEdge, GROUND_REACH, -0.05f, ground);
         if (count == 2 && centresB[1] - centresB[0] > 2.0f * HALF_WIDTH)
-            build.Strip(previous, row, centresB[0] + HALF_WIDTH, centresB[1] - HALF_WIDTH, -0.05f, ground, ground);
+            build.Field(previous, row, centresB[0] + HALF_WIDTH, centresB[1] - HALF_WIDTH, -0.05f, ground);
 
         for (int r = 0; r < count; ++r) {
             float c = centresB[r];

@@ -2,6 +2,7 @@
 // Called from the camera's pre-opaque hook: it shares the engine's depth buffer and leaves GL as it found it.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,11 +21,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aColour;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
+uniform vec3 uFog;
+uniform vec2 uFogRange;
 out vec3 vColour;
-out float vDist;
 void main() {
-    vColour = aColour;
-    vDist = distance(aPos, uEye);
+    // Fogged per vertex: the rows are close enough together that the fragments need not do it again.
+    float fog = clamp((distance(aPos, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    vColour = mix(aColour, uFog, fog * fog * (3.0 - 2.0 * fog));
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -32,22 +35,19 @@ void main() {
 const char* const SCENE_FS = R"(#version 300 es
 precision mediump float;
 in vec3 vColour;
-in float vDist;
-uniform vec3 uFog;
-uniform vec2 uFogRange;
 out vec4 oColour;
-void main() {
-    float fog = clamp((vDist - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    oColour = vec4(mix(vColour, uFog, fog * fog * (3.0 - 2.0 * fog)), 1.0);
-}
+void main() { oColour = vec4(vColour, 1.0); }
 )";
 
-// The sky: one triangle over the screen at the far plane, coloured by view direction, drawn last.
+// The sky: a band of the screen at the far plane from the horizon up, coloured by view direction, drawn last. Below
+// the horizon the ground covers the screen, so the band stops a little under it (uBand: its lower and upper edge in
+// device y).
 const char* const SKY_VS = R"(#version 300 es
 uniform mat4 uInvViewProj;
+uniform vec2 uBand;
 out vec3 vDir;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 p = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? uBand.x : uBand.y);
     vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
     vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
     vDir = (far.xyz / far.w - near.xyz / near.w) * 0.001;  // kilometres: in range for the fragment stage
@@ -66,9 +66,13 @@ out vec4 oColour;
 void main() {
     vec3 d = normalize(vDir);
     float up = clamp(d.y, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uTop, pow(up, 0.55));
+    float root = sqrt(up);
+    vec3 sky = mix(uHorizon, uTop, root * (0.78 + 0.22 * sqrt(root)));  // within 0.01 of up to the power 0.55
     float sun = max(dot(d, -uSunDir), 0.0);
-    sky += uSun * (pow(sun, 400.0) * 1.4 + pow(sun, 8.0) * 0.35);
+    float glow = sun * sun;
+    glow *= glow;
+    // The disc: sun to the power 400 is exp(400 (sun - 1)) this close to the sun, and 0 anywhere else.
+    sky += uSun * (exp2(577.1 * (sun - 1.0)) * 1.4 + glow * glow * 0.35);
     oColour = vec4(d.y < 0.0 ? uHorizon : sky, 1.0);
 }
 )";
@@ -161,6 +165,24 @@ bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
 
 }  // namespace
 
+// The band of device y that can show sky: from just under the horizon at the lower of the screen's two sides to the
+// top, or the whole screen when the camera rolls too far to tell. The ray through device (x, y) runs along
+// forward + x tx right + y ty up, which climbs with y when ty up.y is positive.
+glm::vec2 SkyBand(const glm::quat& zRotation, const glm::mat4& zProjection) {
+    constexpr float MARGIN = 0.12f;  // of device y, for the ground's far edge, which stops short of the horizon
+    glm::vec3 forward = zRotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    glm::vec3 right = zRotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    glm::vec3 up = zRotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    if (zProjection[0][0] == 0.0f || zProjection[1][1] == 0.0f) return {-1.0f, 1.0f};
+    float tx = 1.0f / zProjection[0][0], ty = 1.0f / zProjection[1][1];
+    float climb = ty * up.y;
+    if (std::abs(climb) < 0.05f * std::abs(ty)) return {-1.0f, 1.0f};
+    float left = -(forward.y - tx * right.y) / climb, rightSide = -(forward.y + tx * right.y) / climb;
+    // The horizon in device y, where y ty up.y + forward.y + x tx right.y = 0; the sky lies where that grows.
+    if (climb > 0.0f) return {std::clamp(std::min(left, rightSide) - MARGIN, -1.0f, 1.0f), 1.0f};
+    return {-1.0f, std::clamp(std::max(left, rightSide) + MARGIN, -1.0f, 1.0f)};
+}
+
 unsigned UploadTexture(Texture2D& zTexture) {
     if (zTexture.m_glName || zTexture.m_pixels.empty() || !HasContext()) return zTexture.m_glName;
     GLint previous = 0;
@@ -230,7 +252,9 @@ void DrawScene(Library& zLibrary) {
     glUniform3fv(glGetUniformLocation(s_gpu.sky, "uSun"), 1, glm::value_ptr(look.sun));
     glm::vec3 sunDir = glm::normalize(glm::vec3(0.45f, -0.22f, 0.86f));
     glUniform3fv(glGetUniformLocation(s_gpu.sky, "uSunDir"), 1, glm::value_ptr(sunDir));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glm::vec2 band = SkyBand(eye.WorldRotation(), camera->m_projection);
+    glUniform2f(glGetUniformLocation(s_gpu.sky, "uBand"), band.x, band.y);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
     saved.Restore();
 }

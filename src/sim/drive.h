@@ -105,7 +105,6 @@ public:
 
 private:
     void BuildSessionNodes();
-    void ParkAll();
     void StepPlay();
     void StepFrontend();
     void Collide();

@@ -25,5 +25,7 @@ bool HasLibrary();
 
 // Drawing (in the drawing files): the road, ground and sky of the current drive through the main camera.
 void DrawScene(Library& zLibrary);
+// The band of device y, lower and upper edge, where a camera of that rotation and projection can see sky.
+glm::vec2 SkyBand(const glm::quat& zRotation, const glm::mat4& zProjection);
 
 }  // namespace sim

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "game/engine/art/car_templates.h"
+#include "game/engine/art/scenery_art.h"
+#include "game/engine/vehicle/shader_globals.h"
+#include "game/engine/vehicle/stage_environment.h"
 #include "game/engine/vehicle/vehicle_factory.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
@@ -25,22 +28,6 @@ constexpr std::array<View, 5> VIEWS = {{{"top", {0.0f, 8.5f, -3.0f}},
                                         {"rear", {0.0f, 1.7f, -6.5f}},
                                         {"three_quarter", {-4.4f, 2.3f, 4.8f}}}};
 
-// A warm late-afternoon sky for the reflections: zenith on top, horizon in the middle, ground below.
-std::shared_ptr<platform::Texture> Sky() {
-    constexpr int HEIGHT = 64;
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < HEIGHT; ++y) {
-        const float v = static_cast<float>(y) / (HEIGHT - 1);
-        const platform::Color c = v < 0.5f
-                                      ? glm::mix(platform::Rgb(0x3A6FC4), platform::Rgb(0xF6C58A), v * 2.0f)
-                                      : glm::mix(platform::Rgb(0xB08A6A), platform::Rgb(0x3A3430), (v - 0.5f) * 2.0f);
-        for (int x = 0; x < 4; ++x) {
-            for (float channel : {c.r, c.g, c.b, 1.0f}) pixels.push_back(static_cast<uint8_t>(channel * 255.0f));
-        }
-    }
-    return platform::Texture::FromPixels(4, HEIGHT, pixels);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +40,8 @@ int main(int argc, char** argv) {
     app.add_option("--car", only, "Only these templates");
     app.add_option("--paint", paint, "Paint job of the players' cars");
     app.add_option("--rims", rims, "Rim set, 1 to 4");
+    std::string stage = "City";
+    app.add_option("--stage", stage, "The stage whose surroundings the cars reflect");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -62,7 +51,10 @@ int main(int argc, char** argv) {
     options.isHeadless = true;
     if (!platform::Device::Open(options, error)) return fmt::print(stderr, "{}\n", error), 1;
     Art::RegisterCarTemplates();
-    platform::Material::Globals().SetTexture("g_SkyCube0", Sky());
+    Art::RegisterSceneryTemplates();  // each stage's surroundings come with its scenery
+    platform::Node& shading = platform::Node::Create("VehicleShaderSetter");
+    shading.Add<VehicleShaderSetter>();
+    shading.Add<StageEnvironment>().ShowStage(stage);
     platform::Renderer::AmbientLight() = platform::Rgb(0x4A4E5A);
 
     platform::Node& light = platform::Node::Create("DirectionalLight");

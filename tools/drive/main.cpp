@@ -22,7 +22,6 @@ namespace {
 
 // Every run starts on the same date, so that the same script and seed give the same run.
 constexpr auto START_DATE = std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(12);
-constexpr const char* CONTENT_MARK = "shaders/lit.glsl";
 
 int Fail(const std::string& zMessage) {
     fmt::print(stderr, "korvane-drive: {}\n", zMessage);
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
         if (!parsed) return Fail(fmt::format("--size takes WIDTHxHEIGHT in pixels, such as 540x960, not \"{}\"", size));
         std::tie(options.width, options.height) = *parsed;
     }
-    if (!platform::Files::Exists(platform::Files::ContentFolder() / CONTENT_MARK)) {
+    if (!platform::Files::HasContent()) {
         return Fail(fmt::format("the game's content is missing from {}", platform::Files::ContentFolder().string()));
     }
     const drive::Script script = drive::ReadScript(scriptFile);

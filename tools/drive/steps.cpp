@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -48,44 +47,6 @@ StepResult WaitFor(Runner& zRunner, const Step& zStep, bool zUntilGone) {
     if (StepResult unknown = UnknownKind(*target)) return unknown;
     if (zRunner.FramesUntil([&] { return zRunner.Find(*target).has_value() != zUntilGone; }, *seconds)) return OK;
     return fmt::format("{} was {} after {} s", target->written, zUntilGone ? "still there" : "not seen", *seconds);
-}
-
-// Until the first target is seen, taps whichever of the others is on the screen: a way through screens whose
-// buttons depend on the run, such as a crate that a race may or may not have earned, or a hint shown once.
-StepResult TapUntil(Runner& zRunner, const Step& zStep) {
-    if (zStep.words.size() < 3) return USAGE;
-    const auto goal = ParseTarget(zStep.words[0], zStep.quoted[0]);
-    const auto seconds = ParseSeconds(zStep.words[1]);
-    if (!goal || !seconds) return USAGE;
-    std::vector<Target> taps;
-    for (size_t i = 2; i < zStep.words.size(); ++i) {
-        const auto target = ParseTarget(zStep.words[i], zStep.quoted[i]);
-        if (!target) return USAGE;
-        taps.push_back(*target);
-    }
-    for (const Target& target : taps) {
-        if (StepResult unknown = UnknownKind(target)) return unknown;
-    }
-    if (StepResult unknown = UnknownKind(*goal)) return unknown;
-    constexpr float SETTLE_SECONDS = 0.5f;  // after a tap, for the screen to answer before the next look
-    for (float left = *seconds; left >= 0.0f;) {
-        // A text or a name counts once it shows on the screen, not while a popup hides it.
-        const auto seen = zRunner.Find(*goal);
-        if (seen && (seen->rect || goal->kind == Target::eKind::other)) return OK;
-        const auto tappable = std::ranges::find_if(taps, [&](const Target& zTarget) {
-            const auto found = zRunner.Find(zTarget);
-            return found && found->rect;
-        });
-        if (tappable == taps.end()) {
-            zRunner.Frame();
-            left -= Runner::FRAME_SECONDS;
-            continue;
-        }
-        zRunner.Tap(zRunner.Find(*tappable)->rect->Centre());
-        zRunner.FramesUntil([] { return false; }, SETTLE_SECONDS);
-        left -= SETTLE_SECONDS + 2 * Runner::FRAME_SECONDS;
-    }
-    return fmt::format("{} was not seen after {} s", goal->written, *seconds);
 }
 
 StepResult Tap(Runner& zRunner, const Step& zStep) {
@@ -179,7 +140,6 @@ void RegisterPlatformSteps() {
     RegisterStep("wait-gone", "wait-gone WHAT [S]",
                  [](Runner& zRunner, const Step& zStep) { return WaitFor(zRunner, zStep, true); });
     RegisterStep("tap", "tap WHAT | tap X Y", Tap);
-    RegisterStep("tap-until", "tap-until WHAT S TAP...", TapUntil);
     RegisterStep("press", "press X Y", [](Runner& zRunner, const Step& zStep) -> StepResult {
         const auto point = ParsePoint(zStep);
         if (!point) return USAGE;
@@ -219,6 +179,18 @@ void RegisterPlatformSteps() {
         return OK;
     });
     RegisterStep("run", "run FILE", Run);
+    // For what a run may or may not meet, such as a reward that comes only now and then.
+    RegisterStep("run-if", "run-if WHAT FILE", [](Runner& zRunner, const Step& zStep) -> StepResult {
+        if (zStep.words.size() != 2) return USAGE;
+        const auto target = ParseTarget(zStep.words[0], zStep.quoted[0]);
+        if (!target) return USAGE;
+        if (StepResult unknown = UnknownKind(*target)) return unknown;
+        if (!zRunner.Find(*target)) return OK;
+        Step run = zStep;
+        run.words.erase(run.words.begin());
+        run.quoted.erase(run.quoted.begin());
+        return Run(zRunner, run);
+    });
     RegisterStep("allow-error", "allow-error \"TEXT\"", [](Runner& zRunner, const Step& zStep) -> StepResult {
         if (zStep.words.size() != 1 || zStep.words[0].empty()) return USAGE;
         zRunner.AllowError(zStep.words[0]);

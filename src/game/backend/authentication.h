@@ -4,6 +4,7 @@
 
 #include "game/backend/meta_engine.h"
 #include "game/data/records/refresh_records.h"
+#include "game/data/records/script_arguments.h"
 
 namespace Tessarine {
 
@@ -21,20 +22,15 @@ public:
 class CreateOrLoadUserMetaRequest final
     : public MetaEngineRequest<ScriptCallbackData<Game::CreateOrLoadUserCallbackData>> {
 public:
-    struct RequestJsonData {
-        std::string username;
-        int offsetHours = 0;
-        double offlineDistance = 0.0;  // feet
-        Game::StringArray localOnBoardings;
-        JSON_RECORD(username, offsetHours, offlineDistance, localOnBoardings)
-    };
+    using RequestJsonData = Game::CreateArguments;
 
     explicit CreateOrLoadUserMetaRequest(std::string zUserName) : m_userName(std::move(zUserName)) {}
     std::string TypeName() const override { return "Tessarine::CreateOrLoadUserMetaRequest"; }
     std::string BuildJson() override;
     void SendRequest() override { RunScript("CreateOrLoadUser", BuildJson()); }
     void OnSuccess(const Reply& zReply, const std::any& zCallbackObject) override;
-    void OnFailure(int, int, const std::string&, const std::any&) override {}
+    void OnFailure(int, int, const std::string&, const std::any&) override {
+    }  // the queue reports the failure to the caller
 
     // The device's offset from UTC in whole hours, truncated toward zero.
     static int DeviceOffsetHours();
@@ -50,7 +46,8 @@ public:
     std::string BuildJson() override { return {}; }
     void SendRequest() override { RunScript("RegainFocus", "{}"); }
     void OnSuccess(const Reply& zReply, const std::any& zCallbackObject) override;
-    void OnFailure(int, int, const std::string&, const std::any&) override {}
+    void OnFailure(int, int, const std::string&, const std::any&) override {
+    }  // the queue reports the failure to the caller
 };
 
 }  // namespace Tessarine

@@ -164,8 +164,6 @@ public:
     int ItemsBeingProcessed() const { return m_itemsBeingProcessed; }
     void RegisterProcessStart() { ++m_itemsBeingProcessed; }
 
-    static void ResetQueueNumbers() { s_queueUniqueID = 0; }
-
 private:
     static inline int s_queueUniqueID = 0;
     int m_queueUniqueID;

@@ -1,43 +1,23 @@
-// Reward claims, profile requests and in-app purchases.
+// Profile requests, in-app purchases and the local player-data events.
 #include "game/backend/request_support.h"
 #include "game/data/user_data.h"
 #include "game/framework/title/korvane_state.h"
-#include "game/services/ads.h"
-#include "platform/core/backend_wire.h"
-#include "platform/core/log.h"
-#include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine {
 namespace {
 
+using G::FacebookArguments;
+using G::IdArguments;
+using G::NameArguments;
+using G::OutOfDateCallbackData;
+using G::PurchaseArguments;
 using G::RefreshAllCallbackData;
 using eOnBoarding = G::OnBoardingTypes::eOnBoarding;
 
-struct TaskArguments {
-    std::string taskID;
-    JSON_RECORD(taskID)
-};
-struct IdArguments {
-    std::string ID;
-    JSON_RECORD(ID)
-};
-struct OneOffArguments {
-    std::string m_type;
-    JSON_RECORD(m_type)
-};
-struct OfferwallArguments {
-    int tokensNow = 0;
-    int checkSum = 0;
-    JSON_RECORD(tokensNow, checkSum)
-};
 struct OnBoardingArguments {
     eOnBoarding which = eOnBoarding::none;
     JSON_RECORD(which)
-};
-struct NameArguments {
-    std::string name;
-    JSON_RECORD(name)
 };
 struct PrefsArguments {
     std::optional<std::vector<SetPrefsMetaEvent::PrefsPair>> pairs;
@@ -47,11 +27,6 @@ struct PrefsArguments {
         platform::Json& value = platform::json::AddMember(oJson, "pairs");
         if (pairs) platform::json::Write(value, *pairs);
     }
-};
-struct FacebookArguments {
-    std::string mMyFacebookId;
-    std::vector<std::string> mFriendIds;
-    JSON_RECORD(mMyFacebookId, mFriendIds)
 };
 struct CheatArguments {
     bool all = true;
@@ -64,15 +39,6 @@ struct CheatArguments {
     int Cash = 0;
     platform::RawJson Special;  // null
     JSON_RECORD(all, hours, crates, StarParts, ClassicToken, TravelToken, Gold, Cash, Special)
-};
-struct PurchaseArguments {
-    std::string productId;
-    std::string transactionId;
-    JSON_RECORD(productId, transactionId)
-};
-struct OutOfDateCallbackData {
-    bool isOutOfDate = false;
-    JSON_RECORD(isOutOfDate)
 };
 
 bool InOfflineMode() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
@@ -125,12 +91,6 @@ private:
 
 }  // namespace
 
-ClaimOfferwallTokensMetaEvent::ClaimOfferwallTokensMetaEvent(int zTokensNow)
-    : tokensNow(zTokensNow),
-      checkSum(platform::wire::OfferwallCheckSum(zTokensNow, User().Profile().GetLogCode(),
-                                                 User().Profile().GetOfferwallTokensClaimed(),
-                                                 User().Profile().GetOfferwallTokensConsumed())) {}
-
 OnBoardingMetaEvent::OnBoardingMetaEvent(eOnBoarding zWhich) : which(zWhich) {
     if (InOfflineMode()) MarkOnBoardingLocally(zWhich);
 }
@@ -138,98 +98,6 @@ OnBoardingMetaEvent::OnBoardingMetaEvent(eOnBoarding zWhich) : which(zWhich) {
 void SetPrefsMetaEvent::AddPair(std::string zName, platform::RawJson zValue) {
     if (!pairs) pairs.emplace();
     pairs->push_back({std::move(zName), std::move(zValue)});
-}
-
-void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent) {
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
-        User().UpdateCurrenciesFromCallback(zReply.currency.get());
-        if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
-        User().DailyLoyalty().Edit().SetDataFromCallback(zReply.dailyRewards);
-        G::MetaData::Instance().Notification().CheckForNewContent();
-    };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimDailyLoginReward", Fixed("{}"), apply),
-                   zEvent.CallbackMethod);
-}
-
-void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
-        User().UpdateCurrenciesFromCallback(zReply.currency.get());
-        if (zReply.profile) User().Profile().Edit().SetDataFromCallback(zReply.profile);
-        User().DailyTasks().Edit().SetDataFromCallback(zReply.dailyTasks);
-        G::MetaData::Instance().Notification().CheckForNewContent();
-    };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
-                       "ClaimDailyTaskReward", Fixed(platform::ToJson(TaskArguments{zEvent.mTaskID})), apply),
-                   zEvent.CallbackMethod);
-}
-
-void QueueRequestFor(AchievementMetaEvent& zEvent) {
-    // The games-service progress report comes with the games-service stand-in.
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
-        User().UpdateCurrenciesFromCallback(zReply.currency.get());
-        if (zReply.achievements) User().Achievements().Edit().SetDataFromCallback(zReply.achievements);
-        G::MetaData::Instance().Notification().CheckForNewContent();
-    };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimAchievementReward",
-                                                             Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
-                   zEvent.CallbackMethod);
-}
-
-void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent) {
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
-                       "ClaimOneOffReward", Fixed(platform::ToJson(OneOffArguments{zEvent.mId})), FullRefresh),
-                   zEvent.CallbackMethod);
-}
-
-namespace {
-
-struct NoReplyData {
-    JSON_RECORD()
-};
-
-// Not a script: the advertising layer answers "{}" when the offerwall closes or fails to show.
-class OfferwallEventMetaRequest final : public MetaEngineRequest<NoReplyData> {
-public:
-    std::string TypeName() const override { return "Tessarine::OfferwallEventMetaRequest"; }
-    std::string BuildJson() override { return "{}"; }
-    void SendRequest() override {
-        std::shared_ptr<MetaEngineRequestBase> self = shared_from_this();
-        const std::any object = std::any(GetCallbackObject());
-        if (!platform::AdMediation::Instance().IsOfferwallAvailable()) {
-            OnRequestFailure(0, 0, "unavailable", object);
-            return;
-        }
-        Ads::SetCallback(
-            [self](const std::string& zReply, const std::any& zObject) { self->OnRequestSuccess(zReply, zObject); },
-            object);
-        platform::AdMediation::Instance().ShowOfferwall(std::string(PLACEMENT));
-    }
-    void OnSuccess(const Reply&, const std::any&) override {}
-    void OnFailure(int, int, const std::string&, const std::any&) override {}
-
-private:
-    static constexpr std::string_view PLACEMENT = "Main_Menu";
-};
-
-}  // namespace
-
-void QueueRequestFor(OfferwallEvent& zEvent) {
-    QueueOnDefault(std::make_shared<OfferwallEventMetaRequest>(), zEvent.CallbackMethod);
-}
-
-void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent) {
-    const std::string arguments = platform::ToJson(OfferwallArguments{zEvent.tokensNow, zEvent.checkSum});
-    // Only the fixed texts reach the log: the arguments and the reply carry the profile's secret log code.
-    const auto build = [arguments] {
-        platform::Log::Info("ClaimOfferwalltokensMetaRequest with params: ");
-        return arguments;
-    };
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
-        platform::Log::Info("On ClaimOfferwalltokensMetaRequest success ");
-        FullRefresh(zReply);
-    };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimOfferwallTokens", build, apply),
-                   zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(OnBoardingMetaEvent& zEvent) {

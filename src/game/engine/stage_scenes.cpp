@@ -3,6 +3,7 @@
 #include "game/engine/render_scene_object.h"
 #include "game/engine/stage_controls.h"
 #include "game/engine/vehicle/shader_globals.h"
+#include "game/engine/vehicle/stage_environment.h"
 #include "platform/render/camera.h"
 #include "platform/render/layers.h"
 
@@ -41,7 +42,9 @@ void AddSun(platform::Node& zScene) {
     mirrored.SetColor(SUN_COLOUR);
     mirrored.SetIntensity(SUN_INTENSITY);
     mirrored.SetEnabled(false);  // the render bridge reads it; the renderer lights with the other
-    zScene.AddChild("VehicleShaderSetter").Add<VehicleShaderSetter>();
+    platform::Node& shading = zScene.AddChild("VehicleShaderSetter");
+    shading.Add<VehicleShaderSetter>();
+    shading.Add<StageEnvironment>();
 }
 
 }  // namespace

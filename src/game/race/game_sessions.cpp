@@ -5,11 +5,14 @@
 #include "game/engine/stage_controls.h"
 #include "game/framework/app/app_root.h"
 #include "game/framework/core/console_out.h"
+#include "game/framework/navigation/navigation.h"
+#include "game/framework/startup/startup_modes.h"
 #include "game/framework/state/controllers.h"
 #include "game/framework/title/korvane_app_root.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_session.h"
+#include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_session.h"
 #include "game/race/race_modes.h"
 #include "game/race/race_stage_session.h"
@@ -201,6 +204,15 @@ void InstallRaceSessions() {
         AttachRaceSessions();
     };
     hooks.restartSessions = [] { GameSessionsController::Instance().Restart(); };
+    // The Boot screen's developer shortcut: an Endless race in the first car from the first stage, with nitrous.
+    hooks.goToGame = [] {
+        EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Endless, false));
+        EventProcessor::TriggerEvent(GameCompleteSetupEvent(VehicleTypes::eVehicle::Car1, StageGameData::eStage::City,
+                                                            BoostGameData::eBoost::nitrous));
+        EventProcessor::TriggerUserInputEvent(ChangeModeEvent(
+            std::make_shared<LoadingModeParams>(StagesState::eStages::play, std::make_shared<EndlessPlayModeParams>()),
+            eNavStackAction::CLEAR));
+    };
 
     RaceLink& link = RaceLink::Instance();
     link.hasCurrentSession = [] { return GameSessions::Instance().CurrentSession() != nullptr; };

@@ -63,7 +63,7 @@ struct Audio {
     static void Unlock();
     static void Fail();
     static void Prize();
-    static void RaceScore();
+    static void RaceScore();  // nothing plays it: the tally has its own counting loop
     static void RacePrize();
     static void OpenBox();
     static void LootAppears();

@@ -23,9 +23,10 @@ public:
     static void RecreateAll();
     // Each frame on the home screen.
     static void CheckTimer();
-    static void ReportStartUpAnalytics() {}
-    static void AddNotification(std::string_view, int, platform::DateTime) {}
-    static void ClearAll() {}
+    static void ReportStartUpAnalytics() {}  // this platform schedules nothing and reports nothing
+    static void AddNotification(std::string_view, int, platform::DateTime) {
+    }                          // likewise: the schedule is only computed
+    static void ClearAll() {}  // likewise
 
     // When the schedule was last made with an authenticated session; a day after first use until then.
     static platform::DateTime LastCreationTime();
@@ -39,7 +40,7 @@ private:
 // The component the app root keeps for the notification system; nothing reads its flag here.
 class NotificationManager {
 public:
-    static void InitNotificationSystem() {}
+    static void InitNotificationSystem() {}  // no system to start on this platform
     static bool Authenticated();
     static void SetAuthenticated(bool zAuthenticated);
 };

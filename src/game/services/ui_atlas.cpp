@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "game/framework/core/console_out.h"
-#include "game/framework/stages/stages.h"
+#include "game/framework/stages/assets.h"
 #include "platform/core/json.h"
 #include "platform/core/json_record.h"
 #include "platform/core/run_scope.h"

@@ -69,6 +69,8 @@ void Files::SetDataFolder(Path zFolder) {
     if (error) Log::Error(fmt::format("Couldn't create {}: {}", s_dataFolder.string(), error.message()));
 }
 
+bool Files::HasContent() { return Exists(ContentFolder() / "shaders" / "lit.glsl"); }
+
 bool Files::Exists(const Path& zFile) {
     std::error_code ignored;
     return fs::exists(zFile, ignored);

@@ -16,6 +16,8 @@ struct Files {
     static const Path& InstallFolder();
     // What ships with the game; read only.
     static Path ContentFolder() { return InstallFolder() / "share" / "korvane"; }
+    // Whether the content folder is whole enough to start the game: a program checks it before it opens the device.
+    static bool HasContent();
     // Where the player's files live. The device sets it before the game starts; it is created if need be.
     static const Path& DataFolder();
     static void SetDataFolder(Path zFolder);

@@ -1,20 +1,20 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <type_traits>
 
+#include "platform/nrbf/format_codes.h"
 #include "platform/nrbf/object_graph.h"
 
 namespace platform::nrbf {
+
+using namespace codes;
+
 namespace {
 
 using Member = GraphWriter::ClassObject::Member;
 using Kind = Member::eKind;
 
-constexpr uint8_t RECORD_HEADER = 0, RECORD_CLASS_WITH_ID = 1, RECORD_SYSTEM_CLASS_WITH_TYPES = 4,
-                  RECORD_CLASS_WITH_TYPES = 5, RECORD_STRING = 6, RECORD_REFERENCE = 9, RECORD_NULL = 10,
-                  RECORD_END = 11, RECORD_LIBRARY = 12, RECORD_STRING_ARRAY = 17;
-constexpr uint8_t TYPE_PRIMITIVE = 0, TYPE_STRING = 1, TYPE_SYSTEM_CLASS = 3, TYPE_CLASS = 4, TYPE_STRING_ARRAY = 6;
-constexpr uint8_t PRIMITIVE_BOOLEAN = 1, PRIMITIVE_INT32 = 8, PRIMITIVE_SINGLE = 11;
 constexpr int32_t LIBRARY_ID = 2;
 constexpr std::string_view STRING_LIST_CLASS =
     "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
@@ -29,12 +29,12 @@ public:
     explicit Output(const std::string& zLibrary) : m_library(zLibrary) {}
 
     std::vector<uint8_t> Write(const GraphWriter::ClassObject& zRoot) {
-        Byte(RECORD_HEADER);
+        Byte(eRecord::header);
         Int32(1);   // the root's id
         Int32(-1);  // no headers
         Int32(1);
         Int32(0);
-        Byte(RECORD_LIBRARY);
+        Byte(eRecord::library);
         Int32(LIBRARY_ID);
         Text(m_library);
         m_pending.push_back({&zRoot, nullptr, false, NextId()});
@@ -49,7 +49,7 @@ public:
                 StringList(next.id, *next.list);
             }
         }
-        Byte(RECORD_END);
+        Byte(eRecord::messageEnd);
         return std::move(m_bytes);
     }
 
@@ -65,6 +65,9 @@ private:
     int32_t NextId() { return m_nextId++; }
 
     void Byte(uint8_t zValue) { m_bytes.push_back(zValue); }
+    template <class Code>
+    requires std::is_enum_v<Code>
+    void Byte(Code zCode) { Byte(static_cast<uint8_t>(zCode)); }
     template <class T>
     void Raw(T zValue) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(&zValue);
@@ -79,31 +82,31 @@ private:
         m_bytes.insert(m_bytes.end(), zText.begin(), zText.end());
     }
 
-    static uint8_t TypeOf(const Member& zMember) {
+    static eBinaryType TypeOf(const Member& zMember) {
         switch (zMember.kind) {
             case Kind::boolean:
             case Kind::int32:
-            case Kind::single: return TYPE_PRIMITIVE;
+            case Kind::single: return eBinaryType::primitive;
             case Kind::string:
-            case Kind::null: return TYPE_STRING;
+            case Kind::null: return eBinaryType::string;
             case Kind::inlineObject:
-            case Kind::referencedObject: return TYPE_CLASS;
-            case Kind::stringList: return TYPE_SYSTEM_CLASS;
+            case Kind::referencedObject: return eBinaryType::classType;
+            case Kind::stringList: return eBinaryType::systemClass;
         }
-        return TYPE_STRING;
+        return eBinaryType::string;
     }
 
     // The first object of a class carries its layout and returns true; later ones point back to it.
     bool BeginClass(std::string_view zClassName, int32_t zId, bool zIsSystem) {
         const auto known = m_layoutIds.find(std::string(zClassName));
         if (known != m_layoutIds.end()) {
-            Byte(RECORD_CLASS_WITH_ID);
+            Byte(eRecord::classWithId);
             Int32(zId);
             Int32(known->second);
             return false;
         }
         m_layoutIds.emplace(zClassName, zId);
-        Byte(zIsSystem ? RECORD_SYSTEM_CLASS_WITH_TYPES : RECORD_CLASS_WITH_TYPES);
+        Byte(zIsSystem ? eRecord::systemClassWithMembersAndTypes : eRecord::classWithMembersAndTypes);
         Int32(zId);
         Text(zClassName);
         return true;
@@ -116,16 +119,16 @@ private:
             for (const Member& member : zObject.m_members) Byte(TypeOf(member));
             for (const Member& member : zObject.m_members) {
                 switch (TypeOf(member)) {
-                    case TYPE_PRIMITIVE:
-                        Byte(member.kind == Kind::boolean ? PRIMITIVE_BOOLEAN
-                             : member.kind == Kind::int32 ? PRIMITIVE_INT32
-                                                          : PRIMITIVE_SINGLE);
+                    case eBinaryType::primitive:
+                        Byte(member.kind == Kind::boolean ? ePrimitive::boolean
+                             : member.kind == Kind::int32 ? ePrimitive::int32
+                                                          : ePrimitive::single);
                         break;
-                    case TYPE_CLASS:
+                    case eBinaryType::classType:
                         Text(member.object[0].m_className);
                         Int32(LIBRARY_ID);
                         break;
-                    case TYPE_SYSTEM_CLASS: Text(STRING_LIST_CLASS); break;
+                    case eBinaryType::systemClass: Text(STRING_LIST_CLASS); break;
                     default: break;
                 }
             }
@@ -139,9 +142,9 @@ private:
             case Kind::boolean: return Byte(zMember.boolean ? 1 : 0);
             case Kind::int32: return Int32(zMember.int32);
             case Kind::single: return Raw(zMember.single);
-            case Kind::null: return Byte(RECORD_NULL);
+            case Kind::null: return Byte(eRecord::objectNull);
             case Kind::string:
-                Byte(RECORD_STRING);
+                Byte(eRecord::objectString);
                 Int32(NextId());
                 return Text(zMember.text);
             case Kind::inlineObject: return ClassRecord(zMember.object[0], -NextId());  // value objects go negative
@@ -152,7 +155,7 @@ private:
 
     void Reference(Pending zTarget) {
         m_pending.push_back(zTarget);
-        Byte(RECORD_REFERENCE);
+        Byte(eRecord::memberReference);
         Int32(zTarget.id);
     }
 
@@ -163,11 +166,11 @@ private:
             Text("_items");
             Text("_size");
             Text("_version");
-            Byte(TYPE_STRING_ARRAY);
-            Byte(TYPE_PRIMITIVE);
-            Byte(TYPE_PRIMITIVE);
-            Byte(PRIMITIVE_INT32);
-            Byte(PRIMITIVE_INT32);
+            Byte(eBinaryType::stringArray);
+            Byte(eBinaryType::primitive);
+            Byte(eBinaryType::primitive);
+            Byte(ePrimitive::int32);
+            Byte(ePrimitive::int32);
         }
         Reference({nullptr, &zItems, true, NextId()});
         Int32(static_cast<int32_t>(zItems.size()));
@@ -175,11 +178,11 @@ private:
     }
 
     void StringArray(int32_t zId, const std::vector<std::string>& zItems) {
-        Byte(RECORD_STRING_ARRAY);
+        Byte(eRecord::arraySingleString);
         Int32(zId);
         Int32(static_cast<int32_t>(zItems.size()));
         for (const std::string& item : zItems) {
-            Byte(RECORD_STRING);
+            Byte(eRecord::objectString);
             Int32(NextId());
             Text(item);
         }

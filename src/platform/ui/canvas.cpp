@@ -228,25 +228,24 @@ float CanvasGroup::AlphaAt(const Node& zNode) {
     return alpha;
 }
 
-bool CanvasGroup::InteractableAt(const Node& zNode) {
+namespace {
+
+// Whether every running group from the node up, as far as one that ignores its parents, allows it.
+bool AllGroupsAllow(const Node& zNode, bool (CanvasGroup::*zAllows)() const) {
     for (const Node* node = &zNode; node; node = node->Parent()) {
         if (const CanvasGroup* group = node->Get<CanvasGroup>(); group && group->IsRunning()) {
-            if (!group->m_interactable) return false;
-            if (group->m_ignoreParentGroups) break;
+            if (!(group->*zAllows)()) return false;
+            if (group->IgnoresParentGroups()) break;
         }
     }
     return true;
 }
 
-bool CanvasGroup::BlocksRaycastsAt(const Node& zNode) {
-    for (const Node* node = &zNode; node; node = node->Parent()) {
-        if (const CanvasGroup* group = node->Get<CanvasGroup>(); group && group->IsRunning()) {
-            if (!group->m_blocksRaycasts) return false;
-            if (group->m_ignoreParentGroups) break;
-        }
-    }
-    return true;
-}
+}  // namespace
+
+bool CanvasGroup::InteractableAt(const Node& zNode) { return AllGroupsAllow(zNode, &CanvasGroup::Interactable); }
+
+bool CanvasGroup::BlocksRaycastsAt(const Node& zNode) { return AllGroupsAllow(zNode, &CanvasGroup::BlocksRaycasts); }
 
 bool IsInsideMasks(const Node& zNode, Vec2 zPixels) {
     for (const Node* node = &zNode; node; node = node->Parent()) {

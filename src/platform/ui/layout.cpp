@@ -91,8 +91,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 float LayoutGroup::AlignmentAlong(int zAxis) const {
-    const int index = static_cast<int>(childAlignment);
-    return 0.5f * static_cast<float>(zAxis == 0 ? index % 3 : index / 3);
+    return 0.5f * static_cast<float>(AlignmentStep(childAlignment, zAxis));
 }
 
 void LayoutGroup::Place(RectTransform& zChild, int zAxis, float zStart, float zSize) const {

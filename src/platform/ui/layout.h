@@ -25,17 +25,7 @@ struct Padding {
 };
 
 // Where children that do not fill the group sit within it.
-enum class eChildAlignment {
-    upperLeft,
-    upperCenter,
-    upperRight,
-    middleLeft,
-    middleCenter,
-    middleRight,
-    lowerLeft,
-    lowerCenter,
-    lowerRight
-};
+using eChildAlignment = eAlignment;
 
 // The sizes along one axis that an element asks for.
 struct LayoutSizes {

@@ -28,6 +28,25 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Nine places within a box, row by row from the upper left: a layout group's children and a text's lines sit by it.
+enum class eAlignment {
+    upperLeft,
+    upperCenter,
+    upperRight,
+    middleLeft,
+    middleCenter,
+    middleRight,
+    lowerLeft,
+    lowerCenter,
+    lowerRight
+};
+
+// The place's column (0 left, 1 centre, 2 right) along axis 0, its row (0 upper, 1 middle, 2 lower) along axis 1.
+constexpr int AlignmentStep(eAlignment zAlignment, int zAxis) {
+    const int index = static_cast<int>(zAlignment);
+    return zAxis == 0 ? index % 3 : index / 3;
+}
+
 // The element's own x and y come from here; the node's local rotation and scale turn and size it about the pivot
 // (its z scale and its local position are ignored). Add it before any other interface component of the node.
 class RectTransform final : public Component {

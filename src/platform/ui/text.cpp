@@ -268,12 +268,12 @@ namespace {
 
 // The left of a line and the top of the block for an alignment.
 float AlignX(eTextAnchor zAlignment, const Rect& zBox, float zWidth) {
-    const int column = static_cast<int>(zAlignment) % 3;
+    const int column = AlignmentStep(zAlignment, 0);
     return column == 0 ? zBox.min.x : column == 1 ? zBox.Center().x - zWidth * 0.5f : zBox.max.x - zWidth;
 }
 
 float AlignTop(eTextAnchor zAlignment, const Rect& zBox, float zHeight) {
-    const int row = static_cast<int>(zAlignment) / 3;
+    const int row = AlignmentStep(zAlignment, 1);
     return row == 0 ? zBox.max.y : row == 1 ? zBox.Center().y + zHeight * 0.5f : zBox.min.y + zHeight;
 }
 

@@ -51,17 +51,7 @@ private:
     float m_capHeight = 0.0f;
 };
 
-enum class eTextAnchor {
-    upperLeft,
-    upperCenter,
-    upperRight,
-    middleLeft,
-    middleCenter,
-    middleRight,
-    lowerLeft,
-    lowerCenter,
-    lowerRight
-};
+using eTextAnchor = eAlignment;
 enum class eTextEffect { none, outline, shadow };
 
 // A text element. Markup, when on, knows <color=#RRGGBB>...</color> and <size=N>...</size>; leave it off for

@@ -5,6 +5,7 @@
 #include "game/engine/controller.h"
 #include "platform/core/run_scope.h"
 #include "platform/input/input.h"
+#include "platform/render/particles.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "support/test_support.h"
@@ -36,6 +37,35 @@ TEST(TrafficEntityTest, AJumpOfMoreThanThirtyMetresIsARecycledCar) {
     Frame();
     EXPECT_FALSE(traffic.m_hasBeenRecycled);
     platform::EndRun();
+}
+
+// The rear lights' trail decides what the set-up reports: a missing one, or one that would remove its own light
+// when a recycled car stands still.
+TEST(TrafficEntityTest, TheRearTrailsAreCheckedAtSetUp) {
+    const std::string missing = "Missing trail renderer on rear traffic light!";
+    const std::string autodestruct =
+        "Autodestruct set to true in trail renderer! This will probably cause recycled traffic to lose their trails.";
+    struct Case {
+        bool trail;
+        bool destroysItself;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{false, false, {missing}}, {true, false, {}}, {true, true, {autodestruct}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "trail " << c.trail << ", destroys itself " << c.destroysItself);
+        test::ErrorLog errors;
+        const auto front = std::make_shared<platform::Template>([](platform::Node&) {});
+        const auto rear = std::make_shared<platform::Template>([&](platform::Node& zLight) {
+            if (c.trail) zLight.Add<platform::TrailRenderer>().Settings().destroysItself = c.destroysItself;
+        });
+        platform::Node::Create("saloon01").Add<TrafficEntity>().Init(nullptr, {}, {front, rear});
+        std::vector<std::string> trailLines;
+        for (const std::string& line : errors.Lines()) {
+            if (line.find("trail") != std::string::npos) trailLines.push_back(line);
+        }
+        EXPECT_EQ(trailLines, c.expected);
+        platform::EndRun();
+    }
 }
 
 TEST(SceneHelpersTest, AnObjectThatShouldBeOffSaysSoAndAnotherStartsOff) {

@@ -2,6 +2,7 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/services/localization.h"
+#include "platform/sdk/analytics_service.h"
 
 namespace Tessarine::test {
 namespace {
@@ -31,6 +32,13 @@ TEST_F(AppRootTest, TheContainersAreMadeOnceAndSurviveSceneLoads) {
     Settle();  // the boot scene has replaced the scene the game started in
     EXPECT_NE(platform::Scene::Instance().Find("/ContainerPersistent_TheGame/BootScreen"), nullptr);
     EXPECT_EQ(Popup(ePopupTypes::buyCrate).GetNode().Parent(), &root->ContainerPopups());
+}
+
+TEST_F(AppRootTest, StartingUpStartsTheInstallAttribution) {
+    // The log-in report carries the attribution id, which exists only once the service has started.
+    const platform::AttributionService& attribution = platform::AttributionService::Instance();
+    EXPECT_TRUE(attribution.IsStarted());
+    EXPECT_EQ(attribution.ApplicationId(), "com.vantor.mobile.korvane");
 }
 
 TEST_F(AppRootTest, TheScreensFinalPassRunsOnceAfterEachFrameUpdate) {

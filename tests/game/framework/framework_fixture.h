@@ -13,6 +13,7 @@
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation_manager.h"
+#include "game/framework/stages/assets.h"
 #include "game/framework/stages/stages.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/title/korvane_app_root.h"

@@ -8,6 +8,7 @@
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/audio.h"
 #include "game/services/audio_setup.h"
+#include "platform/sdk/social_services.h"
 
 namespace Tessarine::test {
 namespace {
@@ -146,6 +147,17 @@ TEST_F(SettingsTest, OfflineTheBackendButtonsShowTheOfflineAlertAndTheRestStillW
     EventProcessor::TriggerEvent(SetGameOfflineEvent(false));
     SettingsModeInputs::OnChangeNamePressed();
     EXPECT_EQ(changeNameOpened, 1);
+}
+
+TEST_F(SettingsTest, ASocialLogInThatCannotStartGivesTheMusicBack) {
+    MusicManager& music = *MusicManager::Instance();
+    music.PlayMusic(MusicManager::Track::Menu, true);
+    // Its SDK starts with the app's plug-ins, which this screen alone does not have: the handler would answer nothing.
+    ASSERT_FALSE(platform::SocialNetwork::Instance().IsInitialised());
+    SettingsModeInputs::OnFacebookPressed();
+    Frames(2);
+    ASSERT_TRUE(music.m_menuMusicSource.Get());
+    EXPECT_FALSE(music.m_menuMusicSource.Get()->IsPaused());
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ TEST_F(RaceTest, TheRegistryKeepsOneSessionOfAKindAndForgetsItOnEnd) {
     EXPECT_FALSE(GameSessions::Instance().HasAnySession());
 }
 
+TEST_F(RaceTest, TheBootShortcutBeginsAnEndlessRaceFromCityAndLoadsThePlayScene) {
+    Settle();
+    TitleHooks::Call(&TitleHooks::goToGame);
+    ASSERT_TRUE(Endless());
+    EXPECT_EQ(Endless()->StartingStage(), eStage::City);
+    EXPECT_EQ(Endless()->GamePhase(), eGamePhase::intro);
+    Frame();  // the screen change waits in the input slot
+    EXPECT_EQ(Game().Transitions().WantedModeID(), eMode::Loading);
+}
+
 TEST_F(RaceTest, ARestartEndsTheCurrentRace) {
     BeginEndless();
     TitleHooks::Call(&TitleHooks::restartSessions);

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/framework/stages/stages.h"
+#include "game/framework/stages/assets.h"
 #include "game/services/atlas_sprites.h"
 #include "platform/core/run_scope.h"
 #include "platform/resources/resources.h"

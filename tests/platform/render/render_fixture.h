@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/run_scope.h"
-#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "support/headless_device.h"
 #include "support/test_support.h"
 
 namespace platform::test_render {
@@ -23,11 +23,7 @@ class RenderTest : public testing::Test {
 public:
     static void SetUpTestSuite() {
         std::string error;
-        DeviceOptions options;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        options.isHeadless = true;
-        ASSERT_TRUE(Device::Open(options, error)) << error;
+        ASSERT_TRUE(test::OpenHeadlessDevice(WIDTH, HEIGHT, error)) << error;
     }
     static void TearDownTestSuite() {
         EndRun();

@@ -45,6 +45,42 @@ TEST_F(EventsTest, HitsFollowSortOrderSiblingsGroupsMasksAndActivity) {
     EXPECT_EQ(HitName(PixelsAt({-150, 0})), "");
 }
 
+// A group's switches reach down to every element below it, stopped only by a group that ignores its parents; a group
+// turned off has no say.
+TEST_F(EventsTest, GroupsRuleTheElementsBelowThemAsFarAsOneThatIgnoresItsParents) {
+    struct Case {
+        const char* what;
+        bool outerOn, outerRunning, innerIgnoresParents, leafAllowed;
+    };
+    const Case cases[] = {
+        {"every group on", true, true, false, true},
+        {"a group above off", false, true, false, false},
+        {"a group above off, past one that ignores it", false, true, true, true},
+        {"a group above off but not running", false, false, false, true},
+    };
+    using Setter = void (*)(CanvasGroup&, bool);
+    using Reader = bool (*)(const Node&);
+    const std::pair<Setter, Reader> switches[] = {
+        {[](CanvasGroup& zGroup, bool zOn) { zGroup.SetInteractable(zOn); }, &CanvasGroup::InteractableAt},
+        {[](CanvasGroup& zGroup, bool zOn) { zGroup.SetBlocksRaycasts(zOn); }, &CanvasGroup::BlocksRaycastsAt},
+    };
+    for (const auto& [set, read] : switches) {
+        for (const Case& test : cases) {
+            Node& outer = AddElement(canvasNode, "Outer");
+            CanvasGroup& outerGroup = outer.Add<CanvasGroup>();
+            set(outerGroup, test.outerOn);
+            outerGroup.SetEnabled(test.outerRunning);
+            Node& inner = AddElement(outer, "Inner");
+            inner.Add<CanvasGroup>().SetIgnoresParentGroups(test.innerIgnoresParents);
+            Node& leaf = AddElement(inner, "Leaf");
+            Frame();
+            EXPECT_EQ(read(leaf), test.leafAllowed) << test.what;
+            EXPECT_EQ(read(outer), !test.outerRunning || test.outerOn) << test.what;
+            outer.DestroyNow();
+        }
+    }
+}
+
 TEST_F(EventsTest, TapClicksButDragPastTheThresholdScrollsInstead) {
     // A list of tall rows under a viewport; each row is a button.
     Node& view = Box(canvasNode, "View", {0, 0}, {600, 800});

@@ -16,6 +16,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "support/headless_device.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
@@ -38,11 +39,7 @@ class AutopilotStepTest : public testing::Test {
 protected:
     AutopilotStepTest() {
         std::string error;
-        platform::DeviceOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.isHeadless = true;
-        EXPECT_TRUE(platform::Device::Open(options, error)) << error;
+        EXPECT_TRUE(test::OpenHeadlessDevice(540, 960, error)) << error;
         Art::RegisterEffectTemplates();
         Art::RegisterSceneryTemplates();
         Controller::InitRenderPlugin();

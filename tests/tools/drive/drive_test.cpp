@@ -160,29 +160,6 @@ TEST_F(RunnerTest, WaitsEndWhenTheTargetComesOrGoesAndFailWithADumpWhenItDoesNot
     EXPECT_THAT(output, HasSubstr("text \"Say \\\"go\\\"\\nthen drive\" #Hint (0, 0, 10 x 10)\n"));
 }
 
-TEST_F(RunnerTest, TapUntilClosesWhatCoversTheGoalAndStopsOnceItShows) {
-    // Two hints in turn over the button's place; Home's own control shows once both are closed.
-    SetInspector([this] {
-        Inspection seen;
-        if (button->clicks < 2) {
-            seen.texts.push_back({"Caption", "GOT IT", {20, 40, 40, 20}});
-            seen.controls.push_back({"Dismiss", "", {20, 40, 40, 20}});
-        } else {
-            seen.controls.push_back({"Home", "", {100, 100, 20, 20}});
-        }
-        return seen;
-    });
-    EXPECT_EQ(Play("tap-until #Home 5 \"CLAIM\" \"GOT IT\"\nwait 1\n"), 0) << output;
-    EXPECT_EQ(button->clicks, 2);
-
-    // The button's node is active but not on the screen, which is not yet seen.
-    EXPECT_EQ(Play("tap-until #Start 1 \"GOT IT\"\n"), 1);
-    EXPECT_THAT(output, HasSubstr("#Start was not seen after 1 s"));
-    EXPECT_EQ(button->clicks, 2);
-    EXPECT_EQ(Play("tap-until #Home 5\n"), 1);
-    EXPECT_THAT(output, HasSubstr("usage: tap-until"));
-}
-
 TEST_F(RunnerTest, AnErrorInTheLogFailsTheRunUnlessTheScriptAllowedIt) {
     RegisterStep("complain", "complain \"TEXT\"", [](Runner&, const Step& zStep) -> StepResult {
         Log::Error(zStep.words.at(0));
@@ -226,8 +203,12 @@ TEST_F(RunnerTest, ScriptsRunScriptsBesideThemAndShotsWriteThePicture) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(runner.Play(outer), 0);
     EXPECT_EQ(runner.Play(ParseScript("run loop.play\n", folder.Path() / "outer.play")), 1);
+    // A conditional run plays its script only while its target is on the screen.
+    EXPECT_EQ(runner.Play(
+                  ParseScript("run-if #Nowhere inner.play\nrun-if #Start inner.play\n", folder.Path() / "outer.play")),
+              0);
     output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(button->clicks, 1);
+    EXPECT_EQ(button->clicks, 2);
     EXPECT_THAT(output, HasSubstr("more than 16 deep"));
     const auto picture = Texture::FromFile(shot);
     ASSERT_TRUE(picture);

@@ -1,4 +1,4 @@
-// The arguments of the spending and race-registration scripts, as the game sends them and the service reads them.
+// The arguments of the cloud scripts, as the game sends them and the service reads them.
 #pragma once
 
 #include <string>
@@ -58,6 +58,62 @@ struct RegisterArguments {
     int m_fastTravel = 0;
     std::vector<UpdatedCustom> m_updatedCustom;
     JSON_RECORD(m_type, m_whichCar, m_fastTravel, m_updatedCustom)
+};
+
+// Profile scripts.
+
+struct CreateArguments {
+    std::string username;
+    int offsetHours = 0;
+    double offlineDistance = 0.0;  // feet
+    std::vector<std::string> localOnBoardings;
+    JSON_RECORD(username, offsetHours, offlineDistance, localOnBoardings)
+};
+
+// An achievement to claim, or the anonymous profile to merge.
+struct IdArguments {
+    std::string ID;
+    JSON_RECORD(ID)
+};
+
+struct NameArguments {
+    std::string name;
+    JSON_RECORD(name)
+};
+
+struct FacebookArguments {
+    std::string mMyFacebookId;
+    std::vector<std::string> mFriendIds;
+    JSON_RECORD(mMyFacebookId, mFriendIds)
+};
+
+struct PurchaseArguments {
+    std::string productId;
+    std::string transactionId;  // the store's, unique per purchase
+    JSON_RECORD(productId, transactionId)
+};
+
+struct OutOfDateCallbackData {
+    bool isOutOfDate = false;
+    JSON_RECORD(isOutOfDate)
+};
+
+// Claim scripts.
+
+struct TaskArguments {
+    std::string taskID;
+    JSON_RECORD(taskID)
+};
+
+struct OneOffArguments {
+    std::string m_type;
+    JSON_RECORD(m_type)
+};
+
+struct OfferwallArguments {
+    int tokensNow = 0;
+    int checkSum = 0;
+    JSON_RECORD(tokensNow, checkSum)
 };
 
 }  // namespace Tessarine::Game

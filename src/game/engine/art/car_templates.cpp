@@ -195,6 +195,7 @@ void BuildCar(Node& zRoot, const std::string& zName) {
     // The soft shadow and the under-car glow lie on the road, outside the rolling body.
     const auto blob = platform::Resources::Load<platform::Texture>(std::string(BLOB_TEXTURE));
     auto shadow = CarMaterial("GLOW");
+    shadow->EnableKeyword("SHADOW");  // cast away from the sun
     shadow->SetBlend(platform::eBlend::alpha);
     shadow->SetWritesDepth(false);
     shadow->SetTexture("_MainTex", blob);

@@ -47,6 +47,7 @@ void Light(Node& zNode, Color zColor, float zSize, bool zTrail) {
     if (!zTrail) return;
     auto& trail = zNode.Add<platform::TrailRenderer>();
     trail.Settings().time = 0.25f;
+    trail.Settings().destroysItself = false;  // traffic is recycled, not rebuilt: the light must outlive a standstill
     trail.Settings().startWidth = zSize * 0.4f;
     trail.Settings().startColor = WithAlpha(zColor, 0.5f);
     trail.Settings().endColor = WithAlpha(zColor, 0.0f);

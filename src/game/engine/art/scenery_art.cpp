@@ -63,6 +63,7 @@ void Configure(SceneryObject& oObject, const ScenerySourceObject& zSource) {
 }
 
 void RegisterStage(const std::string& zStage, const ScenerySourceStage& zSource) {
+    RegisterEnvironment(zStage, zSource.environment);
     auto material = platform::Material::Create("scenery");
     material->SetColor("u_windowColor", platform::ParseHtmlColor(zSource.windowColor).value_or(platform::WHITE));
     material->SetFloat("u_windowLit", zSource.windowLit);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/art/environment_maps.h"
 #include "platform/core/json.h"
 
 namespace Tessarine::Game::KVEngine::Art {
@@ -48,8 +49,9 @@ struct ScenerySourceObject {
 struct ScenerySourceStage {
     std::string windowColor = "#FFE0A0";
     float windowLit = 0.4f;
+    EnvironmentSource environment;  // what the cars reflect here
     std::vector<ScenerySourceObject> objects;
-    JSON_RECORD(windowColor, windowLit, objects)
+    JSON_RECORD(windowColor, windowLit, environment, objects)
 };
 
 // Reads the shipped stages; a broken file is logged and leaves that stage bare.

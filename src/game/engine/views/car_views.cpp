@@ -303,7 +303,16 @@ void TrafficEntity::Init(std::shared_ptr<Engine::SceneObject> zSceneObj, const V
         platform::Node* light = m_lights[2 + rear];
         m_trailRenderer[rear] = light ? light->GetInChildren<platform::TrailRenderer>() : nullptr;
     }
-    if (!m_trailRenderer[0]) ConsoleOut::LogError("Missing trail renderer on rear traffic light!");
+    if (!m_trailRenderer[0]) return ConsoleOut::LogError("Missing trail renderer on rear traffic light!");
+    // A recycled car is moved, not rebuilt: a trail that removes its own node would leave it without one.
+    const auto destroysItself = [](platform::TrailRenderer* zTrail) {
+        return zTrail && zTrail->Settings().destroysItself;
+    };
+    if (destroysItself(m_trailRenderer[0]) || destroysItself(m_trailRenderer[1])) {
+        ConsoleOut::LogError(
+            "Autodestruct set to true in trail renderer! This will probably cause recycled traffic to lose their "
+            "trails.");
+    }
 }
 
 void TrafficEntity::CopyTransforms() {

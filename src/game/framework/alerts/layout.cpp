@@ -84,7 +84,8 @@ void BuildRestart(Node& zRoot) {
     zRoot.Add<NetworkRestartAlert>().Bind(&restart.button);
 }
 
-// A stand-in for a rewarded video: a dark screen and the two outcomes.
+// A stand-in for a rewarded video: a dark screen and the two outcomes. Kept as a template only: the race's
+// adverts come from the advertising service, and nothing requests this alert.
 void BuildFakeAdvert(Node& zRoot) {
     Frame frame = DialogFrame(zRoot);
     Card card = SolidCard(frame.panel, "ADVERT", CARD_HEIGHT);

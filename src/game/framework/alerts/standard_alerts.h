@@ -97,6 +97,7 @@ template <eAlertType Type, class State>
 class StandardAlert : public AlertBase {
 public:
     eAlertType getAlertType() const override { return Type; }
+    // The network and advert alerts keep these: their texts are fixed in the layout.
     void BeforeFirstFrame(const AlertBaseState&) override {}
     void OnShow() override {}
 

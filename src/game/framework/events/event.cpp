@@ -8,6 +8,7 @@
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
+#include "game/framework/stages/atlas_events.h"
 #include "game/framework/stages/stages.h"
 #include "game/framework/state/controllers.h"
 

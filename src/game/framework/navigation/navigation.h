@@ -99,7 +99,6 @@ public:
     eAnimationType CurrentModeAnimationType() const { return m_currentModeAnimationType; }
     eMode WantedModeID() const { return m_wantedModeID; }
     const ModeParamsPtr& WantedModeParams() const { return m_wantedModeParams; }
-    eAnimationType WantedModeAnimationType() const { return m_wantedModeAnimationType; }
     eModeTransProgressPhase TransitionPhase() const { return m_transitionPhase; }
     float TransitionProgress() const { return m_transitionProgress; }
     float TransitionDuration() const { return m_transitionDuration; }

@@ -39,7 +39,7 @@ class PauseOverlayEventProcessor final : public EventProcessorNode {
 public:
     void HandleEvent(PauseOverlayTogglePauseEvent& zEvent);
     void HandleEvent(PauseOverlayQuitEvent& zEvent);
-    static void OnCancelPressed() {}
+    static void OnCancelPressed() {}  // the alert closes and the menu stays open
     static void OnQuitPressed();
 };
 

@@ -53,7 +53,7 @@ public:
     void ChangePhase(BootModeState::eBootPhase zPhase);
     // Only from the studio logo onwards.
     void Skip();
-    void OnBack() override {}
+    void OnBack() override {}  // the back key is ignored on this screen
 };
 
 struct ChangeBootPhaseEvent;

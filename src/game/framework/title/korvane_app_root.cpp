@@ -37,6 +37,7 @@
 #include "game/race/endless_screens.h"
 #include "game/race/race_modes.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
+#include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
@@ -180,7 +181,7 @@ void KorvaneGameManagerObject::LoadGameData() {
 }
 
 void KorvaneGameManagerObject::InitManagers() {
-    TitleHooks::Call(&TitleHooks::initAttribution);
+    Analytics::InitAttribution();
     AlertBase::ResetUniqueIDs();
     WireTitleLinks();
     RegisterScreenStates();

@@ -68,7 +68,7 @@ public:
     void SetRebooting(bool zRebooting) { KorvaneStateManager::Game().m_isRebooting = zRebooting; }
     // The in-race screens get a one-button alert, every other screen the offline-or-restart choice.
     void ShowOfflineOrRestartAlert();
-    static void OnOfflinePressed() {}
+    static void OnOfflinePressed() {}  // the alert closes and play goes on offline
     static void OnRestartPressed();
 
 protected:

@@ -21,7 +21,6 @@ struct TitleHooks {
     // Services and data.
     std::function<void()> initPlugins;
     std::function<void()> loadGameData;
-    std::function<void()> initAttribution;
     // Backend.
     std::function<void()> createBackend;
     std::function<void()> updateBackendQueues;

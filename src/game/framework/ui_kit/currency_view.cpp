@@ -3,6 +3,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
+#include "game/services/ui_sprite.h"
 
 namespace Tessarine {
 

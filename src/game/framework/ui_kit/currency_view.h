@@ -4,9 +4,14 @@
 #include <string>
 
 #include "game/data/records/game_types.h"
-#include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
+
+// The sprite image of the services, which sit above the kit.
+namespace Atlas {
+class UISprite;
+struct UISpriteDetails;
+}  // namespace Atlas
 
 namespace Tessarine {
 

@@ -1,5 +1,6 @@
 #include "game/framework/ui_kit/sprite_button.h"
 
+#include "game/services/ui_sprite.h"
 #include "platform/core/log.h"
 
 namespace Tessarine {

@@ -3,9 +3,13 @@
 
 #include <string>
 
-#include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/controls.h"
+
+// The sprite image of the services, which sit above the kit.
+namespace Atlas {
+class UISprite;
+}  // namespace Atlas
 
 namespace Tessarine {
 

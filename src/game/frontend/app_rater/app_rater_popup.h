@@ -58,8 +58,8 @@ struct AppRaterFeedbackNotNowEvent final : UserInput<AppRaterFeedbackNotNowEvent
 class AppRaterFeedbackPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::appRaterFeedback; }
-    void BeforeFirstFrame(const PopupBaseState&) override {}
-    void OnShow() override {}
+    void BeforeFirstFrame(const PopupBaseState&) override {}  // its texts are fixed in the layout
+    void OnShow() override {}                                 // likewise
 };
 
 class AppRaterFeedbackPopupInputs final : public platform::Component {

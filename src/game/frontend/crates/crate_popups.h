@@ -45,7 +45,7 @@ public:
     ePopupTypes PopupType() const override { return ePopupTypes::buyCrate; }
     const BuyCratePopupState* State() const;
     void Buy();
-    void OnNotEnoughGoldDismissed() {}
+    void OnNotEnoughGoldDismissed() {}  // the alert closes; the popup stays open
     void OnNotEnoughGoldGoToStore();
     static BuyCratePopupController* Find();
 };
@@ -64,7 +64,7 @@ class BuyCratePopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::buyCrate; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the picture and price are set before the first frame
 
     platform::Ref<platform::ui::Text> m_title;
     platform::Ref<Atlas::UISprite> m_crateIcon;

@@ -162,7 +162,7 @@ class CreditsPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::credits; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the list is built before the first frame
     void UpdatePopup(const PopupBaseState& zState) override;
     void OnHide() override;
 

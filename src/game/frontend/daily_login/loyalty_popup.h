@@ -95,7 +95,7 @@ class LoyaltyPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::loyalty; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the days are drawn before the first frame
     void OnHide() override { PopupBase::OnHide(); }
 
     std::vector<platform::Ref<LoyaltyRewardItemView>> m_rewardViews;  // the template's day tiles

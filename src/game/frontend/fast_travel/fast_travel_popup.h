@@ -1,5 +1,6 @@
 // The fast-travel confirmation popup: asks whether to travel to a later Endless stage and, on yes, selects it on
-// the Endless pre-race screen. It is complete and wired, though no screen opens it yet.
+// the Endless pre-race screen. It is complete and wired, though no screen opens it: the Endless pre-race screen
+// selects its stages directly.
 #pragma once
 
 #include <functional>
@@ -62,7 +63,7 @@ class ConfirmFastTravelPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::confirmFastTravel; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the texts are set before the first frame
 
     platform::Ref<platform::ui::Text> m_message;
 };

@@ -163,7 +163,7 @@ class DailyTasksPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::dailyTasks; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the rows are built before the first frame
     void UpdatePopup(const PopupBaseState& zState) override;
     void OnHide() override;
 
@@ -179,7 +179,7 @@ class AchievementsPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::achievements; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // the rows are built before the first frame
     void UpdatePopup(const PopupBaseState& zState) override;
     void OnHide() override;
 

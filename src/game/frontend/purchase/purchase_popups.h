@@ -61,8 +61,8 @@ class PurchaseBoostPopupEventProcessor final : public EventProcessorNode {
 public:
     void HandleEvent(PurchaseBoostPopupConfirmBoostEvent& zEvent);
     void OnPurchaseBoostComplete(const MetaEngineRequestBase::RequestCallbackData& zData);
-    void OnNotEnoughGoldDismissed() {}
-    void OnNotEnoughCashDismissed() {}
+    void OnNotEnoughGoldDismissed() {}  // the alert closes; the popup stays open
+    void OnNotEnoughCashDismissed() {}  // likewise
     void OnNotEnoughGoldGoToStore() { GoToStore(eCurrency::Gold); }
     void OnNotEnoughCashGoToStore() { GoToStore(eCurrency::Cash); }
     eBoost CachedBoost() const { return m_cachedBoost; }
@@ -86,7 +86,7 @@ class PurchaseBoostPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::purchaseBoost; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // everything shown is set before the first frame
 
     platform::Ref<platform::ui::Text> m_titleLabel;
     platform::Ref<Atlas::UISprite> m_boostIcon;
@@ -129,7 +129,7 @@ public:
     const PurchaseTokensPopupState* State() const;
     void PurchaseToken();
     void OnPurchaseTokensComplete(const MetaEngineRequestBase::RequestCallbackData& zData);
-    void DoNothing() {}
+    void DoNothing() {}  // the alert closes; the popup stays open
     void GoToStore();
     static PurchaseTokensPopupController* Find();
 };
@@ -150,7 +150,7 @@ class PurchaseTokensPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::purchaseTokens; }
     void BeforeFirstFrame(const PopupBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // everything shown is set before the first frame
 
     platform::Ref<platform::ui::Text> m_title;
     platform::Ref<Atlas::UISprite> m_icon;

@@ -5,6 +5,7 @@
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/app/app_root.h"
 #include "game/framework/core/console_out.h"
+#include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/overlays/top_bar.h"
 #include "game/framework/title/korvane_controller.h"
@@ -13,8 +14,10 @@
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/services/social.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/sdk/social_services.h"
 
 namespace Tessarine {
 
@@ -43,7 +46,10 @@ void OpenLink(const std::string& zUrl) {
 
 void ClaimOneOffReward(const char* zId) {
     ClaimOneOffRewardMetaEvent claim(zId);
-    claim.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData&) {});
+    // The reward is gold: the counters show it as soon as it has landed.
+    claim.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData& zData) {
+        if (zData.Success) EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(false, true));
+    });
     EventProcessor::TriggerEvent(claim);
 }
 
@@ -264,6 +270,29 @@ void AddSettingsControllers(KorvaneModesControllerHolder& zHolder) {
 }
 
 void WireSettingsScreen() {
+    // The two log-ins go to the services' handlers. The social network's handler answers nothing while its SDK has
+    // not started, and the screen has paused the music for it: that case answers with the failure here.
+    SocialLogins::Instance().facebookLogin = [](SocialLogins::Done zSuccess, SocialLogins::Done zFailure,
+                                                SocialLogins::Done zGotFriends) {
+        SocialNet::FacebookHandler* network = SocialNet::FacebookHandler::Instance();
+        if (!network || !platform::SocialNetwork::Instance().IsInitialised()) {
+            if (zFailure) zFailure();
+            return;
+        }
+        network->FacebookLogin(std::move(zSuccess), std::move(zFailure),
+                               [zGotFriends](const SocialNet::FacebookHandler::Outcome&) {
+                                   if (zGotFriends) zGotFriends();
+                               });
+    };
+    SocialLogins::Instance().twitterLogin = [](SocialLogins::Done zSuccess, SocialLogins::Done zFailure) {
+        SocialNet::TwitterHandler* microblog = SocialNet::TwitterHandler::Instance();
+        if (!microblog) {
+            if (zFailure) zFailure();
+            return;
+        }
+        microblog->Init();
+        microblog->StartLogin(std::move(zSuccess), std::move(zFailure));
+    };
     // The name popup, which the player may close without a change.
     SocialLogins::Instance().openChangeName = [] {
         EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<EnterNamePopupParams>(true)));

@@ -30,8 +30,8 @@ struct SettingsLinks {
     static bool Open(std::string_view zUrl);
 };
 
-// The social-network and microblog log-ins, which run outside the game's screens; the services' wiring fills them.
-// While unset a log-in is unavailable and answers with its failure.
+// The social-network and microblog log-ins, which run outside the game's screens; the screen's wiring hands them to
+// the social services, and tests replace them. While unset a log-in is unavailable and logged.
 struct SocialLogins {
     using Done = std::function<void()>;
     std::function<void(Done zSuccess, Done zFailure, Done zGotFriends)> facebookLogin;
@@ -54,7 +54,7 @@ public:
 class SettingsModeController final : public ModeController {
 public:
     eMode getMode() const override { return eMode::Settings; }
-    void OnBack() override {}
+    void OnBack() override {}  // the back step itself returns to the previous screen
 };
 
 // The screen has no events of its own; the area exists so that later ones have their place.
@@ -120,7 +120,7 @@ public:
 class TestModeController final : public ModeController {
 public:
     eMode getMode() const override { return eMode::Test; }
-    void OnBack() override {}
+    void OnBack() override {}  // the back step itself returns to the previous screen
 };
 
 class TestMode final : public ModeBase {
@@ -149,8 +149,8 @@ public:
 class TestPopup final : public PopupBase {
 public:
     ePopupTypes getPopupType() const override { return ePopupTypes::test; }
-    void BeforeFirstFrame(const PopupBaseState&) override {}
-    void OnShow() override {}
+    void BeforeFirstFrame(const PopupBaseState&) override {}  // a test popup: nothing to fill in
+    void OnShow() override {}                                 // nothing to fill in
 };
 
 class TestPopupInputs final : public platform::Component {
@@ -176,7 +176,7 @@ class TestAlert final : public AlertBase {
 public:
     eAlertType getAlertType() const override { return eAlertType::test; }
     void BeforeFirstFrame(const AlertBaseState& zState) override;
-    void OnShow() override {}
+    void OnShow() override {}  // nothing to fill in
 
     platform::Ref<platform::ui::Text> m_titleLabel;
     platform::Ref<platform::ui::Text> m_messageLabel;

@@ -120,7 +120,7 @@ private:
 class StoreModeController final : public ModeController {
 public:
     eMode getMode() const override { return eMode::Store; }
-    void OnBack() override {}
+    void OnBack() override {}  // the back step itself returns to the previous screen
     StoreModeState* StoreState() const;
 
     void FocusOnItem(eStoreCurrency zCurrency);
