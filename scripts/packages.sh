@@ -2,7 +2,7 @@
 GAME_PACKAGES=(g++ cmake ninja-build ccache mold pkgconf libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev
     libegl-mesa0 libgl1-mesa-dri libfreetype-dev libopenal-dev libglm-dev nlohmann-json3-dev libfmt-dev libsqlite3-dev
     libsodium-dev libcli11-dev fonts-roboto-unhinted)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb python3-xlib)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb python3-xlib sqlite3 clang libclang-rt-14-dev)
 
 require_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display
+from Xlib import X, display, error
 from Xlib.protocol import event
 
 SIZES = [(540, 960), (720, 1280), (1080, 2340), (1536, 2048)]
@@ -42,9 +42,12 @@ def find_window(dpy, pid, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         for child in dpy.screen().root.query_tree().children:
-            prop = child.get_full_property(pid_atom, X.AnyPropertyType)
-            if prop and prop.value[0] == pid and child.get_attributes().map_state == X.IsViewable:
-                return child
+            try:
+                prop = child.get_full_property(pid_atom, X.AnyPropertyType)
+                if prop and prop.value[0] == pid and child.get_attributes().map_state == X.IsViewable:
+                    return child
+            except error.BadWindow:
+                continue  # the window of a game just closed went away between the listing and the question
         time.sleep(0.1)
     return None
 

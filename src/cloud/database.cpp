@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 namespace cloud {
@@ -116,6 +118,15 @@ bool Statement::IsNull(int zColumn) const { return sqlite3_column_type(m_stateme
 std::unique_ptr<Database> Database::Open(const platform::Path& zFile, bool zDurable, eOpened& oOpened,
                                          std::string& oProblem) {
     const bool existed = platform::Files::Exists(zFile);
+    // SQLite would take an emptied file for a new database, and the profiles in it would be gone without a word. The
+    // service never leaves its file empty for long: the first thing it writes is the journal mode, into the header,
+    // before any write-ahead log exists.
+    std::error_code unknown;
+    if (existed && std::filesystem::file_size(zFile, unknown) == 0 && !unknown) {
+        oProblem = "the file is empty";
+        oOpened = eOpened::damaged;
+        return nullptr;
+    }
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(zFile.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         oProblem = ErrorOf(handle);

@@ -211,23 +211,25 @@ TEST_F(ServiceTest, AUniversalPasswordIsKeptOnlyAsASaltedHash) {
 }
 
 TEST_F(ServiceTest, ADamagedDatabaseIsLeftAsItWasUntilThePlayerStartsAfresh) {
-    m_client.reset();
-    m_service.reset();
-    const platform::Path file = m_folder.Path() / "Cloud.db";
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(platform::Path(file) += suffix);
-    const std::string garbage(4096, 'k');
-    ASSERT_TRUE(platform::Files::Write(file, garbage));
+    // An emptied file would otherwise open as a new database, in which the player's profile is gone.
+    for (const std::string& damaged : {std::string(4096, 'k'), std::string()}) {
+        m_client.reset();
+        m_service.reset();
+        const platform::Path file = m_folder.Path() / "Cloud.db";
+        for (const char* suffix : {"", ".damaged"}) std::filesystem::remove(platform::Path(file) += suffix);
+        ASSERT_TRUE(platform::Files::Write(file, damaged));
 
-    StartService();
-    StartClient();
-    EXPECT_EQ(m_service->Health(), cloud::Service::eHealth::damaged);
-    EXPECT_NE(m_service->Problem().find("Cloud.db"), std::string::npos);
-    EXPECT_EQ(LogInAnonymously().reason, wire::REASON_SERVICE_DOWN);
-    EXPECT_EQ(platform::Files::Read(file), garbage);
+        StartService();
+        StartClient();
+        EXPECT_EQ(m_service->Health(), cloud::Service::eHealth::damaged) << damaged.size() << " bytes";
+        EXPECT_NE(m_service->Problem().find("Cloud.db"), std::string::npos);
+        EXPECT_EQ(LogInAnonymously().reason, wire::REASON_SERVICE_DOWN);
+        EXPECT_EQ(platform::Files::Read(file), damaged);
 
-    ASSERT_TRUE(m_service->StartAfresh());
-    EXPECT_EQ(platform::Files::Read(platform::Path(file) += ".damaged"), garbage);
-    EXPECT_TRUE(LogInAnonymously().succeeded);
+        ASSERT_TRUE(m_service->StartAfresh());
+        EXPECT_EQ(platform::Files::Read(platform::Path(file) += ".damaged"), damaged);
+        EXPECT_TRUE(LogInAnonymously().succeeded);
+    }
 }
 
 TEST_F(ServiceTest, WrongApplicationSettingsAndTestControlsAreRefused) {

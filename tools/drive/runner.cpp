@@ -120,7 +120,8 @@ StepResult Runner::PlayStep(const Step& zStep) {
     if (found == Registered().steps.end()) return fmt::format("there is no step \"{}\"", zStep.verb);
     StepResult result = found->second.step(*this, zStep);
     if (result && result->empty()) result = fmt::format("usage: {}", found->second.usage);
-    if (!result) {
+    // Allowances in a row take effect together, so that those opening a script all cover the start-up's errors.
+    if (!result && zStep.verb != "allow-error") {
         if (auto error = TakeUnallowedError()) result = fmt::format("error in the log: {}", *error);
     }
     return result;

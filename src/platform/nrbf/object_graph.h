@@ -79,7 +79,17 @@ public:
         // The platform's generic list of strings, with its items, size and version.
         ClassObject& StringList(std::string zName, std::vector<std::string> zItems);
 
-        struct Member;
+        struct Member {
+            enum class eKind { boolean, int32, single, string, null, inlineObject, referencedObject, stringList };
+            eKind kind = eKind::null;
+            std::string name;
+            bool boolean = false;
+            int32_t int32 = 0;
+            float single = 0.0f;
+            std::string text;
+            std::vector<ClassObject> object;  // the one inline or referenced object
+            std::vector<std::string> list;
+        };
 
     private:
         friend class detail::Output;
@@ -93,18 +103,6 @@ public:
 
 private:
     std::string m_library;
-};
-
-struct GraphWriter::ClassObject::Member {
-    enum class eKind { boolean, int32, single, string, null, inlineObject, referencedObject, stringList };
-    eKind kind = eKind::null;
-    std::string name;
-    bool boolean = false;
-    int32_t int32 = 0;
-    float single = 0.0f;
-    std::string text;
-    std::vector<ClassObject> object;  // the one inline or referenced object
-    std::vector<std::string> list;
 };
 
 }  // namespace platform::nrbf

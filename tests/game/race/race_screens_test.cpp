@@ -50,6 +50,7 @@ TEST_F(RaceScreensTest, TheListFollowsTheChallengeOrderAndGreysStagesNotDriven) 
 }
 
 TEST_F(RaceScreensTest, ALockedChallengeOnlySaysHowToOpenItAndAnOpenOneIsChosen) {
+    Settle();  // the list takes taps once the screens have stopped changing
     PlayedStages({static_cast<int>(eStage::City)});
     EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Challenge));
     const auto locked = ChallengeOf(eStage::Casino, eChallengeType::Survival);
@@ -63,6 +64,24 @@ TEST_F(RaceScreensTest, ALockedChallengeOnlySaysHowToOpenItAndAnOpenOneIsChosen)
     EventProcessor::TriggerEvent(SelectChallengeEvent(open->ChallengeUID()));
     EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeUID(), open->ChallengeUID());
     EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeData(), open.get());
+}
+
+TEST_F(RaceScreensTest, AChallengeTappedWhileTheListIsBeingLeftIsNotChosen) {
+    PlayedStages({static_cast<int>(eStage::City)});
+    EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Challenge));
+    const auto open = ChallengeOf(eStage::City, eChallengeType::Collection);
+    ASSERT_TRUE(open);
+    // One screen is being left for another, as when the player presses back on the list or it is still coming in,
+    // and a tap on the list arrives.
+    Settle();
+    Go(eMode::Garage);
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<Tessarine::test::TestParams>(eMode::Home, 0)));
+    ASSERT_TRUE(Game().Transitions().IsTransitioning());
+    errors.Take();
+
+    EventProcessor::TriggerEvent(SelectChallengeEvent(open->ChallengeUID()));
+    EXPECT_TRUE(ChallengeSessionHelper::ObtainSessionState()->ChallengeUID().empty());
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{});  // no request refused in the log
 }
 
 TEST_F(RaceScreensTest, SkipSkipsTheCountUpThenTheTilesThenNothing) {

@@ -1,6 +1,7 @@
 // The social-network and microblog log-ins through their stand-ins, with the social upload sent to the real service.
 #include "game/services/social.h"
 #include "game/backend/backend_fixture.h"
+#include "game/frontend/settings/settings_mode.h"
 #include "game/services/analytics.h"
 #include "platform/sdk/social_services.h"
 
@@ -85,6 +86,26 @@ TEST_F(SocialTest, TheMicroblogAnswersItsFirstLogInOnlyAndRefusalsTellTheFailure
     blog.StartLogin([&] { ++successes; }, [&] { ++failures; });
     Frames(3);
     EXPECT_EQ(successes + failures, 2) << "no answer at all once logged in";
+}
+
+TEST_F(SocialTest, TheSettingsScreensLogInsReachBothHandlers) {
+    InstallSocialServices();
+    WireSettingsScreen();
+    const SocialLogins logins = SocialLogins::Instance();
+    SocialLogins::Instance() = SocialLogins{};
+    ASSERT_TRUE(logins.facebookLogin && logins.twitterLogin);
+    int network = 0, friends = 0, microblog = 0, refused = 0;
+    logins.facebookLogin([&] { ++network; }, [&] { ++refused; }, [&] { ++friends; });
+    Frames(12);
+    EXPECT_EQ(network, 1);
+    EXPECT_EQ(friends, 1);
+    platform::Microblog::Instance().RefuseNextLogIn();
+    logins.twitterLogin([&] { ++microblog; }, [&] { ++refused; });
+    Frame();
+    logins.twitterLogin([&] { ++microblog; }, [&] { ++refused; });
+    Frame();
+    EXPECT_EQ(microblog, 1);
+    EXPECT_EQ(refused, 1);
 }
 
 }  // namespace

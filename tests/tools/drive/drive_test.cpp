@@ -170,6 +170,13 @@ TEST_F(RunnerTest, AnErrorInTheLogFailsTheRunUnlessTheScriptAllowedIt) {
     EXPECT_THAT(output, HasSubstr("error in the log: the disk is on fire"));
     AllowAlways("known notice");
     EXPECT_EQ(Play("complain \"a known notice at start\"\n"), 0);
+    // Errors of the start-up come before any step; the allowances that open the script cover them all together.
+    Log::Error("the saved file is damaged");
+    Log::Error("the device's identities are unreadable");
+    EXPECT_EQ(Play("allow-error \"is damaged\"\nallow-error \"unreadable\"\nwait 0.1\n"), 0) << output;
+    Log::Error("the preferences are cut short");
+    EXPECT_EQ(Play("allow-error \"unreadable\"\nwait 0.1\n"), 1);
+    EXPECT_THAT(output, HasSubstr("error in the log: the preferences are cut short"));
     errors.Take();
 }
 

@@ -30,8 +30,10 @@ LoyaltyRewardItemView& DayTile(Node& zBody, int zIndex) {
     const int inRow = row == 0 ? TILES_PER_ROW : TILE_COUNT - TILES_PER_ROW;
     const float rowWidth = inRow * TILE_WIDTH + (inRow - 1) * TILE_GAP;
     const float x = -rowWidth / 2.0f + TILE_WIDTH / 2.0f + column * (TILE_WIDTH + TILE_GAP);
-    const float y = -(TILE_HEIGHT / 2.0f) - row * (TILE_HEIGHT + TILE_GAP);
-    Node& tile = Placed(zBody, "Day", {0.5f, 1.0f}, {TILE_WIDTH, TILE_HEIGHT}, {x, y});
+    // The two rows stand in the middle of the body, as far from the title as from the button.
+    const float gridHeight = 2 * TILE_HEIGHT + TILE_GAP;
+    const float y = gridHeight / 2.0f - TILE_HEIGHT / 2.0f - row * (TILE_HEIGHT + TILE_GAP);
+    Node& tile = Placed(zBody, "Day", {0.5f, 0.5f}, {TILE_WIDTH, TILE_HEIGHT}, {x, y});
 
     Node& focus = Stretched(tile, "Focus", -FOCUS_RIM);
     Panel(focus, ACCENT);

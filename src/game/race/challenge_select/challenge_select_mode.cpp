@@ -63,6 +63,9 @@ ChallengeSelectModeState::ChallengeSelectModeState(ModeParamsPtr zParams) : Mode
 void ChallengeSelectModeController::OnBack() { EventProcessor::TriggerEvent(SessionEndEvent(eSession::Challenge)); }
 
 void ChallengeSelectModeEventProcessor::HandleEvent(SelectChallengeEvent& zEvent) {
+    // A tap on the list while it comes in or is being left (back to Home) picks nothing: the screen it asks for
+    // could not start, and on the way out the challenge would be set on a session that is ending.
+    if (StateManager::Common().Transitions().IsTransitioning()) return;
     const auto challenge = GameData::Instance().Challenges.GetChallenge(zEvent.SelectChallengeUID);
     if (!challenge) return;
     if (challenge->StageID() == eStage::Classic || HasPlayedStage(challenge->StageID())) {
