@@ -46,11 +46,11 @@ tap "DRIVE"
 autopilot on
 wait-for mode:EndlessPlay 20'
 # The results: the count skipped, the rewards shown; a race that earned a crate opens it before it can go on (taps at
-# 720x1280: the crate, then the summary).
+# 720x1280: the summary).
 cat >"$scratch/open_crate.play" <<'EOF'
 tap "OPEN CRATE"
 wait-for "TAP TO OPEN" 10
-tap 360 1013
+tap "TAP TO OPEN"
 wait-for "REVEAL ALL" 10
 tap "REVEAL ALL"
 wait-for "YOUR REWARDS" 10
@@ -139,6 +139,8 @@ longRun=$(
     echo "$homeAgain"
     for ((n = 0; n < races; ++n)); do
         echo "$race"
+        # Fifty races of a minute and more of driving each: over an hour of game time.
+        echo 'wait 50'
         echo "$finish"
         echo "$homeAgain"
         echo 'bench 0.1'

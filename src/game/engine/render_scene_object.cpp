@@ -18,6 +18,20 @@ namespace Tessarine::Host::Components {
 using Game::KVEngine::Controller;
 using Game::KVEngine::RenderSceneObject2;
 
+namespace {
+
+// The stage's sun, searched for again only once the one found last is gone: a search of the whole scene before
+// every rendering cost more than all the rest of the handover.
+platform::Node* SunNode() {
+    constexpr const char* SUN = "DirectionalLight";
+    static platform::Ref<platform::Node> s_sun;
+    platform::Node* sun = s_sun;
+    if (!sun || sun->Name() != SUN) s_sun = sun = platform::Scene::Instance().Find(SUN);
+    return sun;
+}
+
+}  // namespace
+
 void URenderSceneObject2::OnCreate() {
     platform::Camera* camera = m_PlayCamera;
     if (!camera) return;
@@ -41,7 +55,7 @@ void URenderSceneObject2::DoRender(platform::Camera& zCamera, bool /*zRenderInto
         nativeCamera->SetProjMatrix(Core::Matrix4x4::From(glm::transpose(clip)));
     }
 
-    platform::Node* lightNode = platform::Scene::Instance().Find("DirectionalLight");
+    platform::Node* lightNode = SunNode();
     const platform::DirectionalLight* light = lightNode ? lightNode->Get<platform::DirectionalLight>() : nullptr;
     if (light) {
         if (const auto nativeNode = root->GetChild("DirectionalLight")) {

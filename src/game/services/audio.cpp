@@ -3,6 +3,7 @@
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/random_gen.h"
 #include "game/services/engine_sound.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/node.h"
 #include "platform/scene/time.h"
 
@@ -144,12 +145,33 @@ void MusicManager::OnUpdate() {
 void MusicManager::PlayMusic(Track zTrack, bool zForceRestart) {
     const bool isChange = zForceRestart || zTrack != m_nowPlaying;
     if (m_nowPlaying != Track::None && isChange) {
-        if (platform::AudioSource* playing = SourceOf(m_nowPlaying)) playing->Stop();
+        if (platform::AudioSource* playing = SourceOf(m_nowPlaying)) {
+            playing->Stop();
+            // A track holds megabytes of samples: only the one that plays is kept.
+            if (zTrack != m_nowPlaying) {
+                playing->SetClip(nullptr);
+                platform::Resources::Unload(ClipOf(m_nowPlaying));
+            }
+        }
     }
     if (m_musicOn && isChange && zTrack != Track::None) {
-        if (platform::AudioSource* next = SourceOf(zTrack)) next->Play();
+        if (platform::AudioSource* next = SourceOf(zTrack)) {
+            if (!next->Clip()) next->SetClip(platform::AudioClip::Load(ClipOf(zTrack)));
+            next->Play();
+        }
     }
     m_nowPlaying = zTrack;
+}
+
+std::string MusicManager::ClipOf(Track zTrack) {
+    switch (zTrack) {
+        case Track::None: break;
+        case Track::Menu: return "sounds/music/menu";
+        case Track::Endless: return "sounds/music/endless";
+        case Track::Challenge: return "sounds/music/challenge";
+        case Track::Classic: return "sounds/music/classic";
+    }
+    return {};
 }
 
 void MusicManager::SetMusic(bool zOn) {

@@ -122,6 +122,9 @@ public:
     void Pause();
     void UnPause();
 
+    // The clip that a track plays, loaded when the track starts and let go when another takes over.
+    static std::string ClipOf(Track zTrack);
+
     // Set in the scene: looped sources.
     platform::Ref<platform::AudioSource> m_menuMusicSource, m_endlessMusicSource, m_challengeMusicSource,
         m_classicMusicSource;

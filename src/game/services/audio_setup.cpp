@@ -107,10 +107,16 @@ void BuildSoundEffects(platform::Node& zParent) {
 void BuildMusic(platform::Node& zParent) {
     platform::Node& node = zParent.AddChild("Music");
     MusicManager& music = node.Add<MusicManager>();
-    music.m_menuMusicSource = AddSource(node, "Menu", "music/menu", true);
-    music.m_endlessMusicSource = AddSource(node, "Endless", "music/endless", true);
-    music.m_challengeMusicSource = AddSource(node, "Challenge", "music/challenge", true);
-    music.m_classicMusicSource = AddSource(node, "Classic", "music/classic", true);
+    // Each track's clip loads when the track first plays.
+    const auto track = [&](const std::string& zName) -> AudioSource& {
+        AudioSource& source = node.AddChild(zName).Add<AudioSource>();
+        source.SetLoop(true);
+        return source;
+    };
+    music.m_menuMusicSource = track("Menu");
+    music.m_endlessMusicSource = track("Endless");
+    music.m_challengeMusicSource = track("Challenge");
+    music.m_classicMusicSource = track("Classic");
 }
 
 void BuildEngineSound(platform::Node& zParent) {

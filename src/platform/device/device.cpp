@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include <fmt/format.h>
@@ -181,6 +184,13 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     if (IsOpen()) Close();
     s_device = {};
     s_device.options = zOptions;
+#ifdef __GLIBC__
+    // Pictures, sounds and the software renderer's buffers come and go in blocks of megabytes at each stage and
+    // screen. Left to itself the allocator raises its threshold for mapping such blocks after the first is freed,
+    // then keeps later ones inside a heap that never shrinks back: the process grew race after race.
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
 #ifdef __linux__
     // With no display server named, SDL would try each in turn, and their libraries print complaints of their own.
     if (!zOptions.isHeadless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") &&

@@ -66,19 +66,30 @@ std::shared_ptr<Texture> Texture::FromFile(const Path& zFile, int zWidth, int zH
         Log::Error(fmt::format("Cannot read the picture {}: {}", zFile.string(), IMG_GetError()));
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    // A picture decoded as bytes in R, G, B, A order already goes up as it is, without a converted copy beside it.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_ABGR8888
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         Log::Error(fmt::format("Cannot convert the picture {}: {}", zFile.string(), SDL_GetError()));
         return nullptr;
     }
-    // Rows may be padded, so copy them out tightly.
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::copy_n(row, rgba->w * 4, pixels.begin() + static_cast<size_t>(y) * rgba->w * 4);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    std::shared_ptr<Texture> texture;
+    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        texture = FromPixels(rgba->w, rgba->h,
+                             {static_cast<const uint8_t*>(rgba->pixels), rowBytes * static_cast<size_t>(rgba->h)},
+                             zFilter, zWrap);
+    } else {
+        // Padded rows are copied out tightly.
+        std::vector<uint8_t> pixels(rowBytes * rgba->h);
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+            std::copy_n(row, rowBytes, pixels.begin() + static_cast<size_t>(y) * rowBytes);
+        }
+        texture = FromPixels(rgba->w, rgba->h, pixels, zFilter, zWrap);
     }
-    auto texture = FromPixels(rgba->w, rgba->h, pixels, zFilter, zWrap);
     SDL_FreeSurface(rgba);
     return texture;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/maths.h"
@@ -71,7 +73,12 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : m_components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            // A class that nothing derives from is that class exactly, which is quicker to ask than a cast.
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }

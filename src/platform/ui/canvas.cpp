@@ -11,6 +11,13 @@ namespace platform::ui {
 
 namespace {
 
+bool IsAtOrBelow(const Node& zNode, const Node& zAncestor) {
+    for (const Node* node = &zNode; node; node = node->Parent()) {
+        if (node == &zAncestor) return true;
+    }
+    return false;
+}
+
 struct ScreenState {
     Vec2 pixels{540.0f, 960.0f};
     float dpi = 160.0f;
@@ -103,11 +110,13 @@ std::vector<Canvas*> Canvas::AllInOrder() {
 }
 
 void Canvas::UpdateAllLayouts() {
+    // A copy: a scroll's listeners may show or hide others.
+    const std::vector<ScrollRect*> scrolls = ScrollRect::AllRunning();
     for (Canvas* canvas : AllInOrder()) {
         Node& root = canvas->GetNode();
         if (!root.Parent() || !root.Parent()->GetInParents<Canvas>()) LayOut(root);
-        for (ScrollRect* scroll : root.GetAllInChildren<ScrollRect>()) {
-            if (scroll->IsRunning()) scroll->AfterLayout();
+        for (ScrollRect* scroll : scrolls) {
+            if (scroll->IsRunning() && IsAtOrBelow(scroll->GetNode(), root)) scroll->AfterLayout();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/layout.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/scene/node.h"
 #include "platform/ui/graphic.h"
@@ -15,10 +16,13 @@ float Total(const Padding& zPadding, int zAxis) {
 
 float Start(const Padding& zPadding, int zAxis) { return zAxis == 0 ? zPadding.left : zPadding.top; }
 
-LayoutGroup* RunningGroup(const Node& zNode) {
-    LayoutGroup* group = zNode.Get<LayoutGroup>();
-    return group && group->IsRunning() ? group : nullptr;
+// Never destroyed, as nodes that outlive the program's statics may still let go of their groups.
+std::unordered_map<const Node*, LayoutGroup*>& RunningGroups() {
+    static auto* s_groups = new std::unordered_map<const Node*, LayoutGroup*>();
+    return *s_groups;
 }
+
+LayoutGroup* RunningGroup(const Node& zNode) { return LayoutGroup::RunningOn(zNode); }
 
 void ArrangeDown(Node& zNode, int zAxis) {
     if (!zNode.IsActive()) return;
@@ -37,6 +41,18 @@ void ArrangeDown(Node& zNode, int zAxis) {
 }
 
 }  // namespace
+
+LayoutGroup* LayoutGroup::RunningOn(const Node& zNode) {
+    const auto found = RunningGroups().find(&zNode);
+    return found == RunningGroups().end() ? nullptr : found->second;
+}
+
+void LayoutGroup::OnEnable() { RunningGroups().emplace(&GetNode(), this); }
+
+void LayoutGroup::OnDisable() {
+    const auto found = RunningGroups().find(&GetNode());
+    if (found != RunningGroups().end() && found->second == this) RunningGroups().erase(found);
+}
 
 LayoutSizes SizesOf(Node& zNode, int zAxis) {
     LayoutSizes sizes;

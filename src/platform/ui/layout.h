@@ -46,6 +46,11 @@ public:
     // Places and sizes the children along an axis, within the group's rectangle.
     virtual void Arrange(int zAxis) = 0;
 
+    // The group running on zNode, if there is one; the layout pass asks this of every node, every frame.
+    static LayoutGroup* RunningOn(const Node& zNode);
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The children that take part: active and not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;

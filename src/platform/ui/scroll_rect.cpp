@@ -11,6 +11,8 @@ namespace platform::ui {
 
 namespace {
 
+std::vector<ScrollRect*> s_running;
+
 constexpr float RUBBER_STRETCH = 0.55f;  // how readily the content follows a drag past its edge
 constexpr float STOP_SPEED = 1.0f;       // canvas units a second below which inertia stops
 constexpr float DRAG_SPEED_SMOOTHING = 10.0f;
@@ -138,6 +140,12 @@ void ScrollRect::SetHorizontalNormalizedPosition(float zValue) {
     position.x = zValue;
     SetNormalizedPosition(position);
 }
+
+const std::vector<ScrollRect*>& ScrollRect::AllRunning() { return s_running; }
+
+void ScrollRect::OnEnable() { s_running.push_back(this); }
+
+void ScrollRect::OnDisable() { std::erase(s_running, this); }
 
 void ScrollRect::AfterLayout() {
     if (!m_content) return;

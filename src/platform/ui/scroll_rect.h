@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/ui/events.h"
 
@@ -47,7 +48,11 @@ public:
 
     // Called by the layout pass once the content has its size: applies a pending position and the edges' clamp.
     void AfterLayout();
+    // The running ones, in the order they started running, so that the layout pass need not search every node.
+    static const std::vector<ScrollRect*>& AllRunning();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     void OnInitializePotentialDrag(PointerEvent& zEvent) override;
     void OnBeginDrag(PointerEvent& zEvent) override;

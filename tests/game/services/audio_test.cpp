@@ -128,6 +128,22 @@ TEST_F(AudioServicesTest, TheSameTrackDoesNotRestartUnlessForced) {
     EXPECT_TRUE(music->m_classicMusicSource->IsPlaying());
 }
 
+TEST_F(AudioServicesTest, OnlyThePlayingTrackHoldsItsSamples) {
+    EXPECT_FALSE(music->m_classicMusicSource->Clip());  // no track is loaded before it plays
+    music->PlayMusic(Track::Menu, false);
+    const std::weak_ptr<platform::AudioClip> menu = music->m_menuMusicSource->Clip();
+    ASSERT_FALSE(menu.expired());
+    music->PlayMusic(Track::Menu, true);
+    EXPECT_EQ(music->m_menuMusicSource->Clip(), menu.lock());  // a restart keeps the samples
+
+    music->PlayMusic(Track::Endless, false);
+    EXPECT_TRUE(menu.expired());
+    EXPECT_TRUE(music->m_endlessMusicSource->IsPlaying());
+    music->PlayMusic(Track::Menu, false);
+    EXPECT_TRUE(music->m_menuMusicSource->IsPlaying());
+    EXPECT_FALSE(music->m_endlessMusicSource->Clip());
+}
+
 TEST_F(AudioServicesTest, MusicOffRecordsTheTrackThatMusicOnThenStarts) {
     music->SetMusic(false);
     music->PlayMusic(Track::Challenge, false);

@@ -1,5 +1,7 @@
 #include "game/engine/vehicle/vehicle_shader_config.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -173,7 +175,8 @@ void rcVehicleShaderConfig::WriteDecal(ePanel zPanel) {
     toTexture[3][1] = 0.5f;
     const platform::Mat4 decal = toTexture * projection * glm::inverse(frame);
     // The shader takes the matrix as four rows, each dotted with the world position (x, y, z, 1).
-    for (int row = 0; row < 4; ++row) material->SetVector(fmt::format("_Decal{}", row), glm::row(decal, row));
+    static constexpr std::array<const char*, 4> ROWS = {"_Decal0", "_Decal1", "_Decal2", "_Decal3"};
+    for (int row = 0; row < 4; ++row) material->SetVector(ROWS[row], glm::row(decal, row));
     material->SetTexture("_DecalTex", m_TexDecal);
 }
 
