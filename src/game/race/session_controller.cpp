@@ -13,6 +13,7 @@
 #include "game/race/score_helper.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
+#include "platform/core/log.h"
 
 namespace Tessarine::Game {
 
@@ -171,7 +172,8 @@ void GameSessionControllerBase::TogglePause() {
     if (!state) return;
     const bool inPlay = state->m_gamePhase == eGamePhase::intro || state->m_gamePhase == eGamePhase::game;
     if (!state->m_paused && !inPlay) {
-        ConsoleOut::LogError("Refusing to pause a race in phase {}", state->m_gamePhase);
+        // Expected in play: a pause pressed, or the focus lost, in the frame the race leaves its drive.
+        platform::Log::Info(fmt::format("Refusing to pause a race in phase {}", state->m_gamePhase));
         ClearPauseOutsidePlay();
         return;
     }

@@ -1,3 +1,4 @@
+#include "platform/core/log.h"
 #include "race_fixture.h"
 
 namespace Tessarine::Game::test {
@@ -162,8 +163,15 @@ TEST_F(RaceTest, PausingIsRefusedOutsideTheIntroAndGameAndTheOfferBeginsUnpaused
     Step();
     ASSERT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
     EXPECT_FALSE(Endless()->Paused());
-    EventProcessor::TriggerEvent(GameTogglePauseEvent());
+    int errors = 0;
+    {
+        // A player can press pause in that frame: the refusal is expected, not a fault to report.
+        const platform::LogListener listener(
+            [&](platform::eLogLevel zLevel, std::string_view) { errors += zLevel == platform::eLogLevel::error; });
+        EventProcessor::TriggerEvent(GameTogglePauseEvent());
+    }
     EXPECT_FALSE(Endless()->Paused());
+    EXPECT_EQ(errors, 0);
     Steps(10);
     EXPECT_GT(Endless()->ContinueTimer(), 0.0f);
 }
