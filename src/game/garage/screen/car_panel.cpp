@@ -4,6 +4,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/utils.h"
+#include "game/garage/screen/view_refs.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/services/localization.h"
 
@@ -14,26 +15,7 @@ using L = Localization;
 using Helper = Game::GameDataHelper;
 using ePin = Game::Notifications::eType;
 
-Game::Notifications& Pins() { return Game::MetaData::Instance().Notification(); }
-
-template <class T>
-void Show(const platform::Ref<T>& zRef, bool zShown) {
-    if (T* object = zRef) {
-        if constexpr (std::is_same_v<T, platform::Node>) {
-            object->SetActive(zShown);
-        } else {
-            object->GetNode().SetActive(zShown);
-        }
-    }
-}
-
-void SetText(const platform::Ref<platform::ui::Text>& zText, std::string zValue) {
-    if (platform::ui::Text* text = zText) text->SetText(std::move(zValue));
-}
-
-void Listen(const platform::Ref<platform::ui::Button>& zButton, std::function<void()> zListener) {
-    if (platform::ui::Button* button = zButton) button->SetOnClick(std::move(zListener));
-}
+using namespace GarageViews;
 
 const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
     return Game::MetaData::Instance().User().Garage().GetVehicle(zVehicleID);

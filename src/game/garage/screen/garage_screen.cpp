@@ -13,6 +13,7 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/title/korvane_state.h"
+#include "game/garage/screen/view_refs.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/garage/upgrade/upgrade_popups.h"
@@ -28,26 +29,7 @@ using ePin = Game::Notifications::eType;
 
 constexpr float EMPTY_BAR = 0.05f;  // an upgrade at level 0 still shows a sliver
 
-Game::Notifications& Pins() { return Game::MetaData::Instance().Notification(); }
-
-template <class T>
-void Show(const platform::Ref<T>& zRef, bool zShown) {
-    if (T* object = zRef) {
-        if constexpr (std::is_same_v<T, platform::Node>) {
-            object->SetActive(zShown);
-        } else {
-            object->GetNode().SetActive(zShown);
-        }
-    }
-}
-
-void SetText(const platform::Ref<platform::ui::Text>& zText, std::string zValue) {
-    if (platform::ui::Text* text = zText) text->SetText(std::move(zValue));
-}
-
-void Listen(const platform::Ref<platform::ui::Button>& zButton, std::function<void()> zListener) {
-    if (platform::ui::Button* button = zButton) button->SetOnClick(std::move(zListener));
-}
+using namespace GarageViews;
 
 void ShowOfflineAlert() { EventProcessor::TriggerUserInputEvent(ShowAlertEvent(GameAlertHelper::GetOfflineAlert())); }
 
