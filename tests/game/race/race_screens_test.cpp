@@ -1,6 +1,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
+#include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
@@ -64,6 +65,48 @@ TEST_F(RaceScreensTest, ALockedChallengeOnlySaysHowToOpenItAndAnOpenOneIsChosen)
     EventProcessor::TriggerEvent(SelectChallengeEvent(open->ChallengeUID()));
     EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeUID(), open->ChallengeUID());
     EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeData(), open.get());
+}
+
+TEST_F(RaceScreensTest, OnceClassicIsOpenItsWeekendChallengesLeadTheListAndArePlayableUndriven) {
+    using std::chrono::year;
+    // The weekend's window is set when the catalogue is read: here on the Wednesday before.
+    platform::Clock::Simulate(platform::DateTime(std::chrono::sys_days(year(2026) / 12 / 23)) + std::chrono::hours(12));
+    Utils::StoreServerTimeDifference(platform::Clock::UtcMilliseconds());
+    GameData::Instance().Challenges.Load();
+    Settle();
+    PlayedStages({static_cast<int>(eStage::City)});  // the Classic road itself never driven
+    MetaData::Instance().User().Garage().Edit().AddVehicle(VehicleCallbackData{.ID = "Car1", .StarUpgrades = 1});
+    ASSERT_TRUE(MetaData::Instance().User().IsClassicModeUnlocked());
+    EventProcessor::TriggerEvent(SessionBeginEvent(eSession::Challenge));
+    const struct {
+        std::chrono::sys_days day;
+        bool limited;
+    } cases[] = {{year(2026) / 12 / 26, true}, {year(2026) / 12 / 27, true}, {year(2026) / 12 / 30, false}};
+    for (const auto& c : cases) {
+        platform::Clock::Simulate(platform::DateTime(c.day) + std::chrono::hours(12));
+        const ChallengeSelectModeState list(std::make_shared<ChallengeSelectModeParams>());
+        ASSERT_FALSE(list.Groups().empty());
+        const ChallengeGroupState& first = list.Groups().front();
+        EXPECT_EQ(list.Groups().size(), StageGameData::ChallengeOrder.size() + (c.limited ? 1 : 0));
+        if (!c.limited) {
+            EXPECT_EQ(first.m_groupName, GameDataHelper::GetStageDisplayName(eStage::City));
+            continue;
+        }
+        EXPECT_EQ(first.m_groupName, Localization::Screen_ChallengeSelect_LimitedTimeEvent_Title.Str);
+        EXPECT_FALSE(first.m_groupLocked);
+        ASSERT_FALSE(first.m_challenges.empty());
+        for (const ChallengeItemState& item : first.m_challenges) {
+            EXPECT_EQ(item.m_stageID, eStage::Classic);
+            EXPECT_TRUE(item.m_isLimitedTimeEvent);
+            EXPECT_FALSE(item.m_locked);
+        }
+        const std::string chosen = first.m_challenges.front().m_challengeUID;
+        EventProcessor::TriggerEvent(SelectChallengeEvent(chosen));
+        EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeUID(), chosen);
+        EXPECT_FALSE(StateManager::Common().Alerts().HasActiveAlerts());
+    }
+    Utils::ResetServerTime();
+    platform::Clock::UseSystemClock();
 }
 
 TEST_F(RaceScreensTest, AChallengeTappedWhileTheListIsBeingLeftIsNotChosen) {
