@@ -552,6 +552,42 @@ TEST_F(GarageTest, AnUnlockForGoldSelectsTheNewCarAndBlueprintsShowTheCarsIcon) 
     EXPECT_EQ(User().GetCurrentVehicle(), locked) << "the refresh after a purchase selects it";
 }
 
+TEST_F(GarageTest, TheInventoryListsEveryKindAlsoWhenNoneIsHeldButTheBlueprintsOfACarOnceItIsOwned) {
+    using eRewards = Game::RewardsGameData::eRewards;
+    const eVehicle locked = Game::GameDataHelper::GetVehicleForDisplayIndex(1);
+    const auto blueprint = static_cast<eRewards>(static_cast<int>(eRewards::blueprint2) + static_cast<int>(locked) -
+                                                 static_cast<int>(eVehicle::Car2));
+    const auto listed = [this] {
+        std::vector<eRewards> kinds;
+        for (const auto& item : Garage().InventoryStates()) kinds.push_back(item->RewardID);
+        return kinds;
+    };
+    OpenGarage(locked, eLayout::Inventory);
+    const std::vector<eRewards> before = listed();
+    EXPECT_THAT(before, testing::Contains(blueprint));
+    const auto nothingHeld = std::ranges::find_if(Garage().InventoryStates(), [](const auto& zItem) {
+        return zItem->RewardID == eRewards::crate4 && zItem->Quantity == 0;
+    });
+    EXPECT_NE(nothingHeld, Garage().InventoryStates().end()) << "a new player's legendary crates: none, still listed";
+    // Only the two cheap crates ever come free.
+    for (const auto& crate : Garage().CratesStates()) {
+        const bool free = crate->CrateID == eCrate::regular || crate->CrateID == eCrate::special;
+        EXPECT_EQ(crate->CanHaveFree, free) << platform::EnumName(crate->CrateID);
+        if (!free) {
+            EXPECT_FALSE(crate->IsFreeReady);
+            EXPECT_EQ(crate->NextFreeDate, platform::DateTime{});
+        }
+    }
+
+    Rich();
+    Open(std::make_shared<VehicleUnlockPopupParams>(locked, true));
+    Press(&VehicleUnlockPopupInputs::OnUnlockPressed);
+    ASSERT_TRUE(Car(locked).IsUnlocked);
+    std::vector<eRewards> expected = before;
+    std::erase(expected, blueprint);
+    EXPECT_EQ(listed(), expected) << "the owned car's blueprints leave the list, and nothing else does";
+}
+
 TEST_F(GarageTest, TheCustomItemCheckPassesAtTheExactPriceAndARefusalClosesThePopupToo) {
     OpenGarage(eVehicle::none, eLayout::Customise);
     const eVehicle car = Garage().VehicleID();
