@@ -7,10 +7,12 @@
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/overlays/pause_overlay.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/challenge_session.h"
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/game_sessions.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
+#include "platform/input/input.h"
 #include "platform/scene/time.h"
 
 namespace Tessarine::Game {
@@ -101,6 +103,10 @@ void EndlessPlayDebugView::Step(float zDeltaTime) {
             const float drift = Controller::GetCurrentDriftMeters();
             const float driftDelta = Controller::IsDrifting() ? drift - m_lastDriftDistance : 0.0f;
             m_lastDriftDistance = drift;
+            // The developer key hands a challenge a pick-up, as the road's own would, a frame later.
+            if (session->SessionType() == eSession::Challenge && platform::Input::DeveloperKeyPressed()) {
+                EventProcessor::TriggerUserInputEvent(ChallengeSessionCollectEvent());
+            }
             EventProcessor::TriggerEvent(GameUpdateEvent(time, dist, driftDelta));
             RefreshScore();
             break;

@@ -124,6 +124,9 @@ void HandleEvent(const SDL_Event& zEvent) {
                 case SDLK_AC_BACK:
                     if (!zEvent.key.repeat) Input::Feed::Back();
                     break;
+                case SDLK_c:
+                    if (!zEvent.key.repeat) Input::Feed::DeveloperKey();
+                    break;
                 case SDLK_BACKSPACE: Input::Feed::Backspace(); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: Input::Feed::Return(); break;

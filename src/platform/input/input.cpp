@@ -21,6 +21,7 @@ struct PointerEvent {
 struct InputState {
     std::deque<PointerEvent> pointer;  // a press and its release in one frame are reported in two frames
     int backPresses = 0;
+    int developerPresses = 0;
     std::string text;
     float scroll = 0.0f;
     bool backspace = false;
@@ -32,6 +33,7 @@ struct InputState {
     Vec2 position{0.0f};
     float frameScroll = 0.0f;
     bool frameBack = false;
+    bool frameDeveloper = false;
     std::string frameText;
     bool frameBackspace = false;
     bool frameReturn = false;
@@ -79,6 +81,7 @@ const std::vector<Touch>& Input::Touches() { return State().touches; }
 Vec2 Input::PointerPosition() { return State().position; }
 float Input::ScrollDelta() { return State().frameScroll; }
 bool Input::BackPressed() { return State().frameBack; }
+bool Input::DeveloperKeyPressed() { return State().frameDeveloper; }
 const std::string& Input::TypedText() { return State().frameText; }
 bool Input::BackspacePressed() { return State().frameBackspace; }
 bool Input::ReturnPressed() { return State().frameReturn; }
@@ -95,6 +98,8 @@ void Input::Feed::BeginFrame() {
     state.frameScroll = std::exchange(state.scroll, 0.0f);
     state.frameBack = state.backPresses > 0;
     if (state.frameBack) --state.backPresses;
+    state.frameDeveloper = state.developerPresses > 0;
+    if (state.frameDeveloper) --state.developerPresses;
     state.frameText = std::exchange(state.text, {});
     state.frameBackspace = std::exchange(state.backspace, false);
     state.frameReturn = std::exchange(state.enter, false);
@@ -106,6 +111,7 @@ void Input::Feed::PointerMove(Vec2 zPixels) { State().pointer.push_back({ePointe
 void Input::Feed::PointerUp() { State().pointer.push_back({ePointerEvent::up, {}}); }
 void Input::Feed::Scroll(float zNotches) { State().scroll += zNotches; }
 void Input::Feed::Back() { ++State().backPresses; }
+void Input::Feed::DeveloperKey() { ++State().developerPresses; }
 void Input::Feed::Text(std::string_view zUtf8) { State().text += zUtf8; }
 void Input::Feed::Backspace() { State().backspace = true; }
 void Input::Feed::Return() { State().enter = true; }

@@ -1,4 +1,5 @@
-// The device's input as the game sees it: touches in pixels from the bottom left, the back key, text and focus.
+// The device's input as the game sees it: touches in pixels from the bottom left, the back and developer keys, text
+// and focus.
 #pragma once
 
 #include <string>
@@ -28,6 +29,8 @@ public:
     static float ScrollDelta();
     // True in one frame for each press of the back key (Escape).
     static bool BackPressed();
+    // True in one frame for each press of the developer key (C), which only developer actions read.
+    static bool DeveloperKeyPressed();
     // Text typed in this frame, UTF-8, and editing keys.
     static const std::string& TypedText();
     static bool BackspacePressed();
@@ -45,6 +48,7 @@ public:
         static void PointerUp();
         static void Scroll(float zNotches);
         static void Back();
+        static void DeveloperKey();
         static void Text(std::string_view zUtf8);
         static void Backspace();
         static void Return();

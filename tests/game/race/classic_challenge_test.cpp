@@ -301,6 +301,23 @@ TEST_F(RaceModesTest, PickUpsCountOnlyWhileTheCarDrivesOn) {
     EXPECT_EQ(Challenge()->CollectedItems(), 2);
 }
 
+TEST_F(RaceModesTest, TheDeveloperKeyHandsAChallengeOnePickUpPerPressAFrameLater) {
+    BeginChallenge(eChallengeType::Collection);
+    ToGame();
+    const auto feedFrame = [this](bool zPressed) {
+        if (zPressed) platform::Input::Feed::DeveloperKey();
+        platform::Input::Feed::BeginFrame();
+        Step();
+    };
+    feedFrame(true);
+    EXPECT_EQ(Challenge()->CollectedItems(), 0) << "it waits in the input slot";
+    Frame();
+    EXPECT_EQ(Challenge()->CollectedItems(), 1);
+    feedFrame(false);
+    Frame();
+    EXPECT_EQ(Challenge()->CollectedItems(), 1) << "a press counts once";
+}
+
 TEST_F(RaceModesTest, OnlyThePlayScreenOfTheRaceRunsItsClock) {
     BeginClassic();
     ToGame();

@@ -62,15 +62,24 @@ TEST_F(InputTest, AClickWithinOneFrameIsStillSeenPressedAndThenReleased) {
                 testing::ElementsAre(eTouchPhase::began, eTouchPhase::ended, eTouchPhase::began, eTouchPhase::ended));
 }
 
-TEST_F(InputTest, EachBackPressIsReportedInOneFrame) {
-    Input::Feed::Back();
-    Input::Feed::Back();
-    std::vector<bool> frames;
-    for (int frame = 0; frame < 4; ++frame) {
-        Input::Feed::BeginFrame();
-        frames.push_back(Input::BackPressed());
+TEST_F(InputTest, EachPressOfTheBackAndDeveloperKeysIsReportedInOneFrame) {
+    struct Key {
+        void (*press)();
+        bool (*pressed)();
+        bool (*other)();
+    };
+    for (const Key& key : {Key{&Input::Feed::Back, &Input::BackPressed, &Input::DeveloperKeyPressed},
+                           Key{&Input::Feed::DeveloperKey, &Input::DeveloperKeyPressed, &Input::BackPressed}}) {
+        key.press();
+        key.press();
+        std::vector<bool> frames;
+        for (int frame = 0; frame < 4; ++frame) {
+            Input::Feed::BeginFrame();
+            frames.push_back(key.pressed());
+            EXPECT_FALSE(key.other()) << "the keys are apart";
+        }
+        EXPECT_THAT(frames, testing::ElementsAre(true, true, false, false));
     }
-    EXPECT_THAT(frames, testing::ElementsAre(true, true, false, false));
 }
 
 TEST_F(InputTest, TextScrollAndEditingKeysLastOneFrame) {
