@@ -164,6 +164,30 @@ TEST_F(TopBarTest, TheCountersFollowOnlyTheRefreshEventAndFreezeUnderAPopup) {
     EXPECT_EQ(topBar.Gold().shown, 0);
 }
 
+// Sparks burst from a counter each time its figure rises, and from that counter alone; a fall bursts nothing.
+TEST_F(TopBarTest, ARiseBurstsSparksFromItsCounterAndAFallDoesNot) {
+    CommonTopBarOverlay& built = BuildTopBar();
+    built.CreateManual();
+    built.BeforeFirstRefresh();
+    built.SetActive(true);
+    ASSERT_EQ(built.m_cashBursts.size(), 1u);
+    ASSERT_EQ(built.m_goldBursts.size(), 1u);
+    UiSparkles& cashSparks = *built.m_cashBursts[0].Get();
+    UiSparkles& goldSparks = *built.m_goldBursts[0].Get();
+    EXPECT_EQ(cashSparks.Alive(), 0);
+    cash = 500;
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
+    built.RefreshView();
+    EXPECT_GT(cashSparks.Alive(), 0);
+    EXPECT_EQ(goldSparks.Alive(), 0);
+    Frames(90);  // a second and a half: the burst has died away
+    EXPECT_EQ(cashSparks.Alive(), 0);
+    cash = 100;
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
+    built.RefreshView();
+    EXPECT_EQ(cashSparks.Alive(), 0);
+}
+
 TEST(LeaderboardRows, TextsOfRankNameAndScore) {
     const LeaderboardEntryState long_name(false, 1204, "ABCDEFGHIJKLM", 98765, false, "");
     EXPECT_EQ(long_name.Rank, "1,204");

@@ -105,7 +105,7 @@ TEST_F(ObbLoaderTest, OnAndroidTheDownloadStartsAndTheFileIsLookedForEveryHalfSe
     Frame(0.1f);
     EXPECT_EQ(downloader.downloads, 1);
     EXPECT_TRUE(gate.IsLoading());
-    EXPECT_THAT(errors.Lines(), testing::Contains("Main =  NOT AVAILABLE"));
+    EXPECT_THAT(errors.Lines(), testing::Contains("Main = ... NOT AVAILABLE"));
     const int looks = downloader.looks;
     for (int i = 0; i < 5; ++i) Frame(0.1f);
     EXPECT_EQ(downloader.looks, looks);  // not yet more than 0.5 s since the last look
@@ -124,7 +124,7 @@ TEST_F(ObbLoaderTest, OnAndroidWithTheFileTheGateNamesItAndGoesOn) {
     Frame(0.1f);
     EXPECT_EQ(Loaded(), "Game");
     EXPECT_EQ(downloader.downloads, 0);
-    EXPECT_THAT(errors.Lines(), testing::ElementsAre("Main = main.1.obb"));
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre("Main = ...main.1.obb"));
 }
 
 }  // namespace

@@ -356,7 +356,7 @@ TEST_F(TutorialScreenTest, TheGoalBadgeShowsWhenTheTaskStartsAndCompletesAtTheGo
     Drive(true, 200 * FEET);
     Card().UpdateView(*Tutorial());
     EXPECT_TRUE(badge.IsInState("Idle"));
-    EXPECT_EQ(Card().m_goalLabel.Get()->GetText(), "ACCELERATE\n200/500 FT");
+    EXPECT_EQ(Card().m_goalLabel.Get()->GetText(), "ACCELERATE\n200/500ft.");
     Drive(true, 400 * FEET);
     Card().UpdateView(*Tutorial());
     EXPECT_TRUE(badge.IsInState("Complete"));

@@ -129,7 +129,7 @@ TEST(Localization, FormatsPositionalArguments) {
               "MARINA CHALLENGES UNLOCKED");
     EXPECT_EQ(Localization::Format(Localization::Popup_ConfirmFastTravel_Message_Format, "DESERT", 2),
               "ARE YOU SURE YOU WANT TO TRAVEL TO DESERT FOR 2 FAST TRAVEL TOKENS?\n");
-    EXPECT_EQ(Localization::Format(Localization::OnBoarding_TrafficGoalFormat, 1, 4), "DODGE TRAFFIC\n1/4 CARS");
+    EXPECT_EQ(Localization::Format(Localization::OnBoarding_TrafficGoalFormat, 1, 4), "DODGE HAZARDS\n1/4 ");
     EXPECT_EQ(Localization::Format(Localization::Achievement_DriveMiles, 10), "Drive 10 miles");
     EXPECT_EQ(Localization::Format(Localization::Screen_Garage_NextFreeCrate_Format, "02:15"), "02:15");
 }

@@ -25,6 +25,10 @@ constexpr float BUY_BUTTON = 130.0f;  // the smallest target of the game, about 
 constexpr int LEADERBOARD_ROWS = 8;
 constexpr float PAUSE_CARD_HEIGHT = 500.0f;  // the title and the button row, nothing between
 constexpr float ROW_HEIGHT = 78.0f;
+constexpr float COUNTER_ICON = 80.0f;
+constexpr float COUNTER_ICON_LEFT = 12.0f;
+constexpr platform::Color CASH_SPARK = Rgb(0x6BE38A);
+constexpr platform::Color GOLD_SPARK = Rgb(0xFFD34D);
 
 // An icon of the icon atlas, which every screen with an overlay loads.
 Atlas::UISprite& Icon(Node& zNode, const char* zSprite) {
@@ -56,9 +60,8 @@ struct Counter {
 Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float zX) {
     Node& counter = Placed(zBar, zName, {0.5f, 0.5f}, {COUNTER_WIDTH, COUNTER_HEIGHT}, {zX, 0.0f});
     Panel(counter, Rgb(0x000000, 0.35f));
-    constexpr float ICON = 80.0f;
-    constexpr float FIGURE_LEFT = 12.0f + ICON + 6.0f;
-    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {ICON, ICON}, {12.0f, 0.0f}), zIcon);
+    constexpr float FIGURE_LEFT = COUNTER_ICON_LEFT + COUNTER_ICON + 6.0f;
+    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {COUNTER_ICON, COUNTER_ICON}, {COUNTER_ICON_LEFT, 0.0f}), zIcon);
     // The figure ends where the "+" begins, and shrinks to fit a large balance.
     const float figureWidth = COUNTER_WIDTH - 10.0f - BUY_BUTTON - 6.0f - FIGURE_LEFT;
     auto& label = Label(Placed(counter, "Figure", {0.0f, 0.5f}, {figureWidth, 100.0f}, {FIGURE_LEFT, 0.0f}), "0",
@@ -70,6 +73,25 @@ Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float 
     auto& gate = *buyNode.Get<InteractivityObject>();
     return {label, buy.button, gate};
 }
+
+// A burst of sparks from a counter's icon, on the effects canvas, which covers the screen; the counter sits zX from
+// the bar's centre.
+UiSparkles& CounterBurst(Node& zEffects, const char* zName, float zX, platform::Color zColour) {
+    const float iconX = zX - COUNTER_WIDTH / 2.0f + COUNTER_ICON_LEFT + COUNTER_ICON / 2.0f;
+    Node& node = Placed(zEffects, zName, {0.5f, 1.0f}, {10.0f, 10.0f}, {iconX, -BAR_HEIGHT / 2.0f});
+    UiSparkles::Settings burst;
+    burst.count = 14;
+    burst.lifetime = 0.8f;
+    burst.minSpeed = 150.0f;
+    burst.maxSpeed = 450.0f;
+    burst.gravity = 350.0f;
+    burst.size = 18.0f;
+    burst.colour = zColour;
+    auto& sparks = node.Add<UiSparkles>();
+    sparks.Configure(burst);
+    node.SetActive(false);
+    return sparks;
+}
 }  // namespace
 
 CommonTopBarOverlay& BuildTopBar() {
@@ -79,11 +101,15 @@ CommonTopBarOverlay& BuildTopBar() {
     Fill(bar, PANEL);
     auto& back = IconButton(bar, "Back", "icon_back", {0.0f, 0.5f}, {MARGIN * 0.6f, 0.0f});
     auto& settings = IconButton(bar, "Settings", "icon_setting", {1.0f, 0.5f}, {-MARGIN * 0.6f, 0.0f});
-    Counter cash = CurrencyCounter(bar, "Cash", "icon_cash", -(COUNTER_WIDTH / 2.0f + 10.0f));
-    Counter gold = CurrencyCounter(bar, "Gold", "icon_gold", COUNTER_WIDTH / 2.0f + 10.0f);
+    constexpr float CASH_X = -(COUNTER_WIDTH / 2.0f + 10.0f);
+    constexpr float GOLD_X = COUNTER_WIDTH / 2.0f + 10.0f;
+    Counter cash = CurrencyCounter(bar, "Cash", "icon_cash", CASH_X);
+    Counter gold = CurrencyCounter(bar, "Gold", "icon_gold", GOLD_X);
     // The bursts draw on their own canvas just above the bar.
     Node& vfx = Stretched(frame.root, "Effects");
     vfx.Add<platform::ui::Canvas>();
+    UiSparkles& cashBurst = CounterBurst(vfx, "CashBurst", CASH_X, CASH_SPARK);
+    UiSparkles& goldBurst = CounterBurst(vfx, "GoldBurst", GOLD_X, GOLD_SPARK);
 
     auto& view = frame.root.Add<CommonTopBarOverlay>();
     view.m_backButton = &back.GetNode();
@@ -95,6 +121,8 @@ CommonTopBarOverlay& BuildTopBar() {
     view.m_cashInteractivity = &cash.gate;
     view.m_goldInteractivity = &gold.gate;
     view.m_vfxCanvas = &vfx;
+    view.m_cashBursts = {&cashBurst};
+    view.m_goldBursts = {&goldBurst};
     frame.root.Add<CommonTopBarOverlayInputs>().Bind(&back, &settings, &cash.buy, &gold.buy);
     return view;
 }

@@ -53,6 +53,24 @@ bool TopBarCounter::Run(int64_t zTarget, float zDt) {
     return rose;
 }
 
+void CommonTopBarOverlay::CreateManual() {
+    OverlayBase::CreateManual();
+    // The effects canvas covers the screen like the bar's own, and shows only while the bar is in.
+    if (platform::Node* vfx = m_vfxCanvas.Get()) {
+        CanvasSetup::Bind(*vfx, CanvasSetup::eLook::plain);
+        vfx->SetActive(false);
+    }
+    StopBursts();
+}
+
+void CommonTopBarOverlay::StopBursts() {
+    for (const auto* bursts : {&m_cashBursts, &m_goldBursts}) {
+        for (const auto& burst : *bursts) {
+            if (UiSparkles* sparks = burst.Get()) sparks->SetNodeActive(false);
+        }
+    }
+}
+
 bool CommonTopBarOverlay::IsVisible() {
     if (!StateManager::Common().Modes().IsCurrentMode(eMode::EndlessPlay)) return true;
     return RaceLink::ActiveSessionType() == RaceLink::eSession::Endless &&
@@ -70,6 +88,7 @@ void CommonTopBarOverlay::BeforeFirstRefresh() {
         CanvasSetup::SetSortOrder(*vfx, (Canvas() ? CanvasSetup::SortOrder(*Canvas()) : TOP_BAR_SORT_ORDER) + 1);
         vfx->SetActive(true);
     }
+    StopBursts();
     SetButtonsForMode();
 }
 
@@ -92,10 +111,14 @@ void CommonTopBarOverlay::SetButtonsForMode() {
 
 void CommonTopBarOverlay::RunCounter(TopBarCounter& zCounter, int64_t zTarget,
                                      const platform::Ref<platform::ui::Text>& zLabel,
-                                     const std::vector<std::function<void()>>& zBursts) {
+                                     const std::vector<platform::Ref<UiSparkles>>& zBursts) {
     if (zCounter.Run(zTarget, platform::Time::Delta())) {
+        // Stopped, then played: a burst still flying starts over.
         for (const auto& burst : zBursts) {
-            if (burst) burst();
+            if (UiSparkles* sparks = burst.Get()) {
+                sparks->SetNodeActive(false);
+                sparks->SetNodeActive(true);
+            }
         }
     }
     if (platform::ui::Text* label = zLabel.Get()) label->SetText(Extensions::ToNumberString(zCounter.shown));

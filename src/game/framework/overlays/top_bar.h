@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/framework/layers/overlays.h"
+#include "game/framework/theme/sparkles.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
@@ -59,6 +60,7 @@ public:
     static constexpr float ENDLESS_CONTINUE_SHOW_TIME = 2.5f;  // seconds into the continue before the bar shows
 
     eOverlayType getType() const override { return eOverlayType::CommonTopBar; }
+    void CreateManual() override;
     bool IsVisible() override;
     void BeforeFirstRefresh() override;
     void RefreshView() override;
@@ -76,14 +78,15 @@ public:
     platform::Ref<InteractivityObject> m_cashInteractivity;
     platform::Ref<InteractivityObject> m_goldInteractivity;
     platform::Ref<platform::Node> m_vfxCanvas;
-    // Started again each time their counter rises.
-    std::vector<std::function<void()>> m_cashBursts;
-    std::vector<std::function<void()>> m_goldBursts;
+    // Stopped as the bar comes in, and started again each time their counter rises.
+    std::vector<platform::Ref<UiSparkles>> m_cashBursts;
+    std::vector<platform::Ref<UiSparkles>> m_goldBursts;
 
 private:
     void SetButtonsForMode();
+    void StopBursts();
     void RunCounter(TopBarCounter& zCounter, int64_t zTarget, const platform::Ref<platform::ui::Text>& zLabel,
-                    const std::vector<std::function<void()>>& zBursts);
+                    const std::vector<platform::Ref<UiSparkles>>& zBursts);
 
     TopBarCounter m_cash;
     TopBarCounter m_gold;

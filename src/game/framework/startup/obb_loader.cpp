@@ -24,10 +24,10 @@ void ObbLoader::OnStart() {
     const std::optional<std::string> main = FindMainFile();
     if (main) {
         const std::string name = main->substr(main->find_last_of('/') + 1);
-        ConsoleOut::LogError("Main = {}", name);
+        ConsoleOut::LogError("Main = ...{}", name);
         m_canProceed = true;
     } else {
-        ConsoleOut::LogError("Main = {} NOT AVAILABLE", "");
+        ConsoleOut::LogError("Main = ... NOT AVAILABLE");
         m_downloader->StartDownload();
         m_isLoading = true;
     }

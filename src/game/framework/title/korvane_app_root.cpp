@@ -78,7 +78,7 @@ struct AudioCues final : IUiSounds {
 };
 AudioCues s_audioCues;
 
-// The screens of this step; each later step adds its own lines.
+// The state class behind each screen value; each folder registers its own screens.
 void RegisterScreenStates() {
     ModeStateFactory::Clear();
     PopupsStateFactory::Clear();
