@@ -45,8 +45,8 @@ void AuthenticateAnonymousMetaRequest::OnFailure(int, int, const std::string&, c
 }
 
 int CreateOrLoadUserMetaRequest::DeviceOffsetHours() {
-    const auto offset = platform::Clock::LocalNow() - platform::Clock::UtcNow();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(offset).count());
+    // One reading: the difference of two would come out a tick short of a whole hour and lose that hour.
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(platform::Clock::LocalOffset()).count());
 }
 
 std::string CreateOrLoadUserMetaRequest::BuildJson() {

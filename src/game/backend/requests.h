@@ -109,7 +109,7 @@ struct RewardRaceRequestJsonData {
     bool m_finished = false;
     int m_stage = 0;
     std::optional<G::IntArray> m_stagesPlayed;
-    std::string m_whichCar;
+    std::string m_whichCar;  // always empty: the service rewards the car that was registered
     std::string m_boostUsed;
     double m_collected = 0.0;
     int m_randomSeed = 0;

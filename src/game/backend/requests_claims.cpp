@@ -5,6 +5,7 @@
 #include "platform/core/backend_wire.h"
 #include "platform/core/log.h"
 #include "platform/sdk/ad_mediation.h"
+#include "platform/sdk/social_services.h"
 
 namespace Tessarine {
 
@@ -13,6 +14,12 @@ using G::OfferwallArguments;
 using G::OneOffArguments;
 using G::RefreshAllCallbackData;
 using G::TaskArguments;
+
+namespace {
+
+constexpr double ACHIEVEMENT_DONE_PERCENT = 100.0;
+
+}  // namespace
 
 ClaimOfferwallTokensMetaEvent::ClaimOfferwallTokensMetaEvent(int zTokensNow)
     : tokensNow(zTokensNow),
@@ -44,9 +51,11 @@ void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
 }
 
 void QueueRequestFor(AchievementMetaEvent& zEvent) {
-    // The games-service progress report comes with the games-service stand-in.
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
+    const auto apply = [id = zEvent.mID](const RefreshAllCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
+        // The games service keeps its own list of the player's achievements; what it answers changes nothing here.
+        platform::GamesService& games = platform::GamesService::Instance();
+        if (games.IsSignedIn()) games.ReportProgress(id, ACHIEVEMENT_DONE_PERCENT, nullptr);
         if (zReply.achievements) User().Achievements().Edit().SetDataFromCallback(zReply.achievements);
         G::MetaData::Instance().Notification().CheckForNewContent();
     };

@@ -191,7 +191,6 @@ void ChallengeSessionController::RequestRewards() {
     data.m_stage = StageGameData::GetChallengeDifficulty(challenge.StageID());
     data.m_finished = finished;
     if (type == eChallengeType::Collection) data.m_collected = state->CollectedItems();
-    if (const VehicleSessionState* car = state->VehicleState()) data.m_whichCar = platform::EnumName(car->VehicleID());
     // The best before is 0 when the player has none; a time only counts as better when it is lower.
     const int before = state->HighscoreBefore();
     const bool beatBest = before == 0 || ScoreHelper::HasBeatenChallengeHighscore(type, total, before);

@@ -66,7 +66,6 @@ void ClassicSessionController::RequestRewards() {
     data.m_cleanRunTime = state->CleanRunTimeMilliseconds();
     data.m_nearMisses = state->NearMisses();
     data.m_ipAddress = RaceCheckValue();
-    if (const VehicleSessionState* car = state->VehicleState()) data.m_whichCar = platform::EnumName(car->VehicleID());
     // Only this race may take the rewards: a reply that outlives it, or lands in a later race, is dropped.
     // A Classic race never asks for the app rating.
     std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Classic);

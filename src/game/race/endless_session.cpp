@@ -359,7 +359,6 @@ void EndlessSessionController::RequestRewards() {
     data.m_stagesPlayed = stages;
     // No boost is sent as the empty text: the service takes "none" for a boost of no known kind.
     data.m_boostUsed = boost == BoostGameData::eBoost::none ? std::string() : platform::EnumName(boost);
-    if (const VehicleSessionState* car = state->VehicleState()) data.m_whichCar = platform::EnumName(car->VehicleID());
     const bool beatBest = total > state->HighscoreBefore() && stages.size() > 1;
     // This session alone may take the rewards: a reply that outlives it, or lands in a later race, is dropped.
     std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Endless);

@@ -38,12 +38,14 @@ DateTime Clock::UtcNow() {
     return s_simulated ? s_simulated->utc : chrono::floor<TimeSpan>(chrono::system_clock::now());
 }
 
-DateTime Clock::LocalNow() {
-    if (s_simulated) return s_simulated->utc + s_simulated->localOffset;
+DateTime Clock::LocalNow() { return UtcNow() + LocalOffset(); }
+
+TimeSpan Clock::LocalOffset() {
+    if (s_simulated) return s_simulated->localOffset;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return UtcNow() + chrono::seconds(local.tm_gmtoff);
+    return chrono::seconds(local.tm_gmtoff);
 }
 
 void Clock::Simulate(DateTime zUtc, TimeSpan zLocalOffset) { s_simulated = {zUtc, zLocalOffset}; }

@@ -29,6 +29,8 @@ std::chrono::weekday WeekdayOf(DateTime zTime);
 struct Clock {
     static DateTime UtcNow();
     static DateTime LocalNow();
+    // The device's offset from UTC now, from one reading of the clock.
+    static TimeSpan LocalOffset();
     static int64_t UtcMilliseconds() { return ToMilliseconds(UtcNow().time_since_epoch()); }
 
     // Stops the clock at zUtc; from then on only Advance moves it.

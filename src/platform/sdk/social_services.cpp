@@ -131,8 +131,21 @@ void GamesService::Authenticate(AuthenticateCallback zCallback) {
 
 void GamesService::LoadAchievements(std::function<void(int)> zCallback) {
     Scene::Instance().Post([zCallback = std::move(zCallback)] {
-        if (zCallback) zCallback(0);
+        if (zCallback) zCallback(Instance().m_signedIn ? static_cast<int>(Instance().m_progress.size()) : 0);
     });
+}
+
+void GamesService::ReportProgress(std::string zAchievementId, double zPercent, std::function<void(bool)> zCallback) {
+    const bool kept = m_signedIn;
+    if (kept) m_progress[std::move(zAchievementId)] = zPercent;
+    Scene::Instance().Post([kept, zCallback = std::move(zCallback)] {
+        if (zCallback) zCallback(kept);
+    });
+}
+
+std::optional<double> GamesService::ReportedProgress(const std::string& zAchievementId) const {
+    const auto found = m_progress.find(zAchievementId);
+    return found == m_progress.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace platform

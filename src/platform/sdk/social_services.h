@@ -120,12 +120,16 @@ public:
     // Refused on the next frame unless a test lets the user sign in.
     void Authenticate(AuthenticateCallback zCallback);
     const std::string& LocalUserId() const { return m_signedIn ? m_userId : s_noUser; }
+    // Answers with the number of achievements the signed-in user has progress on.
     void LoadAchievements(std::function<void(int zCount)> zCallback);
+    // Keeps an achievement's progress, in percent, for the signed-in user; refused while nobody is signed in.
+    void ReportProgress(std::string zAchievementId, double zPercent, std::function<void(bool zSuccess)> zCallback);
 
     // Controls for tests and the scripted player. zAfterFrames 0 answers on the next frame; a negative value never.
     void AllowSignIn(std::string zUserId, int zAfterFrames = 0);
     void RefuseSignIn(int zAfterFrames = 0);
     bool IsSignedIn() const { return m_signedIn; }
+    std::optional<double> ReportedProgress(const std::string& zAchievementId) const;
 
 private:
     static inline const std::string s_noUser;
@@ -136,6 +140,7 @@ private:
     bool m_signedIn = false;
     int m_answerAfter = 0;
     std::string m_userId;
+    std::map<std::string, double> m_progress;  // percent, by achievement id
 };
 
 }  // namespace platform

@@ -1,12 +1,37 @@
 // Logging in through the title's backend events against the real service: a fresh start creates the profile and saves
 // it, a later log-in loads it, and with the link cut the saved state is played offline.
+#include <cstdlib>
+#include <ctime>
+
 #include "backend_fixture.h"
+#include "game/backend/authentication.h"
 #include "platform/sdk/analytics_service.h"
 
 namespace Tessarine::test {
 namespace {
 
 using LoginTest = BackendTest;
+
+// The service rolls the player's day by this offset, so a whole hour lost puts the day's change an hour out.
+TEST(DeviceOffsetTest, TheOffsetSentAtLogInIsTheZonesHoursCutTowardZero) {
+    const char* before = std::getenv("TZ");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    struct Case {
+        const char* zone;  // POSIX form: the sign is that of the way back to UTC
+        int hours;
+    };
+    for (const Case& zone : {Case{"UTC0", 0}, Case{"XST-1", 1}, Case{"XST-5:30", 5}, Case{"XST+3:30", -3},
+                             Case{"XST-14", 14}, Case{"XST+10", -10}}) {
+        setenv("TZ", zone.zone, 1);
+        tzset();
+        // Read many times: a fault that depends on two readings of the clock shows only now and then.
+        for (int reading = 0; reading < 500; ++reading) {
+            ASSERT_EQ(CreateOrLoadUserMetaRequest::DeviceOffsetHours(), zone.hours) << zone.zone;
+        }
+    }
+    saved ? setenv("TZ", saved->c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
 
 TEST_F(LoginTest, AFreshStartCreatesTheProfileALaterLogInLoadsItAndACutLinkPlaysTheSavedState) {
     EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);

@@ -5,8 +5,10 @@
 #include "game/services/ads.h"
 #include "platform/core/backend_wire.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 #include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/analytics_service.h"
+#include "platform/sdk/social_services.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine::test {
@@ -193,6 +195,26 @@ TEST_F(RequestsTest, TheOfferwallHoldsTheQueueUntilItClosesAndFailsWhenItCannotS
     EXPECT_FALSE(offline.Success);
     EXPECT_EQ(offline.Info, "Offline");
     EXPECT_FALSE(platform::AdMediation::Instance().IsOfferwallOpen());
+}
+
+TEST_F(RequestsTest, AClaimedAchievementIsReportedToTheGamesServiceOnlyWhileItsUserIsSignedIn) {
+    platform::GamesService& games = platform::GamesService::Instance();
+    EXPECT_TRUE(Raise(AchievementMetaEvent("reach_casino")).Success);
+    EXPECT_FALSE(games.ReportedProgress("reach_casino")) << "nobody is signed in to the games service";
+
+    games.InitializeInstance(platform::GamesService::DefaultConfiguration());
+    games.Activate();
+    games.AllowSignIn("G42");
+    games.Authenticate(nullptr);
+    platform::Scene::Instance().Run(platform::ePhase::update);  // the sign-in answers on the next frame
+    ASSERT_TRUE(games.IsSignedIn());
+    EXPECT_TRUE(Raise(AchievementMetaEvent("reach_marina")).Success);
+    EXPECT_EQ(games.ReportedProgress("reach_marina"), 100.0);
+    EXPECT_FALSE(games.ReportedProgress("reach_casino"));
+
+    EventProcessor::TriggerEvent(SetGameOfflineEvent(true));
+    EXPECT_FALSE(Raise(AchievementMetaEvent("reach_desert")).Success);
+    EXPECT_FALSE(games.ReportedProgress("reach_desert")) << "a failed claim reports nothing";
 }
 
 TEST_F(RequestsTest, LocalEventsChangeTheChoicesAtOnceAndSendNothing) {
