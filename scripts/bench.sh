@@ -162,3 +162,50 @@ echo "peak: ${peak:-?} MB"
 echo "== installed size, without system libraries (goal: 30 MB)"
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
 du -sh --apparent-size "$scratch/prefix" | cut -f1
+
+echo "== memory over one long drive: a survival challenge for an hour of game time (goal: growth 5 MB)"
+# A survival race ends only when the hearts are gone, and the autopilot keeps them for long stretches. A new player
+# of its own, who has seen nothing but the tutorial: Home, then the challenges, the first visit's hint dismissed, and
+# City's survival row (its third; a tap at 720x1280).
+minutes=${MINUTES:-60}
+"$drive" --data-dir "$scratch/drive" tests/play/new_player.play >/dev/null 2>&1
+longDrive=$(
+    echo "$home"
+    echo 'tap #Challenge'
+    echo 'wait-for mode:ChallengeSelect 10'
+    echo 'wait-for "LET'"'"'S GO" 10'
+    echo 'tap #Dismiss'
+    echo 'wait-gone "LET'"'"'S GO" 5'
+    echo 'wait 1'
+    echo 'tap 360 617'
+    echo 'wait-for "STAY ON THE ROAD AS LONG AS YOU CAN" 10'
+    echo 'wait 1'
+    echo 'tap #Drive'
+    echo 'wait-for mode:ChallengePlay 20'
+    echo 'wait 3'
+    echo 'autopilot on'
+    # The race has loaded and the car is up to speed.
+    echo 'wait 10'
+    echo 'bench 0.1'
+    for ((m = 5; m <= minutes; m += 5)); do
+        echo 'wait 300'
+        echo 'wait-for mode:ChallengePlay 1'
+        echo 'bench 0.1'
+    done
+)
+memory=$(printf '%s\n' "$longDrive" | "$drive" --data-dir "$scratch/drive" --size "$size" --seed 3 - 2>&1 |
+    tee "$scratch/drive.log" | grep '^frame_ms_p50' || true)
+finished=$(grep -c . <<<"$memory" || true)
+if [ "$finished" -eq 0 ]; then
+    echo "the drive did not start:"
+    tail -5 "$scratch/drive.log"
+else
+    start=$(held 1)
+    line=""
+    for ((n = 1; n <= finished; ++n)); do line+="${line:+, }$(((n - 1) * 5)) min: $(held "$n") MB"; done
+    echo "held at $line"
+    echo "growth: $(($(held '$') - start)) MB over $(((finished - 1) * 5)) minutes; peak: $(tail -1 <<<"$memory" |
+        sed 's/.*peak_mb \([0-9]*\).*/\1/') MB"
+    [ $(((finished - 1) * 5)) -ge "$minutes" ] ||
+        echo "the race ended (the hearts gone) before minute $(((finished) * 5)), short of $minutes minutes"
+fi
