@@ -162,3 +162,57 @@ echo "peak: ${peak:-?} MB"
 echo "== installed size, without system libraries (goal: 30 MB)"
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
 du -sh --apparent-size "$scratch/prefix" | cut -f1
+
+echo "== memory over one long drive: a survival challenge for an hour of game time (goal: growth 5 MB)"
+# A survival race ends only when the hearts are gone, and the autopilot keeps them for long stretches. A new player
+# of its own, who has seen nothing but the tutorial: Home, then the challenges, the first visit's hint dismissed, and
+# City's survival row (its third; a tap at 720x1280).
+minutes=${MINUTES:-60}
+"$drive" --data-dir "$scratch/drive" tests/play/new_player.play >/dev/null
+survival=$(
+    cat <<'EOF'
+tap #Challenge
+wait-for mode:ChallengeSelect 10
+wait-for "LET'S GO" 10
+tap #Dismiss
+wait-gone "LET'S GO" 5
+wait 1
+tap 360 617
+wait-for "STAY ON THE ROAD AS LONG AS YOU CAN" 10
+wait 1
+tap #Drive
+wait-for mode:ChallengePlay 20
+wait 3
+autopilot on
+EOF
+)
+longDrive=$(
+    echo "$home"
+    echo "$survival"
+    # The race has loaded and the car is up to speed; then every five minutes, while the race goes on.
+    echo 'wait 10'
+    echo 'bench 0.1'
+    for ((m = 5; m <= minutes; m += 5)); do
+        echo 'wait 300'
+        echo 'wait-for mode:ChallengePlay 1'
+        echo 'bench 0.1'
+    done
+)
+memory=$(printf '%s\n' "$longDrive" | "$drive" --data-dir "$scratch/drive" --size "$size" --seed 3 - 2>&1 |
+    tee "$scratch/drive.log" | grep '^frame_ms_p50' || true)
+finished=$(grep -c . <<<"$memory" || true)
+driven=$(((finished - 1) * 5))
+if [ "$finished" -eq 0 ]; then
+    echo "the drive did not start:"
+    tail -5 "$scratch/drive.log"
+else
+    points=()
+    for ((n = 1; n <= finished; ++n)); do points+=("$(((n - 1) * 5)) min: $(held "$n") MB"); done
+    echo "held at $(IFS=,; echo "${points[*]}" | sed 's/,/, /g')"
+    echo "growth: $(($(held '$') - $(held 1))) MB over $driven minutes; peak: $(tail -1 <<<"$memory" |
+        sed 's/.*peak_mb \([0-9]*\).*/\1/') MB"
+    if [ "$driven" -lt "$minutes" ]; then
+        echo "the race ended before minute $((driven + 5)):"
+        grep -A1 '^FAILED' "$scratch/drive.log"
+    fi
+fi

@@ -3,8 +3,9 @@
 
 At each of the phone and tablet sizes the window opens at the size asked for; widened to a landscape window, the
 picture keeps its shape, centred between black bars; and closing the window, at several moments from the first frames to a
-running tutorial drive, ends the game within a few seconds with a clean exit. With SHOTS, each size's picture and
-the widened window are written there as raw PPM files.
+running tutorial drive, ends the game within a few seconds with a clean exit. Started full screen on a landscape
+screen, with no window manager, the window covers the whole screen and the picture keeps its shape between black bars.
+With SHOTS, each size's picture, the widened window and the full screen are written there as raw PPM files.
 """
 
 import os
@@ -20,11 +21,14 @@ from Xlib.protocol import event
 SIZES = [(540, 960), (720, 1280), (1080, 2340), (1536, 2048)]
 CLOSE_AFTER = [0.3, 2.0, 6.0]  # seconds after the window appears
 WIDE = (1400, 800)
+SCREEN = (2400, 2400)  # room for every size at once
+LANDSCAPE_SCREEN = (1920, 1080)
 
 
-def start_server():
+def start_server(screen):
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2400x2400x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen,
+                               "-nolisten", "tcp"],
                               pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -100,11 +104,12 @@ class Check:
         print("FAIL:", text)
         self.failures.append(text)
 
-    def launch(self, dpy, size, data_dir):
-        args = [self.game, "--data-dir", data_dir] + (["--size", "%dx%d" % size] if size else [])
+    def launch(self, dpy, size, data_dir, options=()):
+        args = [self.game, "--data-dir", data_dir] + (["--size", "%dx%d" % size] if size else []) + list(options)
         # The log goes to a file: a pipe that nobody reads until the end would fill and stall the game.
         log = tempfile.TemporaryFile(mode="w+")
-        game = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=log)
+        game = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=log,
+                                env=dict(os.environ, DISPLAY=dpy.get_display_name()))
         game.log = log
         window = find_window(dpy, game.pid, 60)
         if window is None:
@@ -112,6 +117,19 @@ class Check:
             self.fail("%s: no window within 60 s" % (size,))
             return game, None
         return game, window
+
+    def check_bars(self, what, geometry, row, shape):
+        """The middle row of a landscape window: the picture of the given shape, centred between dark bars."""
+        lit = [x for x, p in enumerate(row) if not is_dark(p)]
+        expected = geometry.height * shape[0] // shape[1]
+        if not lit:
+            self.fail("%s: nothing drawn" % what)
+            return
+        left, right = lit[0], geometry.width - 1 - lit[-1]
+        if not is_dark(row[2]) or not is_dark(row[-3]):
+            self.fail("%s: no bars at the sides" % what)
+        if abs(left - right) > 4 or abs((lit[-1] - lit[0] + 1) - expected) > expected // 10:
+            self.fail("%s: picture spans %d..%d of %d" % (what, lit[0], lit[-1], geometry.width))
 
     def finish(self, dpy, game, window, what):
         close(dpy, window)
@@ -149,22 +167,30 @@ class Check:
             dpy.flush()
             geometry, row = settle(window, lambda g, row: g.width == WIDE[0] and is_dark(row[2]) and
                                    not all(is_dark(p) for p in row))
-            lit = [x for x, p in enumerate(row) if not is_dark(p)]
-            expected = geometry.height * width // height  # the picture keeps the shape it opened with
-            if not lit:
-                self.fail("%s widened: nothing drawn" % what)
-            else:
-                left, right = lit[0], geometry.width - 1 - lit[-1]
-                if not is_dark(row[2]) or not is_dark(row[-3]):
-                    self.fail("%s widened: no bars at the sides" % what)
-                if abs(left - right) > 4 or abs((lit[-1] - lit[0] + 1) - expected) > expected // 10:
-                    self.fail("%s widened: picture spans %d..%d of %d" % (what, lit[0], lit[-1], geometry.width))
+            self.check_bars(what + " widened", geometry, row, (width, height))
             if self.shots:
                 save_ppm(os.path.join(self.shots, what + "-wide.ppm"), pixels(window, geometry.width, geometry.height))
             if game.poll() is not None:
                 self.fail("%s: the game ended on its own (status %d)" % (what, game.returncode))
                 continue
             self.finish(dpy, game, window, what)
+
+    def fullscreen(self, dpy, scratch):
+        """On a landscape screen of its own, where nothing manages the windows."""
+        size, what = (720, 1280), "full screen"
+        game, window = self.launch(dpy, size, os.path.join(scratch, "fullscreen"), ["--fullscreen"])
+        if window is None:
+            return
+        geometry, row = settle(window, lambda g, row: (g.width, g.height) == LANDSCAPE_SCREEN and
+                               is_dark(row[2]) and not all(is_dark(p) for p in row))
+        corner = window.translate_coords(dpy.screen().root, 0, 0)
+        if (geometry.width, geometry.height, -corner.x, -corner.y) != LANDSCAPE_SCREEN + (0, 0):
+            self.fail("%s: the window covers %dx%d at %d,%d of a %dx%d screen" %
+                      ((what, geometry.width, geometry.height, -corner.x, -corner.y) + LANDSCAPE_SCREEN))
+        self.check_bars(what, geometry, row, size)
+        if self.shots:
+            save_ppm(os.path.join(self.shots, "fullscreen.ppm"), pixels(window, geometry.width, geometry.height))
+        self.finish(dpy, game, window, what)
 
     def closing(self, dpy, scratch):
         # The same data folder each time: the first close lands in a new player's first frames, the later ones in a
@@ -185,21 +211,22 @@ def main():
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     if shots:
         os.makedirs(shots, exist_ok=True)
-    server, name = start_server()
+    servers = [start_server(SCREEN), start_server(LANDSCAPE_SCREEN)]
     scratch = tempfile.mkdtemp()
-    os.environ["DISPLAY"] = name
     os.environ.pop("SDL_VIDEODRIVER", None)
     os.environ.setdefault("LP_NUM_THREADS", "2")
     # No sound card on a test machine: the sound library's null output keeps the game quiet and its log clean.
     os.environ.setdefault("ALSOFT_DRIVERS", "null")
     try:
-        dpy = display.Display(name)
+        dpy, landscape = (display.Display(name) for _, name in servers)
         check = Check(game, shots)
         check.sizes(dpy, scratch)
+        check.fullscreen(landscape, scratch)
         check.closing(dpy, scratch)
     finally:
-        server.terminate()
-        server.wait()
+        for server, _ in servers:
+            server.terminate()
+            server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
     if check.failures:
         raise SystemExit("%d window check(s) failed" % len(check.failures))

@@ -1,5 +1,7 @@
 #include "game/frontend/frontend_kit.h"
 
+#include <cctype>
+
 #include "game/framework/ui_kit/gated_controls.h"
 
 namespace Tessarine::frontend {
@@ -30,6 +32,11 @@ platform::Node& NotificationPin(platform::Node& zButton) {
     Icon(pin, "icon_notification_pin");
     pin.SetActive(false);
     return pin;
+}
+
+std::string Capitals(std::string zText) {
+    for (char& letter : zText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return zText;
 }
 
 }  // namespace Tessarine::frontend

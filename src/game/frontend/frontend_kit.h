@@ -2,6 +2,8 @@
 // the short pop-in that every front-end card plays when it opens.
 #pragma once
 
+#include <string>
+
 #include "game/framework/theme/theme.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/node.h"
@@ -17,5 +19,8 @@ platform::ui::Button& IconButton(platform::Node& zParent, const char* zName, con
                                  platform::Vec2 zAnchor, platform::Vec2 zOffset);
 // The warm dot on a button's top right corner that says something waits behind it.
 platform::Node& NotificationPin(platform::Node& zButton);
+// A text as the cards show it, in capitals: the string table's sentences, such as the goals and the days of the
+// log-in rewards, are written in mixed case and would stand out among the captions around them.
+std::string Capitals(std::string zText);
 
 }  // namespace Tessarine::frontend

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -237,10 +238,16 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture's own framebuffer has depth and stencil
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (zOptions.isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const auto [windowWidth, windowHeight] =
+    auto [windowWidth, windowHeight] =
         zOptions.isHeadless ? std::pair{s_device.width, s_device.height} : WindowSize(s_device.width, s_device.height);
-    s_device.window = SDL_CreateWindow(zOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       windowWidth, windowHeight, flags);
+    int windowX = SDL_WINDOWPOS_CENTERED, windowY = SDL_WINDOWPOS_CENTERED;
+    SDL_Rect screen;
+    if (zOptions.isFullscreen && !zOptions.isHeadless && SDL_GetDisplayBounds(0, &screen) == 0) {
+        // A desktop without a window manager ignores the wish for full screen, but a window as large as the screen,
+        // at its corner, fills it all the same.
+        std::tie(windowX, windowY, windowWidth, windowHeight) = std::tuple{screen.x, screen.y, screen.w, screen.h};
+    }
+    s_device.window = SDL_CreateWindow(zOptions.title.c_str(), windowX, windowY, windowWidth, windowHeight, flags);
     if (s_device.window) s_device.context = SDL_GL_CreateContext(s_device.window);
     if (!s_device.context) {
         oError = fmt::format("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());

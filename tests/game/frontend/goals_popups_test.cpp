@@ -137,6 +137,8 @@ TEST_F(GoalsPopupsTest, AClaimAnsweredAfterItsPopupClosedSwitchesTheWaitOffAndTo
     EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<AchievementsPopupParams>()));
     Frames(2);
     EXPECT_EQ(achievements.m_scollView->RowCount(), static_cast<size_t>(count)) << "every achievement has a row";
+    EXPECT_EQ(achievements.m_scollView->Rows().front()->m_taskNameLabel->GetText(), "REACH STAGE: CASINO")
+        << "a goal reads in capitals, like the stage's name within it";
     AchievementsPopupController* controller = AchievementsPopupController::Find();
     ASSERT_TRUE(controller);
     controller->CollectAchievement(Game::GameData::Instance().Achievements.GetAchievement(0).Data().ID);

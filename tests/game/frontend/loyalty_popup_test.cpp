@@ -59,7 +59,7 @@ TEST_F(LoyaltyPopupTest, TheTilesShowTheCycleAndTheButtonClaimsTodayAndCloses) {
     ASSERT_TRUE(state);
     ASSERT_EQ(state->Rewards().size(), 7u);
     LoyaltyRewardItemView& first = *view.m_rewardViews.at(0);
-    EXPECT_EQ(first.m_dayLabel->GetText(), "Day 1");
+    EXPECT_EQ(first.m_dayLabel->GetText(), "DAY 1") << "in the capitals of the captions around it";
     EXPECT_EQ(first.m_quantityLabel->GetText(), "x500");
     EXPECT_TRUE(first.m_focusBackground->IsActive());
     EXPECT_FALSE(view.m_rewardViews.at(1)->m_focusBackground->IsActive());

@@ -2,6 +2,8 @@
 #include "game/race/endless_session.h"
 #include "game/race/hud/race_hud.h"
 #include "game/race/hud/score_panel.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -25,6 +27,13 @@ protected:
             pulsing.push_back(animator.Get()->IsInState(HealthPanelBase::PULSE_STATE));
         }
         return pulsing;
+    }
+    // The scene's update pass, where the animators play, without the title's own frames.
+    static void Play(int zFrames) {
+        for (int i = 0; i < zFrames; ++i) {
+            platform::Time::BeginFrame(Tessarine::test::FRAME);
+            platform::Scene::Instance().Run(platform::ePhase::update);
+        }
     }
     // Lets every pulse play out, so the next one shows.
     static void Settle(HealthPanelBase& zPanel) {
@@ -88,13 +97,24 @@ TEST_F(HudTest, TheClassicHeartsKeepOneHeartAndFoldTheSparesAway) {
     hearts.BeforeFirstRefresh(1.0f, 1);
     ASSERT_EQ(hearts.NumHeartSprites(), 1);
     EXPECT_EQ(Sprites(hearts)[0], "icon_heart_full_classic");
-    for (size_t i = 1; i < hearts.m_hearts.size(); ++i) {
-        const platform::Node& heart = hearts.m_hearts[i].Get()->GetNode();
-        EXPECT_TRUE(heart.IsActive()) << i;
-        EXPECT_EQ(heart.LocalScale(), platform::Vec3(0.0f)) << i;
-        EXPECT_EQ(heart.LocalPosition(), platform::Vec3(0.0f)) << i;
-    }
+    const auto expectFolded = [&](const char* zWhen) {
+        for (size_t i = 1; i < hearts.m_hearts.size(); ++i) {
+            const platform::Node& heart = hearts.m_hearts[i].Get()->GetNode();
+            EXPECT_TRUE(heart.IsActive()) << zWhen << ", heart " << i;
+            EXPECT_EQ(heart.LocalScale(), platform::Vec3(0.0f)) << zWhen << ", heart " << i;
+            EXPECT_EQ(heart.LocalPosition(), platform::Vec3(0.0f)) << zWhen << ", heart " << i;
+        }
+    };
+    expectFolded("set up");
     EXPECT_EQ(hearts.m_hearts[0].Get()->GetNode().LocalScale(), platform::Vec3(1.0f));
+
+    // The spares stay folded while the race runs and the heart is hit: their pulses would unfold them beside it.
+    Play(30);
+    expectFolded("running");
+    hearts.RefreshView(0.4f);
+    Play(30);
+    expectFolded("after a hit");
+    EXPECT_EQ(Sprites(hearts)[0], "icon_heart_half_classic");
 }
 
 TEST_F(HudTest, TheCountdownRoundsUpAndWarnsFromFiveSeconds) {

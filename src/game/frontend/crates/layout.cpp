@@ -30,7 +30,8 @@ constexpr float CARD_HEIGHT = 720.0f;
 constexpr float SMALL_CARD = 220.0f;
 constexpr float SUMMARY_WIDTH = 1000.0f;
 constexpr float BADGE = 130.0f;
-constexpr int RAY_COUNT = 6;  // beams 30 degrees apart: the idle turn of one spacing loops without a jump
+constexpr float BADGE_OUT = 30.0f;  // how far the badge stands out of the card's top right corner
+constexpr int RAY_COUNT = 6;        // beams 30 degrees apart: the idle turn of one spacing loops without a jump
 constexpr float DELAY_TIME = 0.3f;
 constexpr float SHOW_TIME = 0.45f;
 constexpr float HIDE_TIME = 0.18f;
@@ -211,9 +212,11 @@ OpenCratePopup& BuildOpenCratePopup() {
     auto& cardBackground = Sliced(Stretched(cardNode, "Background"));
     auto& rewardIcon = Icon(Placed(cardNode, "Icon", {0.5f, 0.5f}, {300.0f, 300.0f}, {0.0f, 60.0f}));
     auto& largeIcon = Icon(Placed(cardNode, "LargeIcon", {0.5f, 0.5f}, {460.0f, 460.0f}, {0.0f, 60.0f}));
+    // The name keeps clear of the badge on the card's corner, and stays centred.
+    const float nameWidth = CARD_WIDTH - 2.0f * (BADGE - BADGE_OUT + 10.0f);
     auto& rewardName =
-        Label(Placed(cardNode, "Name", {0.5f, 1.0f}, {CARD_WIDTH - 60.0f, 110.0f}, {0.0f, -30.0f}), "", eType::heading);
-    rewardName.SetBestFit(true, TypeSize(eType::caption), TypeSize(eType::heading));
+        Label(Placed(cardNode, "Name", {0.5f, 1.0f}, {nameWidth, 110.0f}, {0.0f, -30.0f}), "", eType::heading);
+    rewardName.SetBestFit(true, TypeSize(eType::small), TypeSize(eType::heading));
     Node& progress = Placed(cardNode, "Progress", {0.5f, 0.0f}, {CARD_WIDTH - 80.0f, 40.0f}, {0.0f, 150.0f});
     auto& quantity =
         Label(Placed(cardNode, "Quantity", {0.5f, 0.0f}, {CARD_WIDTH, 120.0f}, {0.0f, 30.0f}), "", eType::title);
@@ -228,7 +231,7 @@ OpenCratePopup& BuildOpenCratePopup() {
     card.m_rewardProgressContainer = &progress;
     card.m_rewardQuantity = &quantity;
 
-    Node& badge = Placed(cardNode, "Counter", {1.0f, 1.0f}, {BADGE, BADGE}, {30.0f, 30.0f});
+    Node& badge = Placed(cardNode, "Counter", {1.0f, 1.0f}, {BADGE, BADGE}, {BADGE_OUT, BADGE_OUT});
     Panel(badge, BADGE_COLOUR);
     auto& remaining = Label(Stretched(badge, "Label"), "", eType::heading);
     auto& badgeAnimator = badge.Add<platform::anim::Animator>();

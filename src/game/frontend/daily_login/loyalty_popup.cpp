@@ -10,6 +10,7 @@
 #include "game/framework/layers/overlays.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/frontend/frontend_kit.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
@@ -94,7 +95,8 @@ void LoyaltyRewardItemView::UpdateView(const LoyaltyRewardItemState& zState) {
     }
     if (platform::Node* focus = m_focusBackground.Get()) focus->SetActive(zState.Focused());
     if (platform::ui::Text* day = m_dayLabel.Get()) {
-        day->SetText(Localization::Format(Localization::Popup_Loyalty_Reward_Title_Format, zState.RewardIndex() + 1));
+        day->SetText(frontend::Capitals(
+            Localization::Format(Localization::Popup_Loyalty_Reward_Title_Format, zState.RewardIndex() + 1)));
     }
     if (Atlas::UISprite* icon = m_iconSprite.Get()) icon->SetSprite(zState.Sprite());
     if (platform::ui::Text* quantity = m_quantityLabel.Get()) quantity->SetText(fmt::format("x{0}", zState.Quantity()));

@@ -17,6 +17,7 @@
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/korvane_state.h"
 #include "game/framework/ui_kit/gated_controls.h"
+#include "game/frontend/frontend_kit.h"
 #include "game/frontend/reward_links.h"
 #include "game/services/audio.h"
 
@@ -150,7 +151,7 @@ void GoalRowView::UpdateView(const GoalRowState& zState) {
     const bool claimable = zState.CanBeCollected();
     const bool claimed = zState.Collected();
     if (InteractivityObject* interactivity = m_interactivityObject.Get()) interactivity->SetInteractable(claimable);
-    if (platform::ui::Text* name = m_taskNameLabel.Get()) name->SetText(zState.Name());
+    if (platform::ui::Text* name = m_taskNameLabel.Get()) name->SetText(frontend::Capitals(zState.Name()));
     if (platform::ui::Slider* slider = m_taskProgressSlider.Get()) {
         slider->SetValueWithoutNotify(zState.Goal() > 0 ? static_cast<float>(zState.Current()) / zState.Goal() : 0.0f);
     }

@@ -72,6 +72,8 @@ void HealthPanelClassic::BeforeFirstRefresh(float zHealth, int zMaxHealth) {
             heart->GetNode().SetLocalScale(platform::Vec3(0.0f));
             heart->GetNode().SetLocalPosition(platform::Vec3(0.0f));
         }
+        // Its pulse would scale it back to full size, beside the first heart and under the score plate.
+        if (platform::anim::Animator* pulse = m_heartsAnimator[i].Get()) pulse->SetEnabled(false);
     }
     UpdateHeart(zHealth);
 }
