@@ -116,6 +116,7 @@ script=$(
 # car's upgrades and its level-up are bought and finished for gold in the garage, at the default size where its taps
 # are measured; the level-up also opens Classic. Then one race takes every right fork from City to NeonHighway, and
 # one fast travels to Casino, with a travel token from the store, and takes the left forks.
+
 # What the races and the level-up open on Home: cards that are dismissed (the challenges of each stage reached come
 # one after the other), a reward that is claimed.
 for card in "SPEND A CLASSIC TOKEN" "CHALLENGES UNLOCKED"; do
