@@ -111,16 +111,121 @@ script=$(
     echo "$finish"
 )
 
+# The far stages need a faster car than a new player's: at its top speed of 150 mph the countdown runs out on the
+# third stage of a branch. From a copy of the player's folder (the memory section below starts from the first), the
+# car's upgrades and its level-up are bought and finished for gold in the garage, at the default size where its taps
+# are measured; the level-up also opens Classic. Then one race takes every right fork from City to NeonHighway, and
+# one fast travels to Casino, with a travel token from the store, and takes the left forks.
+
+# What the races and the level-up open on Home: cards that are dismissed (the challenges of each stage reached come
+# one after the other), a reward that is claimed.
+for card in "SPEND A CLASSIC TOKEN" "CHALLENGES UNLOCKED"; do
+    file=$scratch/dismiss_${card// /_}.play
+    printf 'tap #Dismiss\nwait 1\nrun-if "%s" %s\n' "$card" "$file" >"$file"
+done
+cat >"$scratch/claim_loyalty.play" <<'EOF'
+tap "CLAIM"
+wait-gone popup:loyalty 10
+wait 1
+EOF
+levelUp="wait-for \"ENDLESS\" 30
+wait 2
+tap \"GARAGE\"
+wait-for mode:Garage 10
+wait 1
+run $root/tests/play/steps/level_up_car.play
+key back
+wait-for mode:Home 10
+wait 2"
+# On reaching a stage: a few seconds into its road, with traffic ahead, it is timed.
+reach() {
+    echo "wait-for stage:$1 $2"
+    echo 'wait 3'
+    echo 'wait-for road:traffic 20'
+    echo 'bench 10'
+}
+homeClear="wait-for \"ENDLESS\" 30
+wait 2
+run-if \"CHALLENGES UNLOCKED\" $scratch/dismiss_CHALLENGES_UNLOCKED.play
+run-if \"SPEND A CLASSIC TOKEN\" $scratch/dismiss_SPEND_A_CLASSIC_TOKEN.play
+run-if popup:loyalty $scratch/claim_loyalty.play"
+stageLabels=("Marina race, with traffic" "Industrial race, with traffic" "Harbour race, with traffic"
+    "NeonHighway race, with traffic" "Desert race, with traffic" "Rural race, with traffic" "Classic race")
+stages=$(
+    echo "$homeClear"
+    echo 'tap "ENDLESS"'
+    echo 'wait-for "DRIVE" 10'
+    echo 'wait 1'
+    echo 'tap "DRIVE"'
+    echo 'autopilot on right'
+    echo 'wait-for mode:EndlessPlay 20'
+    reach Marina 200
+    reach Industrial 300
+    reach Harbour 300
+    reach NeonHighway 400
+    echo "$finish"
+    echo "$homeClear"
+    # The token bought first, then the stage: the travel is paid from the player's own balance.
+    echo 'tap "ENDLESS"'
+    echo 'wait-for "CASINO" 10'
+    # Stages reached since the last visit bring a card that explains fast travel.
+    echo 'wait 2'
+    echo "run-if \"FAST TRAVEL\" $root/tests/play/steps/got_it.play"
+    echo 'tap #GetTravelTokens'
+    echo 'wait-for popup:purchaseTokens 5'
+    echo 'tap #Purchase'
+    echo 'wait-gone popup:purchaseTokens 5'
+    echo 'wait 1'
+    echo 'tap "CASINO"'
+    echo 'wait 1'
+    echo 'wait-for "DRIVE" 10'
+    echo 'tap "DRIVE"'
+    echo 'autopilot on left'
+    echo 'wait-for mode:EndlessPlay 20'
+    reach Desert 300
+    reach Rural 300
+    echo "$finish"
+    # Classic: no traffic, but blockers and a rising minimum speed; its first hit ends the race.
+    echo "$homeClear"
+    echo 'tap #Classic'
+    echo 'wait-for mode:Classic 10'
+    echo 'wait 1'
+    echo "run-if \"SPEND A CLASSIC TOKEN\" $scratch/dismiss_SPEND_A_CLASSIC_TOKEN.play"
+    echo 'tap #Drive'
+    echo 'wait-for mode:ClassicPlay 10'
+    echo 'autopilot on'
+    echo 'wait 5'
+    echo 'bench 10'
+    echo 'autopilot crash'
+    echo 'wait-for mode:ClassicResults 60'
+    echo 'autopilot off'
+    echo 'wait-for "CONTINUE" 30'
+    echo 'tap "CONTINUE"'
+    echo 'wait-for mode:Home 10'
+)
+
 echo "== frames at $size (goal: median 16.7 ms, 99th percentile 33 ms; the game's own work: median 0.3 ms)"
 printf '%-42s %9s %9s %10s %10s %6s %9s\n' "" "frame p50" "frame p99" "logic p50" "logic max" "draws" "triangles"
-i=0
-while read -r line; do
-    [[ $line == frame_ms_p50* ]] || continue
-    read -r _ p50 _ p99 _ logic50 _ logicMax _ draws _ tris _ _ _ _ <<<"$line"
-    printf '%-42s %9s %9s %10s %10s %6s %9s\n' "${labels[$i]}" "$p50" "$p99" "$logic50" "$logicMax" "$draws" "$tris"
-    i=$((i + 1))
-done < <(printf '%s\n' "$script" | "$drive" --data-dir "$scratch/data" --size "$size" --seed 1 - 2>&1 | tee "$scratch/frames.log")
-[ "$i" -eq "${#labels[@]}" ] || { echo "the run stopped early:"; tail -5 "$scratch/frames.log"; }
+# rows LOG LABEL...: a row for each "bench" line of a run's output read from standard input, labelled in order; it
+# says so when the run stopped before its last.
+rows() {
+    local log=$1 i=1 line p50 p99 logic50 logicMax draws tris
+    shift
+    while read -r line; do
+        [[ $line == frame_ms_p50* ]] || continue
+        read -r _ p50 _ p99 _ logic50 _ logicMax _ draws _ tris _ _ _ _ <<<"$line"
+        printf '%-42s %9s %9s %10s %10s %6s %9s\n' "${!i:-?}" "$p50" "$p99" "$logic50" "$logicMax" "$draws" "$tris"
+        i=$((i + 1))
+    done < <(tee "$log")
+    [ "$i" -gt "$#" ] || { echo "the run stopped early:"; tail -5 "$log"; }
+}
+printf '%s\n' "$script" | "$drive" --data-dir "$scratch/data" --size "$size" --seed 1 - 2>&1 |
+    rows "$scratch/frames.log" "${labels[@]}" || true
+cp -r "$scratch/data" "$scratch/stages"
+printf '%s\n' "$levelUp" | "$drive" --data-dir "$scratch/stages" - >"$scratch/level_up.log" 2>&1 ||
+    { echo "the level-up stopped early:"; tail -5 "$scratch/level_up.log"; }
+printf '%s\n' "$stages" | "$drive" --data-dir "$scratch/stages" --size "$size" --seed 1 - 2>&1 |
+    rows "$scratch/stages.log" "${stageLabels[@]}" || true
 echo "(frame: game and drawing, finished by the renderer; logic: the game and its simulation without drawing)"
 
 echo "== launch to the first frame (goal: 1 s)"

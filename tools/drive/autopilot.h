@@ -67,6 +67,9 @@ public:
     int CarsAhead();
     // The sharpest bend (1/m) on the next stretch of road, 0 while no race is on the road.
     float SharpestBendAhead();
+    // How far the car has driven (m) and how fast it goes (m/s).
+    float Metres() const { return m_api.INTERNAL_Game_GetTotalDistMeters(); }
+    float Speed() const { return m_api.INTERNAL_Game_GetSpeed(); }
 
 private:
     struct Obstacle {

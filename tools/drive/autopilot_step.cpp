@@ -103,9 +103,20 @@ std::optional<Found> FindRoad(const std::string& zWhat) {
 }  // namespace
 
 void RegisterAutopilotStep() {
-    RegisterStep("autopilot", "autopilot on|off|crash", [](Runner&, const Step& zStep) -> StepResult {
-        if (zStep.words.size() != 1) return std::string();
+    RegisterStep("autopilot", "autopilot on [left|right]|off|crash", [](Runner&, const Step& zStep) -> StepResult {
+        if (zStep.words.empty() || zStep.words.size() > 2) return std::string();
         const std::string& word = zStep.words[0];
+        // The side to take at every fork; without one, the forks alternate from the left.
+        int forkChoice = 0;
+        if (zStep.words.size() == 2) {
+            if (word != "on") return std::string();
+            if (zStep.words[1] == "left")
+                forkChoice = -1;
+            else if (zStep.words[1] == "right")
+                forkChoice = 1;
+            else
+                return std::string();
+        }
         PilotState& state = platform::RunScoped<PilotState>();
         if (word == "off") {
             state.Stop();
@@ -113,6 +124,7 @@ void RegisterAutopilotStep() {
         }
         if (word != "on" && word != "crash") return std::string();
         if (auto error = state.Bind()) return error;
+        if (word == "on") state.pilot->SetForkChoice(forkChoice);
         state.pilot->SetMode(word == "on" ? autopilot::Mode::Drive : autopilot::Mode::Crash);
         return std::nullopt;
     });
@@ -123,9 +135,12 @@ void RegisterAutopilotStep() {
     RegisterDumpSection([](std::string& ioDump) {
         PilotState* state = platform::FindRunScoped<PilotState>();
         if (!state || !state->pilot) return;
-        ioDump += fmt::format("autopilot {}, finger {}, forks taken {}, stage {}\n", ModeName(state->pilot->GetMode()),
-                              state->held ? "down" : "up", state->pilot->ForksTaken(),
-                              StageName(state->pilot->PlayerStage()));
+        const int stage = state->pilot->PlayerStage();
+        ioDump += fmt::format("autopilot {}, finger {}, forks taken {}, stage {}", ModeName(state->pilot->GetMode()),
+                              state->held ? "down" : "up", state->pilot->ForksTaken(), StageName(stage));
+        if (stage != eStage__NotSet)
+            ioDump += fmt::format(", {:.0f} m driven, {:.1f} m/s", state->pilot->Metres(), state->pilot->Speed());
+        ioDump += '\n';
     });
 }
 

@@ -3,8 +3,9 @@
 
 namespace drive {
 
-// "autopilot on|off|crash": on drives the race well, crash drives it into the traffic or the barrier, off lifts the
-// finger. It acts once a frame, behind the steps that follow, until it is turned off.
+// "autopilot on [left|right]|off|crash": on drives the race well, taking the given side at every fork (alternating
+// from the left without one), crash drives it into the traffic or the barrier, off lifts the finger. It acts once a
+// frame, behind the steps that follow, until it is turned off.
 void RegisterAutopilotStep();
 
 }  // namespace drive

@@ -372,5 +372,42 @@ TEST_F(EndlessPlayTest, EachMessageIsTakenOnceAndItsAnimationStartsAndEndsUnseen
     }
 }
 
+// The checkpoint's extra time comes as the car enters the fork, just before the stage cards show: at the fork a
+// message keeps clear of the cards; on a stage it shows on the horizon, in the middle of the screen.
+TEST_F(EndlessPlayTest, AMessageAtTheForkKeepsClearOfTheStageCards) {
+    BeginEndless();
+    EndlessGameMessagePanelView& panel = *Screen().m_messagePanel.Get();
+    EndlessSplitPanelView& split = *GamePanel().m_splitPanel.Get();
+    IWritableEndlessSessionState& fork = EndlessFields();
+    struct Case {
+        const char* name;
+        bool inSplit, inSplitRoute, atFork;
+    };
+    for (const platform::Vec2& size : {platform::Vec2(720, 1280), platform::Vec2(1080, 2340)}) {
+        platform::ui::UiScreen::Set(static_cast<int>(size.x), static_cast<int>(size.y), 160.0f);
+        for (const Case& c : {Case{"on a stage", false, false, false}, Case{"entering the fork", true, false, true},
+                              Case{"in the fork", true, true, true}, Case{"past the fork", false, false, false}}) {
+            const std::string at = fmt::format("{} at {}x{}", c.name, size.x, size.y);
+            fork.m_lastStageWasSplit = c.inSplit;
+            fork.m_inSplitRoute = c.inSplitRoute;
+            EventProcessor::TriggerEvent(GameMessageEvent(true, eMessageType::pulse, "EXTRA TIME 110s"));
+            panel.UpdateMessage(*Endless());
+            fork.m_inSplitRoute = true;  // the cards as they show in the fork
+            split.UpdateSplitRoute(*Endless());
+            platform::ui::Canvas::UpdateAllLayouts();
+            const platform::ui::Rect message = platform::ui::RectOf(panel.GetNode()).ScreenRect();
+            if (!c.atFork) {
+                EXPECT_NEAR(message.Center().y, size.y / 2.0f, 1.0f) << at;
+                continue;
+            }
+            for (const platform::Ref<platform::Node>& card : {split.m_leftContainer, split.m_rightContainer}) {
+                EXPECT_TRUE(message.Intersect(platform::ui::RectOf(*card.Get()).ScreenRect()).IsEmpty()) << at;
+            }
+            EXPECT_LT(message.max.y, size.y) << at << ": on the screen";
+            EXPECT_GT(message.min.y, 0.0f) << at << ": on the screen";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tessarine::Game::test

@@ -1,5 +1,6 @@
 // The autopilot step against the real play stage: the simulation loaded by name, the race scene, and one finger fed
 // through the same input as the mouse, which the game reads back as its touches.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/autopilot_step.h"
@@ -29,6 +30,13 @@ std::shared_ptr<StandInSession> DriveSession() {
     return session;
 }
 
+// An Endless race from City, whose road forks.
+std::shared_ptr<StandInSession> EndlessSession() {
+    auto session = std::make_shared<StandInSession>();
+    session->kind = IRaceStageSession::eKind::Endless;
+    return session;
+}
+
 // Stands in for the game's root, which steps the simulation before the stage's own physics step.
 struct SimulationStepper final : platform::Component {
     void OnFixedStep() override { Controller::FixedStep(); }
@@ -37,7 +45,7 @@ struct SimulationStepper final : platform::Component {
 
 class AutopilotStepTest : public testing::Test {
 protected:
-    AutopilotStepTest() {
+    explicit AutopilotStepTest(std::shared_ptr<StandInSession> zSession = DriveSession()) {
         std::string error;
         EXPECT_TRUE(test::OpenHeadlessDevice(540, 960, error)) << error;
         Art::RegisterEffectTemplates();
@@ -49,7 +57,7 @@ protected:
         platform::Node& stepper = platform::Node::Create("SimulationStepper");
         stepper.KeepAcrossSceneLoads();
         stepper.Add<SimulationStepper>();
-        PlayStageControl::SetSession(DriveSession());
+        PlayStageControl::SetSession(std::move(zSession));
         platform::Scene::Instance().Register("PlayStage", &BuildPlayStage);
         platform::Scene::Instance().Load("PlayStage");
         drive::RegisterPlatformSteps();
@@ -115,12 +123,43 @@ TEST_F(AutopilotStepTest, TheRoadTargetsSeeTrafficAndBends) {
 }
 
 TEST_F(AutopilotStepTest, AnUnknownModeIsAUsageError) {
-    for (const char* line : {"autopilot", "autopilot sideways", "autopilot on off"}) {
+    for (const char* line : {"autopilot", "autopilot sideways", "autopilot on off", "autopilot on up",
+                             "autopilot crash left", "autopilot off right", "autopilot on left right"}) {
         const drive::Script script = drive::ParseScript(line);
         ASSERT_EQ(script.steps.size(), 1u);
-        EXPECT_EQ(m_runner->PlayStep(script.steps[0]), "usage: autopilot on|off|crash") << line;
+        EXPECT_EQ(m_runner->PlayStep(script.steps[0]), "usage: autopilot on [left|right]|off|crash") << line;
     }
 }
+
+struct Fork {
+    const char* name;
+    const char* steps;  // how the autopilot is turned on
+    const char* taken;  // the stage beyond City's fork that the car drives into
+    int direction;      // the simulation's record of that side: -1 left, 1 right
+};
+void PrintTo(const Fork& zFork, std::ostream* oStream) { *oStream << zFork.name; }
+
+class AutopilotForkTest : public AutopilotStepTest, public testing::WithParamInterface<Fork> {
+protected:
+    AutopilotForkTest() : AutopilotStepTest(EndlessSession()) {}
+};
+
+// The side given to the step is the branch the car drives into at the fork; turned on again without one, the
+// autopilot forgets it and takes the first fork on the left.
+TEST_P(AutopilotForkTest, OnWithASideTakesThatBranchAtTheFork) {
+    const Fork& fork = GetParam();
+    ASSERT_EQ(Play(fmt::format("{}\nwait-for stage:Split 150\nwait-for stage:{} 60", fork.steps, fork.taken)), 0);
+    EXPECT_FALSE(NATIVE(INTERNAL_Game_HasCrashed)());
+    EXPECT_EQ(NATIVE(INTERNAL_Game_GetSplineInfo)().SplitDirectionTaken, fork.direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, AutopilotForkTest,
+                         testing::Values(Fork{"Right", "autopilot on right", "Marina", 1},
+                                         Fork{"Left", "autopilot on left", "Casino", -1},
+                                         Fork{"RightForgotten",
+                                              "autopilot on right\nwait 2\nautopilot off\nwait 0.2\nautopilot on",
+                                              "Casino", -1}),
+                         [](const testing::TestParamInfo<Fork>& zInfo) { return std::string(zInfo.param.name); });
 
 }  // namespace
 }  // namespace Tessarine::Game::KVEngine

@@ -313,6 +313,8 @@ void EndlessGameOverPanelView::Refresh(const EndlessSessionState& zSession, floa
 
 void EndlessGameMessagePanelView::UpdateMessage(const EndlessSessionState& zSession) {
     if (!zSession.HasGameMessage()) return;
+    const bool atFork = zSession.LastFrameWasSplit() || zSession.InSplitRoute();
+    platform::ui::RectOf(GetNode()).SetAnchor({0.5f, atFork ? m_forkHeight : 0.5f});
     if (platform::ui::Text* label = m_messageLabel.Get()) label->SetText(zSession.GameMessage());
     if (platform::anim::Animator* animator = m_animator.Get()) {
         switch (zSession.GameMessageType()) {

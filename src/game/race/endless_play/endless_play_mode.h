@@ -219,11 +219,13 @@ public:
     static constexpr const char* PULSE_STATE = "Pulse";
     static constexpr const char* DELAY_PULSE_STATE = "DelayPulse";
 
-    // Takes the session's message once: shows it and clears it from the session.
+    // Takes the session's message once: shows it and clears it from the session. A message that comes at a fork
+    // shows below the car, clear of the fork's stage cards; any other on the horizon.
     void UpdateMessage(const EndlessSessionState& zSession);
 
     platform::Ref<platform::anim::Animator> m_animator;
     platform::Ref<platform::ui::Text> m_messageLabel;
+    float m_forkHeight = 0.5f;  // where a message at a fork stands: the share of the screen's height from its foot
 };
 
 // Shared by the race displays: the message panel's "Simple", "Pulse" and "DelayPulse" animations, which alone show

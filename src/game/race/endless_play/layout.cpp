@@ -30,6 +30,9 @@ constexpr const char* READOUT_UNIT = "m";  // the race counts its distances in m
 constexpr float SPLIT_TOP = -862.0f;       // the cards stand on the roadsides at the horizon, clear of the car
 constexpr float SPLIT_CARD = 300.0f;
 constexpr float MESSAGE_Y = 0.0f;  // on the horizon, clear of the figures and of the car
+// At a fork, on the road below the car, clear of the stage cards; the car stands at the same share of the screen's
+// height at every size.
+constexpr float MESSAGE_FORK_HEIGHT = 0.25f;
 constexpr float OFFER_CARD_HEIGHT = 940.0f;
 constexpr float GAMEOVER_CARD_HEIGHT = 500.0f;
 constexpr float GAMEOVER_SCORE_HEIGHT = 200.0f;  // from the card's foot up to its title's rule
@@ -133,6 +136,7 @@ EndlessGameMessagePanelView& MessagePanel(Node& zParent) {
     group.SetAlpha(0.0f);
     group.SetBlocksRaycasts(false);
     auto& view = root.Add<EndlessGameMessagePanelView>();
+    view.m_forkHeight = MESSAGE_FORK_HEIGHT;
     view.m_messageLabel = &Label(Stretched(root, "Label"), "", eType::title, Anchor::middleCenter, ACCENT);
     view.m_messageLabel.Get()->SetEffect(platform::ui::eTextEffect::outline, Rgb(0x1B0D02, 0.9f), {5.0f, -5.0f});
     auto& animator = root.Add<Animator>();
