@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/node.h"
 #include "platform/ui/graphic.h"
@@ -32,26 +33,31 @@ void ForgetIfIdle(std::unordered_map<const Node*, LayoutRoles>::iterator zFound)
     if (!zFound->second.group && zFound->second.runningFitters == 0) RunningRoles().erase(zFound);
 }
 
-void ArrangeDown(Node& zNode, int zAxis) {
+// The active nodes under zNode, itself included, that hold a running group or fitter, parents before children.
+void CollectActing(Node& zNode, std::vector<Node*>& oActing) {
     if (!zNode.IsActive()) return;
-    if (const auto found = RunningRoles().find(&zNode); found != RunningRoles().end()) {
-        LayoutGroup* group = found->second.group;
-        // The node's first fitter decides, while it runs.
-        const auto* fitter = found->second.runningFitters > 0 ? zNode.Get<ContentSizeFitter>() : nullptr;
-        if (fitter && fitter->IsRunning()) {
-            const auto fit = zAxis == 0 ? fitter->horizontal : fitter->vertical;
-            if (fit != ContentSizeFitter::eFit::unconstrained) {
-                const LayoutSizes sizes = SizesOf(zNode, zAxis);
-                RectTransform& rect = RectOf(zNode);
-                Vec2 size = rect.Size();
-                size[zAxis] = fit == ContentSizeFitter::eFit::minSize ? sizes.min : sizes.preferred;
-                rect.SetSize(size);
-                group = LayoutGroup::RunningOn(zNode);  // measuring runs other code, which may have changed the table
-            }
+    if (RunningRoles().contains(&zNode)) oActing.push_back(&zNode);
+    for (int i = 0; i < zNode.ChildCount(); ++i) CollectActing(zNode.Child(i), oActing);
+}
+
+void Arrange(Node& zNode, int zAxis) {
+    const auto found = RunningRoles().find(&zNode);
+    if (found == RunningRoles().end()) return;
+    LayoutGroup* group = found->second.group;
+    // The node's first fitter decides, while it runs.
+    const auto* fitter = found->second.runningFitters > 0 ? zNode.Get<ContentSizeFitter>() : nullptr;
+    if (fitter && fitter->IsRunning()) {
+        const auto fit = zAxis == 0 ? fitter->horizontal : fitter->vertical;
+        if (fit != ContentSizeFitter::eFit::unconstrained) {
+            const LayoutSizes sizes = SizesOf(zNode, zAxis);
+            RectTransform& rect = RectOf(zNode);
+            Vec2 size = rect.Size();
+            size[zAxis] = fit == ContentSizeFitter::eFit::minSize ? sizes.min : sizes.preferred;
+            rect.SetSize(size);
+            group = LayoutGroup::RunningOn(zNode);  // measuring runs other code, which may have changed the table
         }
-        if (group) group->Arrange(zAxis);
     }
-    for (int i = 0; i < zNode.ChildCount(); ++i) ArrangeDown(zNode.Child(i), zAxis);
+    if (group) group->Arrange(zAxis);
 }
 
 }  // namespace
@@ -278,8 +284,12 @@ void GridLayoutGroup::Arrange(int zAxis) {
 }
 
 void LayOut(Node& zRoot) {
-    ArrangeDown(zRoot, 0);
-    ArrangeDown(zRoot, 1);
+    // The pass sizes and places elements but shows, hides and moves none, so one walk finds the nodes for both axes.
+    std::vector<Node*> acting;
+    CollectActing(zRoot, acting);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (Node* node : acting) Arrange(*node, axis);
+    }
 }
 
 }  // namespace platform::ui
