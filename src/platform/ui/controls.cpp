@@ -37,10 +37,12 @@ void Selectable::OnPointerUp(PointerEvent&) {
 }
 
 void Selectable::RefreshState() {
-    if (!IsInteractable()) m_isPressed = false;
-    const eSelectableState state = !IsInteractable() ? eSelectableState::disabled
-                                   : m_isPressed     ? eSelectableState::pressed
-                                                     : eSelectableState::normal;
+    // Once: it walks every node above to the canvas.
+    const bool interactable = IsInteractable();
+    if (!interactable) m_isPressed = false;
+    const eSelectableState state = !interactable ? eSelectableState::disabled
+                                   : m_isPressed ? eSelectableState::pressed
+                                                 : eSelectableState::normal;
     Node& node = GetNode();
     // The press shows as a slight shrink as well as a tint; undone only if nothing else has scaled it since.
     const bool shrinks = state == eSelectableState::pressed && m_pressedScale != 1.0f;

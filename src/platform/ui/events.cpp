@@ -1,5 +1,6 @@
 #include "platform/ui/events.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/run_scope.h"
@@ -35,8 +36,8 @@ bool EventSystem::IsPointerDown() const {
     return std::any_of(m_pointers.begin(), m_pointers.end(), [](const Pointer& zPointer) { return zPointer.isDown; });
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(Vec2 zPixels) const {
-    std::vector<Graphic*> hits;
+std::vector<Graphic*> EventSystem::RaycastCandidates() const {
+    std::vector<Graphic*> candidates;
     auto canvases = Canvas::AllInOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         auto graphics = (*canvas)->GraphicsInOrder();
@@ -44,20 +45,35 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 zPixels) const {
             Graphic& candidate = **graphic;
             const Node& node = candidate.GetNode();
             if (!candidate.RaycastTarget() || !IsShown(node) || !CanvasGroup::BlocksRaycastsAt(node)) continue;
-            Vec2 local;
-            const RectTransform* rect = node.Get<RectTransform>();
-            if (!rect || !rect->ScreenToLocal(zPixels, local) || !rect->LocalRect().Contains(local)) continue;
-            if (!IsInsideMasks(node, zPixels)) continue;
-            hits.push_back(&candidate);
+            candidates.push_back(&candidate);
         }
+    }
+    return candidates;
+}
+
+bool EventSystem::IsUnder(const Graphic& zGraphic, Vec2 zPixels) {
+    const Node& node = zGraphic.GetNode();
+    Vec2 local;
+    const RectTransform* rect = node.Get<RectTransform>();
+    if (!rect || !rect->ScreenToLocal(zPixels, local) || !rect->LocalRect().Contains(local)) return false;
+    return IsInsideMasks(node, zPixels);
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vec2 zPixels) const {
+    std::vector<Graphic*> hits;
+    for (Graphic* candidate : RaycastCandidates()) {
+        if (IsUnder(*candidate, zPixels)) hits.push_back(candidate);
     }
     return hits;
 }
 
-Graphic* EventSystem::Raycast(Vec2 zPixels) const {
-    const auto hits = RaycastAll(zPixels);
-    return hits.empty() ? nullptr : hits.front();
+Graphic* EventSystem::Raycast(const std::vector<Graphic*>& zCandidates, Vec2 zPixels) {
+    const auto hit =
+        std::ranges::find_if(zCandidates, [&](const Graphic* zCandidate) { return IsUnder(*zCandidate, zPixels); });
+    return hit == zCandidates.end() ? nullptr : *hit;
 }
+
+Graphic* EventSystem::Raycast(Vec2 zPixels) const { return Raycast(RaycastCandidates(), zPixels); }
 
 void EventSystem::Process(const UiInput& zInput) {
     m_input = zInput;

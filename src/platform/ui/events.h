@@ -115,6 +115,11 @@ public:
     Graphic* Raycast(Vec2 zPixels) const;
     // Every graphic that would take a tap at the point, top-most first.
     std::vector<Graphic*> RaycastAll(Vec2 zPixels) const;
+    // The graphics that take pointers wherever they are, top-most first: the part of a hit test that does not depend
+    // on the point, for callers that test many points while nothing changes.
+    std::vector<Graphic*> RaycastCandidates() const;
+    // The top-most of those candidates under a point.
+    static Graphic* Raycast(const std::vector<Graphic*>& zCandidates, Vec2 zPixels);
 
     // The element that takes typed text, if any; input fields claim and release it.
     Node* Focused() const { return m_focused.Get(); }
@@ -130,6 +135,8 @@ private:
         bool isDown = false;
     };
 
+    // Whether a point lies on the graphic's rectangle and inside the masks above it.
+    static bool IsUnder(const Graphic& zGraphic, Vec2 zPixels);
     void Press(Pointer& zPointer, Vec2 zPosition);
     void Move(Pointer& zPointer, Vec2 zPosition);
     void Release(Pointer& zPointer);

@@ -60,7 +60,8 @@ UiSnapshot Inspect() {
     std::unordered_map<const Graphic*, size_t> order;
     for (size_t i = 0; i < graphics.size(); ++i) order[graphics[i]] = i;
 
-    const EventSystem& events = EventSystem::Instance();
+    // What takes pointers does not change while the snapshot is taken, so every point below is tested against one list.
+    const std::vector<Graphic*> candidates = EventSystem::Instance().RaycastCandidates();
     UiSnapshot snapshot;
     std::set<const Node*> listed;
     for (size_t i = 0; i < graphics.size(); ++i) {
@@ -74,7 +75,7 @@ UiSnapshot Inspect() {
             const Rect shown = ClipByMasks(node, ScreenBounds(rect, text->TextBounds()));
             if (seen && !shown.IsEmpty()) {
                 // Hidden when something drawn later that takes pointers covers its middle.
-                const Graphic* top = events.Raycast(shown.Center());
+                const Graphic* top = EventSystem::Raycast(candidates, shown.Center());
                 if (!top || order[top] <= i || IsAtOrBelow(&top->GetNode(), &node)) {
                     snapshot.texts.push_back({text->GetText(), node.Name(), ToPixelRect(shown)});
                 }
@@ -92,7 +93,7 @@ UiSnapshot Inspect() {
         if (!controlRect) continue;
         const Rect shown = ClipByMasks(*control, controlRect->ScreenRect());
         if (shown.IsEmpty()) continue;
-        const Graphic* top = events.Raycast(shown.Center());
+        const Graphic* top = EventSystem::Raycast(candidates, shown.Center());
         if (top && IsAtOrBelow(&top->GetNode(), control)) {
             snapshot.controls.push_back({control->Name(), ToPixelRect(shown)});
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/node.h"
 #include "platform/ui/graphic.h"
@@ -16,17 +17,36 @@ float Total(const Padding& zPadding, int zAxis) {
 
 float Start(const Padding& zPadding, int zAxis) { return zAxis == 0 ? zPadding.left : zPadding.top; }
 
+// What the layout pass does on a node: most nodes hold neither a group nor a fitter, and one look-up tells.
+struct LayoutRoles {
+    LayoutGroup* group = nullptr;  // the first to run there
+    int runningFitters = 0;
+};
+
 // Never destroyed, as nodes that outlive the program's statics may still let go of their groups.
-std::unordered_map<const Node*, LayoutGroup*>& RunningGroups() {
-    static auto* s_groups = new std::unordered_map<const Node*, LayoutGroup*>();
-    return *s_groups;
+std::unordered_map<const Node*, LayoutRoles>& RunningRoles() {
+    static auto* s_roles = new std::unordered_map<const Node*, LayoutRoles>();
+    return *s_roles;
 }
 
-LayoutGroup* RunningGroup(const Node& zNode) { return LayoutGroup::RunningOn(zNode); }
+void ForgetIfIdle(std::unordered_map<const Node*, LayoutRoles>::iterator zFound) {
+    if (!zFound->second.group && zFound->second.runningFitters == 0) RunningRoles().erase(zFound);
+}
 
-void ArrangeDown(Node& zNode, int zAxis) {
+// The active nodes under zNode, itself included, that hold a running group or fitter, parents before children.
+void CollectActing(Node& zNode, std::vector<Node*>& oActing) {
     if (!zNode.IsActive()) return;
-    if (const auto* fitter = zNode.Get<ContentSizeFitter>(); fitter && fitter->IsRunning()) {
+    if (RunningRoles().contains(&zNode)) oActing.push_back(&zNode);
+    for (int i = 0; i < zNode.ChildCount(); ++i) CollectActing(zNode.Child(i), oActing);
+}
+
+void Arrange(Node& zNode, int zAxis) {
+    const auto found = RunningRoles().find(&zNode);
+    if (found == RunningRoles().end()) return;
+    LayoutGroup* group = found->second.group;
+    // The node's first fitter decides, while it runs.
+    const auto* fitter = found->second.runningFitters > 0 ? zNode.Get<ContentSizeFitter>() : nullptr;
+    if (fitter && fitter->IsRunning()) {
         const auto fit = zAxis == 0 ? fitter->horizontal : fitter->vertical;
         if (fit != ContentSizeFitter::eFit::unconstrained) {
             const LayoutSizes sizes = SizesOf(zNode, zAxis);
@@ -34,29 +54,43 @@ void ArrangeDown(Node& zNode, int zAxis) {
             Vec2 size = rect.Size();
             size[zAxis] = fit == ContentSizeFitter::eFit::minSize ? sizes.min : sizes.preferred;
             rect.SetSize(size);
+            group = LayoutGroup::RunningOn(zNode);  // measuring runs other code, which may have changed the table
         }
     }
-    if (LayoutGroup* group = RunningGroup(zNode)) group->Arrange(zAxis);
-    for (int i = 0; i < zNode.ChildCount(); ++i) ArrangeDown(zNode.Child(i), zAxis);
+    if (group) group->Arrange(zAxis);
 }
 
 }  // namespace
 
 LayoutGroup* LayoutGroup::RunningOn(const Node& zNode) {
-    const auto found = RunningGroups().find(&zNode);
-    return found == RunningGroups().end() ? nullptr : found->second;
+    const auto found = RunningRoles().find(&zNode);
+    return found == RunningRoles().end() ? nullptr : found->second.group;
 }
 
-void LayoutGroup::OnEnable() { RunningGroups().emplace(&GetNode(), this); }
+void LayoutGroup::OnEnable() {
+    LayoutRoles& roles = RunningRoles()[&GetNode()];
+    if (!roles.group) roles.group = this;
+}
 
 void LayoutGroup::OnDisable() {
-    const auto found = RunningGroups().find(&GetNode());
-    if (found != RunningGroups().end() && found->second == this) RunningGroups().erase(found);
+    const auto found = RunningRoles().find(&GetNode());
+    if (found == RunningRoles().end() || found->second.group != this) return;
+    found->second.group = nullptr;
+    ForgetIfIdle(found);
+}
+
+void ContentSizeFitter::OnEnable() { ++RunningRoles()[&GetNode()].runningFitters; }
+
+void ContentSizeFitter::OnDisable() {
+    const auto found = RunningRoles().find(&GetNode());
+    if (found == RunningRoles().end()) return;
+    --found->second.runningFitters;
+    ForgetIfIdle(found);
 }
 
 LayoutSizes SizesOf(Node& zNode, int zAxis) {
     LayoutSizes sizes;
-    if (LayoutGroup* group = RunningGroup(zNode)) {
+    if (LayoutGroup* group = LayoutGroup::RunningOn(zNode)) {
         sizes = group->Measure(zAxis);
     } else {
         for (const auto& component : zNode.Components()) {
@@ -250,8 +284,12 @@ void GridLayoutGroup::Arrange(int zAxis) {
 }
 
 void LayOut(Node& zRoot) {
-    ArrangeDown(zRoot, 0);
-    ArrangeDown(zRoot, 1);
+    // The pass sizes and places elements but shows, hides and moves none, so one walk finds the nodes for both axes.
+    std::vector<Node*> acting;
+    CollectActing(zRoot, acting);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (Node* node : acting) Arrange(*node, axis);
+    }
 }
 
 }  // namespace platform::ui

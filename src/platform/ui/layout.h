@@ -116,6 +116,9 @@ public:
     enum class eFit { unconstrained, minSize, preferredSize };
     eFit horizontal = eFit::unconstrained;
     eFit vertical = eFit::unconstrained;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Runs the whole layout under zRoot: widths first, from the leaves up and then the top down, then heights the same way.

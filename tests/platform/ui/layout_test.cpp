@@ -109,6 +109,58 @@ TEST_F(LayoutTest, ColumnAlignsAndFitterSizesToContent) {
     EXPECT_FLOAT_EQ(rows[0]->Size().x, 200);
 }
 
+// A group and a fitter on one node each act only while they run, and switching one off or on leaves the other alone.
+TEST_F(LayoutTest, GroupAndFitterOnOneNodeRunApart) {
+    Node& column = AddElement(canvasNode, "Column");
+    RectOf(column).SetAnchor({0.5f, 1.0f}).SetPivot({0.5f, 1.0f}).SetSizeDelta({600, 10});
+    column.Add<Image>();  // no sprite: of itself the column asks for no height
+    auto& group = column.Add<VerticalLayoutGroup>();
+    group.controlChildHeight = true;
+    auto& fitter = column.Add<ContentSizeFitter>();
+    fitter.vertical = ContentSizeFitter::eFit::preferredSize;
+    std::vector<Node*> rows;
+    const auto addRow = [&] {
+        Node& row = AddElement(column, "Row");
+        row.Add<LayoutElement>().preferredHeight = 100;
+        rows.push_back(&row);
+    };
+    const auto top = [](Node& zNode) { return RectOf(zNode).LocalToCanvas(RectOf(zNode).LocalRect().max).y; };
+    addRow();
+    addRow();
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 200);
+
+    // The group goes on sharing the column out while the fitter is off, and the fitter takes the new row in again
+    // once it is back.
+    fitter.SetEnabled(false);
+    addRow();
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 200);
+    EXPECT_FLOAT_EQ(RectOf(*rows[2]).Size().y, 200.0f / 3.0f);
+    EXPECT_FLOAT_EQ(top(*rows[2]), top(column) - 2 * 200.0f / 3.0f);
+    fitter.SetEnabled(true);
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 300);
+
+    // With the group off the rows keep their sizes, and the fitter sizes the column to its own graphic alone.
+    group.SetEnabled(false);
+    for (Node* row : rows) row->Get<LayoutElement>()->preferredHeight = 50;
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(*rows[0]).Size().y, 100);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 0);
+    group.SetEnabled(true);
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(*rows[0]).Size().y, 50);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 150);
+
+    // A node whose layout parts are all gone is laid out as a plain one.
+    column.Get<ContentSizeFitter>()->SetEnabled(false);
+    group.SetEnabled(false);
+    RectOf(column).SetHeight(70);
+    LayOut(canvasNode);
+    EXPECT_FLOAT_EQ(RectOf(column).Size().y, 70);
+}
+
 TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
     Node& grid = AddElement(canvasNode, "Grid");
     RectOf(grid).SetSizeDelta({350, 400});

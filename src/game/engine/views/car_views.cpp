@@ -353,8 +353,12 @@ void FaceMe::OnUpdate() {
     }
     const platform::Camera* camera = s_camera;
     if (!camera) return;
-    const platform::Node& view = camera->GetNode();
-    GetNode().LookAt(GetNode().Position() + view.Forward(), view.Up());
+    const platform::Quat turn = camera->GetNode().Rotation();
+    if (s_cameraTurn != turn) {
+        s_cameraTurn = turn;
+        s_facing = platform::LookRotation(turn * platform::AXIS_FORWARD, turn * platform::AXIS_UP);
+    }
+    GetNode().SetRotation(s_facing);
 }
 
 }  // namespace Tessarine

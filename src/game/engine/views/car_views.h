@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/data/records/game_types.h"
@@ -131,6 +132,9 @@ public:
 
 private:
     static inline platform::Ref<platform::Camera> s_camera;  // the scene's camera outlives no scene
+    // Every one faces the same way, worked out again only when the camera turns.
+    static inline std::optional<platform::Quat> s_cameraTurn;
+    static inline platform::Quat s_facing;
 };
 
 }  // namespace Tessarine

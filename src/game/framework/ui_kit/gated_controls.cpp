@@ -11,6 +11,14 @@ void InteractivityObject::OnStart() {
     m_config = InteractivityConfig(GetNode());
 }
 
+platform::ui::Selectable* InteractivityObject::Control() {
+    // Components join a node at its end and leave it only by being destroyed, which clears the reference: the one
+    // kept stays the first for as long as it lives.
+    if (platform::ui::Selectable* kept = m_control) return kept;
+    m_control = GetNode().Get<platform::ui::Selectable>();
+    return m_control;
+}
+
 void InteractivityObject::ComputeLockedBlock() {
     m_lockedColorBlock = m_baseColorBlock;
     const platform::Color shown =

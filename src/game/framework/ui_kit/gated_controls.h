@@ -22,9 +22,11 @@ public:
     bool IsAllowed() const { return m_isAllowed; }
 
 private:
-    platform::ui::Selectable* Control() const { return GetNode().Get<platform::ui::Selectable>(); }
+    // The node's first control, kept once found: asking the node casts each of its components, every frame.
+    platform::ui::Selectable* Control();
     void ComputeLockedBlock();
 
+    platform::Ref<platform::ui::Selectable> m_control;
     InteractivityConfig m_config;
     platform::ui::ColorBlock m_baseColorBlock;
     platform::ui::ColorBlock m_lockedColorBlock;

@@ -1,5 +1,6 @@
 #include "game/garage/showroom/showroom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/render/layers.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/time.h"
 
@@ -127,8 +129,14 @@ void UIVehicleDisplayManager::OnCreate() {
 }
 
 void UIVehicleDisplayManager::OnEnable() {
-    const int width = static_cast<int>(std::floor(TEXTURE_SHARE * GameUtils::ScreenWidth()));
-    m_vehicleRenderTexture = platform::RenderTexture::Create(width, TEXTURE_HEIGHT);
+    // As many pixels as the picture covers on the screen, and never more than at a canvas unit a pixel: every pixel
+    // drawn beyond those is shaded and then thrown away when the picture is shrunk onto the screen.
+    const int screenHeight = platform::Screen::Height();
+    const float scale =
+        screenHeight > 0 ? std::min(1.0f, static_cast<float>(screenHeight) / GameUtils::ScreenHeight()) : 1.0f;
+    const int width = static_cast<int>(std::floor(TEXTURE_SHARE * GameUtils::ScreenWidth() * scale));
+    const int height = static_cast<int>(std::lround(TEXTURE_HEIGHT * scale));
+    m_vehicleRenderTexture = platform::RenderTexture::Create(width, height);
     if (platform::Camera* camera = m_vehicleCamera) {
         camera->SetTarget(m_vehicleRenderTexture);
         camera->GetNode().SetLocalPosition(CAMERA_POSITION);

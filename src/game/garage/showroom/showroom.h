@@ -25,7 +25,7 @@ public:
     static constexpr float SPIN_SPEED = 10.0f;                            // degrees a second while nobody drags
     static constexpr float DRAG_TURN = 0.5f;                              // degrees a pixel of finger movement
     static constexpr float TEXTURE_SHARE = 0.9f;                          // of the canvas width
-    static constexpr int TEXTURE_HEIGHT = 700;                            // pixels
+    static constexpr int TEXTURE_HEIGHT = 700;                            // canvas units, at most a pixel each
     static constexpr platform::Vec3 CAMERA_POSITION{0.0f, 1.33f, -4.0f};  // metres, under the turntable
 
     // Each does nothing, or gives null, while no front-end scene holds a showroom.
