@@ -25,6 +25,9 @@ play "$rich" "$here/../play/store_and_rewards.play" || { tail -30 "$work/last.lo
 bout=$(awk -v s="$seconds" 'BEGIN { printf "%.2f", s / 6 }')
 cat >"$work/monkey.play" <<PLAY
 // A restless player while the link and the clock misbehave.
+// An upgrade bought or hurried while the link is down fails, and its popup logs so, as it must.
+allow-error "Purchase Failure"
+allow-error "Accelerate Failure"
 monkey $bout
 network off
 monkey $bout
