@@ -109,5 +109,24 @@ TEST_F(SimDrive, AutopilotCrashModeFindsTrouble) {
     EXPECT_TRUE(INTERNAL_Game_HasCrashed());
 }
 
+// A survival drive on the stock car: endless City with its traffic and blockers, and the minimum speed rising to
+// where lifting off no longer slows it. Over twenty minutes the autopilot loses at most one heart: it sees a blocked
+// lane early enough to leave it, and a lane change in a bend stops in its lane instead of swinging on into the next.
+TEST_F(SimDrive, AutopilotKeepsItsHeartsOnALongSurvivalDrive) {
+    for (int seed : {3, 11, 29}) {
+        SCOPED_TRACE(seed);
+        OneStage(eStage_City, seed, INF);
+        INTERNAL_Game_SetPlayerVehicleStats(0.0f, 0.0f, 0.0f, 0.0f);
+        INTERNAL_Game_StartAutoTrans(eDriveMode_Play);
+        INTERNAL_Game_InitHealth(4);
+        INTERNAL_Game_SetIncreaseMinSpeed(true);
+        autopilot::Autopilot pilot(DirectApi());
+        pilot.SetMode(autopilot::Mode::Drive);
+        for (int step = 0; step < 60 * 60 * 20 && !INTERNAL_Game_HasCrashed(); ++step) AutoStep(pilot);
+        EXPECT_GE(INTERNAL_Game_GetVehicleHP(), 3);
+        EXPECT_GT(INTERNAL_Game_GetTotalDistMeters(), 75000.0f);  // near the top speed most of the way
+    }
+}
+
 }  // namespace
 }  // namespace simtest

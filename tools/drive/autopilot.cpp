@@ -8,13 +8,15 @@ namespace autopilot {
 namespace {
 
 constexpr float LANES[4] = {-6.75f, -2.25f, 2.25f, 6.75f};
-constexpr float STEER_LOCK = 0.15f;     // of the screen width: the simulation's full lock
-constexpr float ASSUMED_GRIP = 24.0f;   // m/s²: the stock tyres, the least any car has
-constexpr float SAFE_GRIP = 0.8f;       // share of it the autopilot asks for
-constexpr float CAR_CLEARANCE = 3.6f;   // metres between centres that pass side by side
-constexpr float LOOK = 170.0f;          // metres of road ahead it looks at
-constexpr float FORK_PREPARE = 350.0f;  // metres before a split it picks its side
-constexpr float CROSSING_SPEED = 5.0f;  // m/s sideways, about what the steering below gives
+constexpr float STEER_LOCK = 0.15f;      // of the screen width: the simulation's full lock
+constexpr float ASSUMED_GRIP = 24.0f;    // m/s²: the stock tyres, the least any car has
+constexpr float SAFE_GRIP = 0.8f;        // share of it the autopilot asks for
+constexpr float CAR_CLEARANCE = 3.6f;    // metres between centres that pass side by side
+constexpr float LOOK = 170.0f;           // metres of road ahead that count as in sight
+constexpr float PLAN_LOOK = 320.0f;      // metres of road ahead it plans its lanes on: a blocker 5 s off
+constexpr float OUTER_LANE_COST = 0.5f;  // seconds of clearance
+constexpr float FORK_PREPARE = 350.0f;   // metres before a split it picks its side
+constexpr float CROSSING_SPEED = 5.0f;   // m/s sideways, about what the steering below gives
 
 const KvChar16* U(const char16_t* zText) { return reinterpret_cast<const KvChar16*>(zText); }
 
@@ -62,6 +64,7 @@ void Autopilot::ForgetDrive() {
 
 void Autopilot::ForgetRoad() {
     m_hasLast = false;
+    m_hasYaw = false;
     m_danger = false;
     m_lastM = 0.0f;
     m_lastSplitSection = -1;
@@ -117,7 +120,7 @@ int Autopilot::CollectObstacles(Obstacle* oObstacles, int zMax, float zCarM) {
                 if (m_hasLast && std::abs(x - lastX) < 1.0f) drift = (x - lastX) * 60.0f;
                 if (m_hasLast && std::abs(ahead - lastAhead) < 5.0f) closing = (lastAhead - ahead) * 60.0f;
             }
-            if (ahead < -10.0f || ahead > LOOK || count >= zMax) continue;
+            if (ahead < -10.0f || ahead > PLAN_LOOK || count >= zMax) continue;
             float halfWidth = 1.15f;
             if (parent == m_blockers)
                 halfWidth = SameName(m_api.INTERNAL_Engine_SceneObject_GetName(node), u"Roadworks") ? 4.3f : 2.1f;
@@ -133,7 +136,7 @@ float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX,
     float best = m_targetX, bestScore = -1e9f;
     for (float lane : LANES) {
         if (m_wantSide != 0 && (lane < 0.0f) != (m_wantSide < 0)) continue;
-        float clearance = LOOK / std::max(zSpeed - 20.0f, 8.0f);  // seconds
+        float clearance = PLAN_LOOK / std::max(zSpeed - 20.0f, 8.0f);  // seconds
         bool blockedOnTheWay = false;
         for (int i = 0; i < zCount; ++i) {
             const Obstacle& o = zObstacles[i];
@@ -153,6 +156,8 @@ float Autopilot::ChooseLane(const Obstacle* zObstacles, int zCount, float zCarX,
             if (o.ahead > -3.0f && onTheWay && o.ahead / closing < secondsToClear) blockedOnTheWay = true;
         }
         float score = std::min(clearance, 6.0f) - std::abs(lane - zCarX) * 0.04f + (lane == m_targetX ? 0.4f : 0.0f);
+        // A lane by the barrier has one way out, not two.
+        if (std::abs(lane) > 4.5f) score -= OUTER_LANE_COST;
         if (blockedOnTheWay) score -= 100.0f;
         if (score > bestScore) {
             bestScore = score;
@@ -249,7 +254,7 @@ Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
         float target = carX >= 0.0f ? 20.0f : -20.0f;
         float nearest = 1e9f;
         for (int i = 0; i < count; ++i)
-            if (obstacles[i].ahead > 0.0f && obstacles[i].ahead < nearest) {
+            if (obstacles[i].ahead > 0.0f && obstacles[i].ahead < std::min(nearest, LOOK)) {
                 nearest = obstacles[i].ahead;
                 target = obstacles[i].x;
             }
@@ -272,12 +277,27 @@ Finger Autopilot::Step(int zScreenWidth, int zScreenHeight) {
     float bend = Wrap(HeadingOf(aimTangent) - roadHeading) / 20.0f;  // 1/m
     float u = std::max(speed, 5.0f);
     float error = m_targetX - carX;
-    float wantLateral = std::clamp(error * 1.1f, -7.0f, 7.0f);  // m/s
-    float wantAngle = std::asin(std::clamp(wantLateral / u, -0.5f, 0.5f));
-    float angle = Wrap(course - roadHeading);
-    float wantYawRate = bend * u + (wantAngle - angle) * 2.2f;
     float yawLimit = std::min(1.6f, ASSUMED_GRIP / u);
     float limit = m_mode == Mode::Crash ? 1.0f : 0.84f;
+    float angle = Wrap(course - roadHeading);
+    float yawRate = m_hasYaw ? Wrap(yaw - m_lastYaw) * 60.0f : 0.0f;
+    m_lastYaw = yaw;
+    m_hasYaw = true;
+    float wantYawRate;
+    if (m_mode == Mode::Crash) {
+        // Into something without care for what comes after.
+        float wantAngle = std::asin(std::clamp(std::clamp(error * 1.1f, -7.0f, 7.0f) / u, -0.5f, 0.5f));
+        wantYawRate = bend * u + (wantAngle - angle) * 2.2f;
+    } else {
+        // No faster sideways than it can take back before the lane: what the steering has left over the bend, on
+        // the side that ends the crossing, and only a part of it for the lag of the nose and the tyres.
+        float spareYaw = std::max(limit * yawLimit + (error > 0.0f ? bend : -bend) * u, 0.05f);
+        float fastest = std::min(std::sqrt(2.0f * 0.4f * u * spareYaw * std::abs(error)), 8.0f);
+        float wantAngle = std::asin(std::clamp(std::clamp(error * 1.6f, -fastest, fastest) / u, -0.5f, 0.5f));
+        // The course follows the nose late; steering for where it is about to head damps the swing past the lane.
+        float angleSoon = angle + (yawRate - bend * u) * 0.25f;
+        wantYawRate = bend * u + (wantAngle - angleSoon) * 5.0f;
+    }
     float steer = std::clamp(wantYawRate / yawLimit, -limit, limit);
 
     // Lift off before a bend too tight for this speed, but only while still running straight.

@@ -96,6 +96,8 @@ private:
     bool m_held = false;
     bool m_hasLast = false;
     sVector3 m_lastPos{};
+    bool m_hasYaw = false;
+    float m_lastYaw = 0.0f;
     float m_lastX[kMaxTracked] = {};      // across the road, per watched node, a step ago
     float m_lastAhead[kMaxTracked] = {};  // along the road from the car, a step ago
     float m_lastM = 0.0f;                 // distance driven a step ago; a drop means a new drive
