@@ -2,7 +2,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/localization.h"

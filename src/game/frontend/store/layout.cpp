@@ -2,7 +2,6 @@
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/services/localization.h"
 #include "platform/ui/canvas.h"
@@ -51,12 +50,7 @@ platform::ui::LayoutElement& Row(Node& zNode, float zHeight) {
 
 // The whole tile is the target; it shrinks while pressed.
 platform::ui::Button& PressableTile(Node& zTile, platform::Color zColour) {
-    auto& image = Panel(zTile, zColour);
-    auto& button = zTile.Add<platform::ui::Button>();
-    button.SetTargetGraphic(&image);
-    button.SetPressedScale(PRESSED_SCALE);
-    zTile.Add<InteractivityObject>();
-    return button;
+    return Pressable(zTile, Panel(zTile, zColour));
 }
 
 // The warm price pill of every tile.
@@ -168,7 +162,7 @@ void BuildGroup(Node& zNode) {
 Node& MessagePanel(Node& zPanel, const char* zName, const LocString& zMessage, const char* zIcon) {
     Node& node = Placed(zPanel, zName, {0.5f, 0.5f}, {CONTENT_WIDTH, 520.0f}, {0.0f, -80.0f});
     Panel(node);
-    if (zIcon) frontend::Icon(Placed(node, "Icon", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f}), zIcon);
+    if (zIcon) Icon(Placed(node, "Icon", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f}), zIcon);
     auto& text = Label(Placed(node, "Message", {0.5f, 0.0f}, {CONTENT_WIDTH - 120.0f, 220.0f}, {0.0f, 50.0f}),
                        Text(zMessage), eType::caption);
     text.SetWrap(true);

@@ -1,6 +1,5 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"

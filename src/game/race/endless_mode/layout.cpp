@@ -3,7 +3,6 @@
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"
@@ -77,7 +76,7 @@ void BuildStageTile(Node& zNode) {
     Panel(highlight, ACCENT);
     auto& preview = Stretched(picture, "Preview").Add<Atlas::UISprite>();
     Node& locked = Placed(picture, "Locked", {0.5f, 0.5f}, {96.0f, 96.0f});
-    frontend::Icon(locked, "icon_locked");
+    Icon(locked, "icon_locked");
     auto& name = Label(Placed(zNode, "Name", {0.5f, 0.0f}, {STAGE_TILE_WIDTH, 72.0f}, {0.0f, 0.0f}), "", eType::small);
     Node& badgeNode = Placed(picture, "FastTravelCost", {1.0f, 0.0f}, {120.0f, 60.0f}, {-10.0f, 10.0f});
     auto& badge = BoundCurrency(badgeNode, eType::small);

@@ -1,7 +1,6 @@
 #include "game/race/pre_race/pre_race_layout.h"
 
 #include "game/framework/theme/theme.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {
@@ -34,8 +33,8 @@ CarToRaceParts BuildCarToRace(platform::Node& zParent, float zWidth, float zBott
 }
 
 platform::ui::Button& BuildLeaderboardButton(platform::Node& zPanel, float zWidth, float zDriveBottom) {
-    return frontend::IconButton(zPanel, "Leaderboard", "icon_leaderboard", {0.5f, 0.0f},
-                                {-(zWidth - ICON_BUTTON) / 2.0f, zDriveBottom + 15.0f});
+    return IconButton(zPanel, "Leaderboard", "icon_leaderboard", {0.5f, 0.0f},
+                      {-(zWidth - ICON_BUTTON) / 2.0f, zDriveBottom + 15.0f});
 }
 
 }  // namespace Tessarine

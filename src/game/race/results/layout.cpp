@@ -2,7 +2,6 @@
 #include "game/framework/anim/timeline.h"
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/results/results_screen.h"
 #include "platform/ui/canvas.h"
