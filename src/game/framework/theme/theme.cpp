@@ -7,7 +7,10 @@
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/services/ui_sprite.h"
 #include "platform/device/device.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Tessarine::theme {
 
@@ -152,6 +155,26 @@ platform::Node& NotificationPin(platform::Node& zButton) {
     Icon(pin, "icon_notification_pin");
     pin.SetActive(false);
     return pin;
+}
+
+ScrollList VerticalScrollList(platform::Node& zViewport) {
+    Fill(zViewport, platform::CLEAR);  // takes the drags
+    zViewport.Add<platform::ui::RectMask>();
+    platform::Node& content = Element(zViewport, "Content");
+    platform::ui::RectOf(content)
+        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, 0.0f});
+    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
+    column.controlChildWidth = true;
+    column.controlChildHeight = true;
+    column.childForceExpandWidth = true;
+    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
+    auto& scroll = zViewport.Add<platform::ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&platform::ui::RectOf(zViewport));
+    scroll.SetContent(&platform::ui::RectOf(content));
+    return {content, column, scroll};
 }
 
 void SpinnerBlade(platform::Node& zBlade) {

@@ -17,6 +17,11 @@ class UISprite;
 struct UISpriteDetails;
 }  // namespace Atlas
 
+namespace platform::ui {
+class ScrollRect;
+class VerticalLayoutGroup;
+}  // namespace platform::ui
+
 namespace Tessarine {
 class CurrencyView;
 }
@@ -89,6 +94,15 @@ platform::ui::Button& IconButton(platform::Node& zParent, const char* zName, con
 inline constexpr float PIN_SIZE = 64.0f;
 // The warm dot on a button's top right corner that says something waits behind it; hidden at first.
 platform::Node& NotificationPin(platform::Node& zButton);
+
+// A list that scrolls up and down inside zViewport, which masks it and takes the drags: a column of full-width rows
+// under the top, as tall as they are together.
+struct ScrollList {
+    platform::Node& content;
+    platform::ui::VerticalLayoutGroup& column;
+    platform::ui::ScrollRect& scroll;
+};
+ScrollList VerticalScrollList(platform::Node& zViewport);
 
 // The busy indicator's ticks round the middle of zBlade, the leading one warm; ActivitySpinner turns it.
 void SpinnerBlade(platform::Node& zBlade);

@@ -182,24 +182,9 @@ StoreMode& BuildStoreScreen() {
         .SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f})
         .SetSizeDelta({CONTENT_WIDTH + 40.0f, -(LIST_TOP + LIST_BOTTOM)})
         .SetAnchoredPosition({0.0f, (LIST_BOTTOM - LIST_TOP) / 2.0f});
-    Fill(viewport, platform::CLEAR);  // takes the drags
-    viewport.Add<platform::ui::RectMask>();
-    Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content)
-        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
-        .SetPivot({0.5f, 1.0f})
-        .SetSizeDelta({0.0f, 0.0f});
-    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
-    column.spacing = ROW_GAP;
-    column.padding = {20.0f, 20.0f, 16.0f, 40.0f};
-    column.controlChildWidth = true;
-    column.controlChildHeight = true;
-    column.childForceExpandWidth = true;
-    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
-    auto& scroll = viewport.Add<platform::ui::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&platform::ui::RectOf(viewport));
-    scroll.SetContent(&platform::ui::RectOf(content));
+    ScrollList list = VerticalScrollList(viewport);
+    list.column.spacing = ROW_GAP;
+    list.column.padding = {20.0f, 20.0f, 16.0f, 40.0f};
 
     Node& checking = MessagePanel(panel, "CheckingIAP", L::Screen_Store_Checking_Message, nullptr);
     Node& blade = Placed(checking, "Spinner", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f});
@@ -211,7 +196,7 @@ StoreMode& BuildStoreScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<StoreMode>();
-    mode.m_storeScrollView = &scroll;
+    mode.m_storeScrollView = &list.scroll;
     mode.m_groupTemplate = &BuildGroup;
     mode.m_bundleTemplate = &BuildBundle;
     mode.m_offlineContainer = &offline;
