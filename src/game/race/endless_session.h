@@ -122,8 +122,6 @@ public:
     float GetSectionProgressLeft() const;  // 0..1
     float GetResetCountdownTime() const;   // seconds
 
-    bool ControllerJustContinued() const { return m_justContinued; }
-
 private:
     void UpdateGamePhase(float zDeltaTime);
     void EnterSplit(const KVEngine::sSectionInfo& zSection);

@@ -67,8 +67,6 @@ public:
     // that has no pause menu, so it is taken back.
     void ClearPauseOutsidePlay();
 
-    bool JustContinued() const { return m_justContinued; }
-
     // The crate-opening popup shows the end-of-race crate; its screen fills this in.
     static inline std::function<void(CratesGameData::eCrate)> s_showOpenCratePopup;
 

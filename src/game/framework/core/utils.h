@@ -29,7 +29,6 @@ public:
     static TimeSpan GetTimeSpanFromJavaScriptTime(int64_t zMilliseconds);
     static int64_t GetJavaScriptTimeFromDateTime(DateTime zTime);
     static int64_t GetTimestamp();  // whole seconds
-    static bool IsServerTimeDifferenceSet() { return sServerTimeDifferenceIsSet; }
 
     // The whole text of a file in the content's "streaming" folder, or empty when it cannot be read.
     static std::string ReadStreamingAssetsJson(std::string_view zFileName);

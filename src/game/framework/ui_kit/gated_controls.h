@@ -19,7 +19,6 @@ public:
     void OnUpdate() override;
     // A control switched off by its screen shows its disabled colour; one only gated keeps its normal look.
     void SetInteractable(bool zState);
-    bool IsAllowed() const { return m_isAllowed; }
 
 private:
     platform::ui::Selectable* Control() const { return GetNode().Get<platform::ui::Selectable>(); }

@@ -96,7 +96,6 @@ public:
                      float zDeltaTime);
     void AfterLastRefresh();
     const std::vector<platform::Ref<RewardItemView>>& RewardViews() const { return m_rewardViews; }
-    bool AreRewardsGenerated() const { return m_areRewardsGenerated; }
 
     platform::Ref<platform::Node> m_waitingObj;
     platform::Ref<platform::anim::Animator> m_waitingAnimation;
