@@ -272,11 +272,5 @@ public:
 
 // The screen's objects in the root scene.
 StoreMode& BuildStoreScreen();
-// Its state, processor, controller and monitor, the top bar's and the purchase popups' ways in, and the store
-// service's product list from the catalogue.
-void RegisterStoreState();
-void AddStoreProcessor(ModeEventProcessor& zModes);
-void AddStoreController(class KorvaneModesControllerHolder& zHolder);
-void WireStoreScreen(MonitorsManager& zMonitors);
 
 }  // namespace Tessarine
