@@ -114,7 +114,7 @@ public:
     void PayForContinue();
     void OnPurchaseComplete(bool zSuccess);
     void ResetContinueCountdown();
-    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards);
+    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) override;
 
     float GetDistToNextSection() const;  // metres
     float GetDistInCurrentSection() const;

@@ -3,8 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "game/data/records/refresh_records.h"
 #include "game/race/session_events.h"
+
+namespace Tessarine {
+struct RewardRaceRequestJsonData;
+}  // namespace Tessarine
 
 namespace Tessarine::Game {
 
@@ -63,6 +69,14 @@ public:
     void UpdateSpeed(float zSpeed);
     // The check value sent with the reward request.
     int RaceCheckValue() const;
+    // The reward request's readings of the race zState, alike for every kind; the kind adds its own fields.
+    RewardRaceRequestJsonData RewardRequest(const GameSessionStateBase& zState, GameDataTypes::eRaceType zType,
+                                            int zScore) const;
+    // Sends it. Only this session may take the rewards: a reply that outlives it, or lands in a later race, only ends
+    // the wait for the network.
+    void SendRewardRequest(RewardRaceRequestJsonData zData);
+    // The kinds that ask for rewards take the reply here.
+    virtual void OnRewardsReceived(bool /*zSuccess*/, const std::vector<RewardItem>& /*zRewards*/) {}
     // The race stands still only in the intro and game phases; anywhere else a pause would freeze a screen
     // that has no pause menu, so it is taken back.
     void ClearPauseOutsidePlay();
