@@ -346,4 +346,20 @@ void GameSessionEventProcessorBase::HandleEvent(GameUpdateSpeedEvent& zEvent) {
     Controller().UpdateSpeed(zEvent.Speed);
 }
 
+void RaceFeedActions::PauseOnResume() {
+    if (MusicManager* music = MusicManager::Instance()) music->Pause();
+    if (EngineSoundManager* sound = EngineSoundManager::Instance()) sound->Pause(EngineSoundManager::PAUSE_MENU);
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+}
+void RaceFeedActions::SmallImpact() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::harmless));
+}
+void RaceFeedActions::TakeDamage() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::minor_damage));
+}
+void RaceFeedActions::Crash() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::major_damage));
+}
+void RaceFeedActions::NearMiss() { EventProcessor::TriggerUserInputEvent(GameRegisterNearMissEvent()); }
+
 }  // namespace Tessarine::Game

@@ -91,6 +91,17 @@ protected:
     bool m_justContinued = false;  // the base's mark: set by continue_game to game, cleared by the pause check
 };
 
+// What the race feeds of every kind share: the pause a driven race takes on coming back from the background, and the
+// developer actions, whose impacts leave the simulated hit points alone.
+struct RaceFeedActions {
+    // Pauses the music and the engine sound, then the race, as the pause button does.
+    static void PauseOnResume();
+    static void SmallImpact();
+    static void TakeDamage();
+    static void Crash();
+    static void NearMiss();
+};
+
 class GameSessionEventProcessorBase : public EventProcessorNode {
 public:
     virtual GameSessionControllerBase& Controller() = 0;
