@@ -201,7 +201,7 @@ void StoreModeEventProcessor::HandleEvent(RetrieveIAPStoreEvent&) {
 
 // Tiles
 
-void StoreItemView::Bind(platform::ui::Button* zButton) {
+void StoreTileView::Bind(platform::ui::Button* zButton) {
     m_itemButton = zButton;
     if (!zButton) return;
     zButton->SetOnClick([this] {
@@ -212,18 +212,26 @@ void StoreItemView::Bind(platform::ui::Button* zButton) {
     });
 }
 
-void StoreItemView::BeforeFirstRefresh(const StoreItemState& zState) {
+void StoreTileView::SetProduct(const StoreItemState& zState) {
     m_storeItemID = zState.ItemID();
     if (auto* text = Alive(m_textLabel)) text->SetText(zState.DisplayName());
+}
+
+void StoreTileView::ShowPictureAndPrice(const StoreItemState& zState) {
     if (auto* icon = Alive(m_itemIcon)) {
         icon->SetSprite(Atlas::UIAtlas::eAtlases::StoreAtlas,
                         GameDataHelper::GetStoreItemSpriteNameForID(m_storeItemID));
     }
+    if (auto* cost = Alive(m_costLabel)) cost->SetText(zState.Cost());
+}
+
+void StoreItemView::BeforeFirstRefresh(const StoreItemState& zState) {
+    SetProduct(zState);
+    ShowPictureAndPrice(zState);
     if (auto* quantity = Alive(m_quantityLabel)) {
         const auto& rewards = zState.Rewards();
         quantity->SetText(rewards.empty() ? std::string() : Extensions::ToNumberString(rewards.front().Quantity));
     }
-    if (auto* cost = Alive(m_costLabel)) cost->SetText(zState.Cost());
 }
 
 void StoreGroupView::BeforeFirstRefresh(const StoreGroupState& zState) {
@@ -250,22 +258,10 @@ void StoreGroupView::SetCallback(const StoreItemCallback& zCallback) {
     }
 }
 
-void StoreBundleView::Bind(platform::ui::Button* zButton) {
-    m_itemButton = zButton;
-    if (!zButton) return;
-    zButton->SetOnClick([this] {
-        if (m_callback && m_storeItemID != eStoreItem::none) {
-            const StoreItemCallback callback = m_callback;
-            callback(m_storeItemID);
-        }
-    });
-}
-
 void StoreBundleView::BeforeFirstRefresh(const StoreItemState& zState) {
-    m_storeItemID = zState.ItemID();
+    SetProduct(zState);
     m_isLimitedTime = zState.IsLimitedTime();
     m_bundleEndDate = zState.BundleEndDate();
-    if (auto* text = Alive(m_textLabel)) text->SetText(zState.DisplayName());
     AfterLastRefresh();
     if (platform::Node* container = Alive(m_rewardsContainer); container && m_rewardTemplate) {
         for (const StoreItemState::StoreReward& reward : zState.Rewards()) {
@@ -277,11 +273,7 @@ void StoreBundleView::BeforeFirstRefresh(const StoreItemState& zState) {
         }
     }
     RefreshTimeLeft();
-    if (auto* icon = Alive(m_itemIcon)) {
-        icon->SetSprite(Atlas::UIAtlas::eAtlases::StoreAtlas,
-                        GameDataHelper::GetStoreItemSpriteNameForID(m_storeItemID));
-    }
-    if (auto* cost = Alive(m_costLabel)) cost->SetText(zState.Cost());
+    ShowPictureAndPrice(zState);
 }
 
 void StoreBundleView::AfterLastRefresh() {
