@@ -1,6 +1,8 @@
 // The device with no window, for the tests that draw or load scenes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/device/device.h"
@@ -15,5 +17,16 @@ inline bool OpenHeadlessDevice(int zWidth, int zHeight, std::string& oError) {
     options.isHeadless = true;
     return platform::Device::Open(options, oError);
 }
+
+// A fixture whose whole suite runs with the device open at that size.
+template <class Base, int WIDTH, int HEIGHT>
+class HeadlessSuite : public Base {
+public:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(OpenHeadlessDevice(WIDTH, HEIGHT, error)) << error;
+    }
+    static void TearDownTestSuite() { platform::Device::Close(); }
+};
 
 }  // namespace test

@@ -1,7 +1,5 @@
 #include "game/garage/garage_wiring.h"
 
-#include "game/data/game_data_helper.h"
-#include "game/data/user_data.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/garage_controller.h"
@@ -51,35 +49,6 @@ void RegisterGarageUpgradesMonitor(MonitorsManager& zMonitors) {
 
 void RegisterGarageOnBoardingMonitor(MonitorsManager& zMonitors) {
     zMonitors.RegisterMonitor(std::make_unique<GarageOnBoardingMonitor>());
-}
-
-std::shared_ptr<PopupParams> GaragePopupByName(const std::string& zName) {
-    const size_t colon = zName.find(':');
-    const std::string type = zName.substr(0, colon);
-    const std::string argument = colon == std::string::npos ? std::string() : zName.substr(colon + 1);
-    const eVehicle car = Game::MetaData::Instance().User().GetCurrentVehicle();
-    const auto upgrade = platform::ParseEnum<eCarUpgrade>(argument).value_or(eCarUpgrade::Engine);
-    if (type == "vehiclePropertyUpgrade") {
-        return std::make_shared<VehiclePropertyUpgradePopupParams>(VehicleUpgradeState(car, upgrade));
-    }
-    if (type == "vehicleStarUpgrade") {
-        return std::make_shared<VehicleStarUpgradePopupParams>(VehicleStarUpgradeState(car, eCarUpgrade::Star));
-    }
-    if (type == "skipPropertyUpgrade") return std::make_shared<SkipPropertyUpgradePopupParams>(car, upgrade);
-    if (type == "vehicleUnlock") {
-        // The first car of the display order still locked.
-        for (const eVehicle shown : Game::GameDataHelper::VehicleDisplayOrder) {
-            const Game::VehicleData* record = Game::MetaData::Instance().User().Garage().GetVehicle(shown);
-            if (record && !record->IsUnlocked)
-                return std::make_shared<VehicleUnlockPopupParams>(shown, argument == "gold");
-        }
-        return nullptr;
-    }
-    if (type == "purchaseCustomItem") {
-        const auto kind = platform::ParseEnum<eCustomisation>(argument).value_or(eCustomisation::Rim);
-        return std::make_shared<PurchaseCustomItemPopupParams>(car, kind, 1);
-    }
-    return nullptr;
 }
 
 void BuildGaragePopups() {

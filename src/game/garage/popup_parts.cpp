@@ -53,17 +53,6 @@ void RefreshGarage(bool zAfterPurchase) {
     EventProcessor::TriggerEvent(GarageModeRefreshInventoryEvent());
 }
 
-Atlas::UISprite& Icon(Node& zNode, const Atlas::UISpriteDetails& zSprite) {
-    auto& icon = zNode.Add<Atlas::UISprite>();
-    if (!zSprite.SpriteName.empty()) icon.SetSprite(zSprite);
-    icon.SetPreserveAspect(true);
-    return icon;
-}
-
-Atlas::UISprite& Icon(Node& zNode, std::string_view zIconAtlasSprite) {
-    return Icon(zNode, {Atlas::UIAtlas::eAtlases::IconAtlas, std::string(zIconAtlasSprite)});
-}
-
 namespace {
 CurrencyView& Priced(Node& zNode, Atlas::UISprite& zIcon, platform::ui::Text& zFigure) {
     auto& view = zNode.Add<CurrencyView>();

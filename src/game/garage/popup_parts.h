@@ -58,9 +58,6 @@ struct Shell {
     PopIn& popIn;
 };
 Shell PopupShell(std::string zName, float zCardHeight);
-// A picture that keeps its proportions inside its node.
-Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite = {});
-Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite);
 // A square tile with a picture inside, hung from the top middle of zParent: an upgrade's or an item's picture.
 Atlas::UISprite& PictureTile(platform::Node& zParent, std::string zName, float zSize, platform::Vec2 zOffset,
                              const Atlas::UISpriteDetails& zSprite = {});

@@ -177,15 +177,7 @@ void ChallengeSessionController::RequestRewards() {
     }
     WritableChallenge()->m_eventMedal = medal;
     const ChallengeGameData& challenge = *state->ChallengeData();
-    RewardRaceRequestJsonData data;
-    data.m_type = platform::EnumName(GameDataTypes::eRaceType::Challenge);
-    data.m_score = total;
-    data.m_distanceInFeet = state->TravelDistanceFeet();
-    data.m_time = state->GameTimeMilliseconds();  // elapsed, for every kind of challenge
-    data.m_driftDistanceFeet = state->DriftDistanceFeet();
-    data.m_cleanRunTime = state->CleanRunTimeMilliseconds();
-    data.m_nearMisses = state->NearMisses();
-    data.m_ipAddress = RaceCheckValue();
+    RewardRaceRequestJsonData data = RewardRequest(*state, GameDataTypes::eRaceType::Challenge, total);
     data.m_grade = static_cast<int>(medal);
     data.m_challengeType = static_cast<int>(type);
     data.m_stage = StageGameData::GetChallengeDifficulty(challenge.StageID());
@@ -197,17 +189,7 @@ void ChallengeSessionController::RequestRewards() {
     const bool askRating = beatBest && medal == eChallengeMedals::gold &&
                            (how == eHowEnded::completed || how == eHowEnded::outOfTimeCompleted);
 
-    std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Challenge);
-    EventProcessor::TriggerEvent(
-        RewardRaceMetaEvent(std::move(data), [session](bool zSuccess, const std::vector<RewardItem>& zItems) {
-            const auto alive = session.lock();
-            ChallengeSessionController* controller = ChallengeSessionHelper::Controller();
-            if (!alive || !controller || alive.get() != controller->State()) {
-                EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
-                return;
-            }
-            controller->OnRewardsReceived(zSuccess, zItems);
-        }));
+    SendRewardRequest(std::move(data));
     if (askRating) EventProcessor::TriggerEvent(RequestAppRaterMetaEvent());
 }
 

@@ -72,7 +72,7 @@ public:
     void SetChallenge(const std::string& zChallengeUID);
     void Collect();
     void ClaimReward();
-    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards);
+    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) override;
 
 private:
     // Ends the race on the time limit; the game time is cut to the limit's whole seconds.

@@ -57,28 +57,9 @@ void ClassicSessionController::RequestRewards() {
         OnRewardsReceived(false, {});
         return;
     }
-    RewardRaceRequestJsonData data;
-    data.m_type = platform::EnumName(GameDataTypes::eRaceType::Classic);
-    data.m_score = ScoreHelper::GetScoreForSession(*state, true).TotalScore;
-    data.m_distanceInFeet = state->TravelDistanceFeet();
-    data.m_time = state->GameTimeMilliseconds();
-    data.m_driftDistanceFeet = state->DriftDistanceFeet();
-    data.m_cleanRunTime = state->CleanRunTimeMilliseconds();
-    data.m_nearMisses = state->NearMisses();
-    data.m_ipAddress = RaceCheckValue();
-    // Only this race may take the rewards: a reply that outlives it, or lands in a later race, is dropped.
     // A Classic race never asks for the app rating.
-    std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Classic);
-    EventProcessor::TriggerEvent(
-        RewardRaceMetaEvent(std::move(data), [session](bool zSuccess, const std::vector<RewardItem>& zItems) {
-            const auto alive = session.lock();
-            ClassicSessionController* controller = ClassicSessionHelper::Controller();
-            if (!alive || !controller || alive.get() != controller->State()) {
-                EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
-                return;
-            }
-            controller->OnRewardsReceived(zSuccess, zItems);
-        }));
+    SendRewardRequest(RewardRequest(*state, GameDataTypes::eRaceType::Classic,
+                                    ScoreHelper::GetScoreForSession(*state, true).TotalScore));
 }
 
 void ClassicSessionController::OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) {

@@ -26,7 +26,7 @@ public:
     void RequestRewards() override;
     int GetHighscore() const override;
     void GoToResultsScreen() override;
-    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards);
+    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) override;
 };
 
 class ClassicSessionEventProcessor final : public GameSessionEventProcessorBase {

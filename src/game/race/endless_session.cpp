@@ -347,31 +347,12 @@ void EndlessSessionController::RequestRewards() {
         return;
     }
     const int total = ScoreHelper::GetScoreForSession(*state, true).TotalScore;
-    RewardRaceRequestJsonData data;
-    data.m_type = platform::EnumName(GameDataTypes::eRaceType::Endless);
-    data.m_score = total;
-    data.m_distanceInFeet = state->TravelDistanceFeet();
-    data.m_time = state->GameTimeMilliseconds();
-    data.m_driftDistanceFeet = state->DriftDistanceFeet();
-    data.m_cleanRunTime = state->CleanRunTimeMilliseconds();
-    data.m_nearMisses = state->NearMisses();
-    data.m_ipAddress = RaceCheckValue();
+    RewardRaceRequestJsonData data = RewardRequest(*state, GameDataTypes::eRaceType::Endless, total);
     data.m_stagesPlayed = stages;
     // No boost is sent as the empty text: the service takes "none" for a boost of no known kind.
     data.m_boostUsed = boost == BoostGameData::eBoost::none ? std::string() : platform::EnumName(boost);
     const bool beatBest = total > state->HighscoreBefore() && stages.size() > 1;
-    // This session alone may take the rewards: a reply that outlives it, or lands in a later race, is dropped.
-    std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(eSession::Endless);
-    EventProcessor::TriggerEvent(
-        RewardRaceMetaEvent(std::move(data), [session](bool zSuccess, const std::vector<RewardItem>& zItems) {
-            const auto alive = session.lock();
-            EndlessSessionController* controller = EndlessSessionHelper::Controller();
-            if (!alive || !controller || alive.get() != controller->State()) {
-                EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
-                return;
-            }
-            controller->OnRewardsReceived(zSuccess, zItems);
-        }));
+    SendRewardRequest(std::move(data));
     if (beatBest) EventProcessor::TriggerEvent(RequestAppRaterMetaEvent());
 }
 

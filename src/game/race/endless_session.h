@@ -114,15 +114,13 @@ public:
     void PayForContinue();
     void OnPurchaseComplete(bool zSuccess);
     void ResetContinueCountdown();
-    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards);
+    void OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) override;
 
     float GetDistToNextSection() const;  // metres
     float GetDistInCurrentSection() const;
     float GetSectionLength() const;
     float GetSectionProgressLeft() const;  // 0..1
     float GetResetCountdownTime() const;   // seconds
-
-    bool ControllerJustContinued() const { return m_justContinued; }
 
 private:
     void UpdateGamePhase(float zDeltaTime);

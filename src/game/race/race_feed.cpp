@@ -5,13 +5,10 @@
 #include "game/data/game_data_helper.h"
 #include "game/engine/controller.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/overlays/pause_overlay.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_play/classic_play_mode.h"
 #include "game/race/game_sessions.h"
-#include "game/services/audio.h"
-#include "game/services/engine_sound.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 
@@ -22,7 +19,6 @@ using eGamePhase = GameSessionStateBase::eGamePhase;
 
 namespace {
 
-constexpr int ENGINE_PAUSE_MENU = EngineSoundManager::PAUSE_MENU;
 constexpr float LEAVE_GAMEOVER_AFTER = GameSessionControllerBase::GAMEOVER_LEAVE_TIME;  // seconds
 
 // The race being driven: the current Endless, Classic or Challenge session.
@@ -137,22 +133,10 @@ void EndlessPlayDebugView::OnResume() {
     const GameSessionStateBase* session = DrivenSession();
     if (!session || session->Paused()) return;
     if (session->GamePhase() != eGamePhase::intro && session->GamePhase() != eGamePhase::game) return;
-    if (MusicManager* music = MusicManager::Instance()) music->Pause();
-    if (EngineSoundManager* sound = EngineSoundManager::Instance()) sound->Pause(ENGINE_PAUSE_MENU);
-    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    PauseOnResume();
 }
 
-void EndlessPlayDebugView::SmallImpact() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::harmless));
-}
-void EndlessPlayDebugView::TakeDamage() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::minor_damage));
-}
-void EndlessPlayDebugView::Crash() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::major_damage));
-}
 void EndlessPlayDebugView::UseBoost() { EventProcessor::TriggerUserInputEvent(EndlessUseBoostEvent()); }
-void EndlessPlayDebugView::NearMiss() { EventProcessor::TriggerUserInputEvent(GameRegisterNearMissEvent()); }
 
 StageGameData::eStage EndlessPlayDebugView::NextStage() {
     const EndlessSessionState* session = EndlessSessionHelper::ObtainSessionState();

@@ -11,7 +11,7 @@
 
 namespace Tessarine::Game {
 
-class EndlessPlayDebugView final : public platform::Component {
+class EndlessPlayDebugView final : public platform::Component, public RaceFeedActions {
 public:
     void OnEnable() override;
     void OnUpdate() override;
@@ -22,13 +22,9 @@ public:
     // Coming back from the background pauses a race that is being driven.
     static void OnResume();
 
-    // Developer actions; their impacts leave the simulated hit points alone.
-    static void SmallImpact();
-    static void TakeDamage();
-    static void Crash();
+    // Developer actions beside the shared ones.
     static void UseBoost();
     static void ReachNextStage();
-    static void NearMiss();
     // The stage the reach-stage action would reach, none past the last.
     static StageGameData::eStage NextStage();
     // The developer read-outs, one line each.

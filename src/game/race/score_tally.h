@@ -33,8 +33,6 @@ public:
     ScoreHelper::eScoreType ScoreType() const { return m_scoreType; }
     const std::string& Name() const { return m_name; }
     int Value() const { return m_value; }
-    float CreatedTimer() const { return m_createdTimer; }
-    float LastUpdatedTimer() const { return m_lastUpdatedTimer; }
     bool CanBeUpdated() const { return m_lastUpdatedTimer < ONSCREEN_DURATION_MS; }
     bool IsExpired() const { return m_lastUpdatedTimer >= ONSCREEN_DURATION_MS + OUTRO_DURATION_MS; }
     int GetScore() const { return ScoreHelper::GetScore(m_scoreType, m_value); }

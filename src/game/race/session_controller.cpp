@@ -1,5 +1,6 @@
 #include "game/race/session_controller.h"
 
+#include "game/backend/requests.h"
 #include "game/data/user_data.h"
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
@@ -257,6 +258,35 @@ int GameSessionControllerBase::RaceCheckValue() const {
     return static_cast<int>(mix >> 1);
 }
 
+RewardRaceRequestJsonData GameSessionControllerBase::RewardRequest(const GameSessionStateBase& zState,
+                                                                   GameDataTypes::eRaceType zType, int zScore) const {
+    RewardRaceRequestJsonData data;
+    data.m_type = platform::EnumName(zType);
+    data.m_score = zScore;
+    data.m_distanceInFeet = zState.TravelDistanceFeet();
+    data.m_time = zState.GameTimeMilliseconds();  // elapsed, for every kind
+    data.m_driftDistanceFeet = zState.DriftDistanceFeet();
+    data.m_cleanRunTime = zState.CleanRunTimeMilliseconds();
+    data.m_nearMisses = zState.NearMisses();
+    data.m_ipAddress = RaceCheckValue();
+    return data;
+}
+
+void GameSessionControllerBase::SendRewardRequest(RewardRaceRequestJsonData zData) {
+    const eSession kind = Kind();
+    std::weak_ptr<GameSessionStateBase> session = GameSessions::Instance().SharedSession(kind);
+    EventProcessor::TriggerEvent(
+        RewardRaceMetaEvent(std::move(zData), [session, kind](bool zSuccess, const std::vector<RewardItem>& zItems) {
+            const auto alive = session.lock();
+            GameSessionControllerBase* controller = GameSessionsController::Instance().Controller(kind);
+            if (!alive || !controller || alive.get() != controller->State()) {
+                EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
+                return;
+            }
+            controller->OnRewardsReceived(zSuccess, zItems);
+        }));
+}
+
 void GameSessionEventProcessorBase::HandleEvent(GameCompleteSetupEvent& zEvent) {
     Controller().SetStage(zEvent.StageID);
     Controller().SetVehicle(zEvent.VehicleID);
@@ -315,5 +345,21 @@ void GameSessionEventProcessorBase::HandleEvent(GameMessageEvent& zEvent) {
 void GameSessionEventProcessorBase::HandleEvent(GameUpdateSpeedEvent& zEvent) {
     Controller().UpdateSpeed(zEvent.Speed);
 }
+
+void RaceFeedActions::PauseOnResume() {
+    if (MusicManager* music = MusicManager::Instance()) music->Pause();
+    if (EngineSoundManager* sound = EngineSoundManager::Instance()) sound->Pause(EngineSoundManager::PAUSE_MENU);
+    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+}
+void RaceFeedActions::SmallImpact() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::harmless));
+}
+void RaceFeedActions::TakeDamage() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::minor_damage));
+}
+void RaceFeedActions::Crash() {
+    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::major_damage));
+}
+void RaceFeedActions::NearMiss() { EventProcessor::TriggerUserInputEvent(GameRegisterNearMissEvent()); }
 
 }  // namespace Tessarine::Game

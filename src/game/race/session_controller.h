@@ -3,8 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "game/data/records/refresh_records.h"
 #include "game/race/session_events.h"
+
+namespace Tessarine {
+struct RewardRaceRequestJsonData;
+}  // namespace Tessarine
 
 namespace Tessarine::Game {
 
@@ -63,11 +69,17 @@ public:
     void UpdateSpeed(float zSpeed);
     // The check value sent with the reward request.
     int RaceCheckValue() const;
+    // The reward request's readings of the race zState, alike for every kind; the kind adds its own fields.
+    RewardRaceRequestJsonData RewardRequest(const GameSessionStateBase& zState, GameDataTypes::eRaceType zType,
+                                            int zScore) const;
+    // Sends it. Only this session may take the rewards: a reply that outlives it, or lands in a later race, only ends
+    // the wait for the network.
+    void SendRewardRequest(RewardRaceRequestJsonData zData);
+    // The kinds that ask for rewards take the reply here.
+    virtual void OnRewardsReceived(bool /*zSuccess*/, const std::vector<RewardItem>& /*zRewards*/) {}
     // The race stands still only in the intro and game phases; anywhere else a pause would freeze a screen
     // that has no pause menu, so it is taken back.
     void ClearPauseOutsidePlay();
-
-    bool JustContinued() const { return m_justContinued; }
 
     // The crate-opening popup shows the end-of-race crate; its screen fills this in.
     static inline std::function<void(CratesGameData::eCrate)> s_showOpenCratePopup;
@@ -77,6 +89,17 @@ protected:
     void HealthCheck(bool zEvenFromZero);
 
     bool m_justContinued = false;  // the base's mark: set by continue_game to game, cleared by the pause check
+};
+
+// What the race feeds of every kind share: the pause a driven race takes on coming back from the background, and the
+// developer actions, whose impacts leave the simulated hit points alone.
+struct RaceFeedActions {
+    // Pauses the music and the engine sound, then the race, as the pause button does.
+    static void PauseOnResume();
+    static void SmallImpact();
+    static void TakeDamage();
+    static void Crash();
+    static void NearMiss();
 };
 
 class GameSessionEventProcessorBase : public EventProcessorNode {

@@ -48,7 +48,6 @@ public:
     void HandleEvent(GameEndEvent& zEvent);
     void HandleEvent(GameContinueToResultsEvent& zEvent);
 
-    GameSessionEventProcessorBase* CurrentProcessor() const { return m_currentEventProcessor; }
     // The other kinds add their processors as they are written.
     void RegisterProcessor(RaceLink::eSession zKind, GameSessionEventProcessorBase& zProcessor);
 

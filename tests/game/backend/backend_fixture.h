@@ -7,6 +7,7 @@
 #include "game/data/user_data.h"
 #include "game/framework/framework_fixture.h"
 #include "game/framework/title/title_hooks.h"
+#include "platform/core/backend_wire.h"
 #include "platform/sdk/backend_client.h"
 
 namespace Tessarine::test {
@@ -53,6 +54,22 @@ protected:
         for (int pump = 0; pump < 6 && !answer; ++pump) TitleHooks::Call(&TitleHooks::updateBackendQueues);
         EXPECT_TRUE(answer);
         return answer.value_or(Callback{});
+    }
+
+    // Signs in and loads the profile, then takes its data as the device's, as the end of the log-in does.
+    void SignIn() {
+        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
+        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
+        User().Edit().SetLocalData();
+    }
+    // Makes the signed-in profile a tester's, so that the service grants its cheats.
+    void MakeTester() {
+        platform::wire::Request control;
+        control.op = "control";
+        control.appId = std::string(MetaEngineManager::GAME_ID);
+        control.secret = std::string(MetaEngineManager::SECRET_KEY);
+        control.profileId = platform::BackendClient::Instance().ProfileId();
+        m_service->Handle(platform::ToJson(control));
     }
 
     Game::UserData& User() { return Game::MetaData::Instance().User(); }

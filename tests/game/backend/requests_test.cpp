@@ -18,20 +18,7 @@ namespace G = Tessarine::Game;
 
 class RequestsTest : public BackendTest {
 protected:
-    RequestsTest() {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();  // as the end of the log-in does
-    }
-
-    void MakeTester() {
-        platform::wire::Request control;
-        control.op = "control";
-        control.appId = std::string(MetaEngineManager::GAME_ID);
-        control.secret = std::string(MetaEngineManager::SECRET_KEY);
-        control.profileId = platform::BackendClient::Instance().ProfileId();
-        m_service->Handle(platform::ToJson(control));
-    }
+    RequestsTest() { SignIn(); }
 };
 
 TEST_F(RequestsTest, ARaceIsRegisteredAndRewardedOnceOnlineAndNotSentOffline) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/engine/stand_in_cars.h"
 #include "platform/core/run_scope.h"
 #include "platform/resources/resources.h"
 
@@ -12,15 +13,9 @@ using F = VehicleFactory;
 
 struct VehicleFactoryTest : testing::Test {
     VehicleFactoryTest() {
-        for (const char* name : {"Lemons", "saloon01"}) {
-            platform::Resources::AddTemplate(std::string("BuiltTemplates/Vehicles/") + name, [](platform::Node& zCar) {
-                zCar.AddChild("ShaderConfig").Add<rcVehicleShaderConfig>().SetVehName("Lemons");
-                for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-                    platform::Node& wheel = zCar.AddChild(corner);
-                    for (int type = 0; type < 4; ++type) wheel.AddChild(fmt::format("Type{}", type));
-                }
-            });
-        }
+        AddStandInCars({"Lemons", "saloon01"}, [](platform::Node& zCar) {
+            zCar.AddChild("ShaderConfig").Add<rcVehicleShaderConfig>().SetVehName("Lemons");
+        });
         platform::Resources::Add<platform::BytesAsset>("VehiclePaintConfigs/Lemons/Job1", [this] {
             ++paintLoads;
             return std::make_shared<platform::BytesAsset>(platform::BytesAsset{WritePaintConfig({})});

@@ -19,9 +19,7 @@ struct AppRaterPopupBuilt {
 class AppRaterPopupTest : protected AppRaterPopupBuilt, public BackendTest {
 protected:
     AppRaterPopupTest() {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         SettingsLinks::Instance().opener = [this](std::string_view zUrl) {
             // The step must not be done yet when the link opens.
             opened.emplace_back(zUrl, User().Progress().IsOnBoardingComplete(eOnBoarding::appRater));

@@ -22,16 +22,9 @@ class CratePopupsTest : protected CratePopupsBuilt, public BackendTest {
 protected:
     CratePopupsTest() {
         RegisterCratePopupStates();  // in place of the stand-ins the fixture puts in
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         // A tester's profile, so that a cheat fills the server's balances for the crates bought here.
-        platform::wire::Request control;
-        control.op = "control";
-        control.appId = std::string(MetaEngineManager::GAME_ID);
-        control.secret = std::string(MetaEngineManager::SECRET_KEY);
-        control.profileId = platform::BackendClient::Instance().ProfileId();
-        m_service->Handle(platform::ToJson(control));
+        MakeTester();
         EXPECT_TRUE(Raise(CheatMetaEvent()).Success);
         Settle();
         errors.Take();

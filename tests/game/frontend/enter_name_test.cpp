@@ -83,9 +83,7 @@ class EnterNameTest : public BackendTest {
 protected:
     EnterNameTest() {
         BuildEnterNamePopup();
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         m_firstName = User().PlayerName;
         Open(false);
     }

@@ -14,9 +14,7 @@ namespace {
 class FastTravelPopupTest : public RaceTest {
 protected:
     FastTravelPopupTest() : popup(BuildConfirmFastTravelPopup()) {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         RegisterEndlessModeState();  // the real pre-race state in place of the framework's stand-in
         Settle();
         errors.Take();

@@ -21,9 +21,7 @@ class GoalsPopupsTest : protected GoalsPopupsBuilt, public BackendTest {
 protected:
     GoalsPopupsTest() {
         RegisterGoalsPopupStates();  // in place of the stand-ins the fixture puts in
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         Settle();
         errors.Take();
     }

@@ -25,9 +25,7 @@ protected:
         BuildLoyaltyPopup();
         BuildEnterNamePopup();
         Settle();
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         G::MetaData::Instance().Notification().ClearAll();
         // The steps and the prompts as a recording on-boarding would see them.
         HomeLinks& links = HomeLinks::Instance();

@@ -42,11 +42,7 @@ TEST(LoyaltyTileTest, ACrateShowsItsSpriteOnceAndACurrencyItsAmount) {
 
 class LoyaltyPopupTest : public BackendTest {
 protected:
-    LoyaltyPopupTest() : view(BuildLoyaltyPopup()) {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
-    }
+    LoyaltyPopupTest() : view(BuildLoyaltyPopup()) { SignIn(); }
     LoyaltyPopup& view;
 };
 

@@ -18,9 +18,7 @@ using testing::IsEmpty;
 class PurchasePopupsTest : public BackendTest {
 protected:
     PurchasePopupsTest() : boostPopup(BuildPurchaseBoostPopup()), tokensPopup(BuildPurchaseTokensPopup()) {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         PurchaseLinks& links = PurchaseLinks::Instance();
         links.selectEndlessBoost = [this](eBoost zBoost) { selected.push_back(zBoost); };
         links.endlessDrive = [this] { drives.push_back("Endless"); };

@@ -25,9 +25,7 @@ struct StoreScreenBuilt {
 class StoreTest : protected StoreScreenBuilt, public BackendTest {
 protected:
     StoreTest() {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         store.AnswerConfirmations(true);
         Settle();
         errors.Take();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/data_fixture.h"
+#include "game/engine/stand_in_cars.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/theme/theme.h"
 #include "game/framework/title/title_hooks.h"
@@ -12,34 +13,17 @@
 #include "platform/device/device.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/rect_transform.h"
+#include "support/headless_device.h"
 
 namespace Tessarine {
 namespace {
 
 using F = Game::KVEngine::VehicleFactory;
 
-class CarPreviewTest : public Game::test::DataFixture {
-public:
-    static void SetUpTestSuite() {
-        std::string error;
-        platform::DeviceOptions options;
-        options.width = 90;
-        options.height = 160;
-        options.isHeadless = true;
-        ASSERT_TRUE(platform::Device::Open(options, error)) << error;
-    }
-    static void TearDownTestSuite() { platform::Device::Close(); }
-
+class CarPreviewTest : public ::test::HeadlessSuite<Game::test::DataFixture, 90, 160> {
 protected:
     CarPreviewTest() {
-        for (const char* name : {"Lemons", "BuckRogairer"}) {
-            platform::Resources::AddTemplate(std::string("BuiltTemplates/Vehicles/") + name, [](platform::Node& zCar) {
-                for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-                    platform::Node& wheel = zCar.AddChild(corner);
-                    for (int type = 0; type < 4; ++type) wheel.AddChild(fmt::format("Type{}", type));
-                }
-            });
-        }
+        AddStandInCars({"Lemons", "BuckRogairer"});
         ApplyOnline(StartingProfile());
         // The first car equipped with its third rim set and fourth smoke, as the garage's equip button leaves it.
         using eCustomisation = Game::GameDataTypes::eCustomisation;

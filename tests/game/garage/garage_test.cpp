@@ -41,9 +41,7 @@ protected:
         ModeStateFactory::Register(eMode::Garage, &ModeStateFactory::Create<GarageModeState>);
         KorvaneGameController::GameInstance->GameModes().RemoveControllers(eMode::Garage);
         KorvaneGameController::GameInstance->GameModes().CreateController<GarageModeController>();
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         TopBarLinks::Instance().openStore = [this](eStoreFocus zFocus) { stores.push_back(zFocus); };
         Game::AttachOnBoarding();  // the garage's hints are the game's on-boarding alerts
         if (zHintsSeen) {
@@ -59,12 +57,7 @@ protected:
 
     // Cash, gold and parts enough for anything, granted by the service.
     void Rich() {
-        platform::wire::Request control;
-        control.op = "control";
-        control.appId = std::string(MetaEngineManager::GAME_ID);
-        control.secret = std::string(MetaEngineManager::SECRET_KEY);
-        control.profileId = platform::BackendClient::Instance().ProfileId();
-        m_service->Handle(platform::ToJson(control));
+        MakeTester();
         EXPECT_TRUE(Raise(CheatMetaEvent()).Success);
     }
     void OpenGarage(eVehicle zCar = eVehicle::none, eLayout zLayout = eLayout::Upgrade) {

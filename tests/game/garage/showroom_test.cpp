@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "game/engine/stand_in_cars.h"
 #include "game/framework/title/title_hooks.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
 #include "platform/render/layers.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
+#include "support/headless_device.h"
 #include "support/test_support.h"
 
 namespace Tessarine {
@@ -20,27 +22,10 @@ constexpr platform::Color RED = platform::Rgb(0xFF2020);
 constexpr platform::Color BLUE = platform::Rgb(0x2040FF);
 
 // Two plain cars with four wheels of four types each, and the showroom in an otherwise empty scene.
-class ShowroomTest : public testing::Test {
+class ShowroomTest : public ::test::HeadlessSuite<testing::Test, 90, 160> {
 public:
-    static void SetUpTestSuite() {
-        std::string error;
-        platform::DeviceOptions options;
-        options.width = 90;
-        options.height = 160;
-        options.isHeadless = true;
-        ASSERT_TRUE(platform::Device::Open(options, error)) << error;
-    }
-    static void TearDownTestSuite() { platform::Device::Close(); }
-
     ShowroomTest() {
-        for (const char* name : {"Lemons", "Lamberani"}) {
-            platform::Resources::AddTemplate(std::string("BuiltTemplates/Vehicles/") + name, [](platform::Node& zCar) {
-                for (const char* corner : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-                    platform::Node& wheel = zCar.AddChild(corner);
-                    for (int type = 0; type < 4; ++type) wheel.AddChild(fmt::format("Type{}", type));
-                }
-            });
-        }
+        AddStandInCars({"Lemons", "Lamberani"});
         InstallShowroom();
         BuildShowroom(platform::Node::Create("FrontEnd"));
         Frame();

@@ -23,9 +23,7 @@ using eMessageType = GameMessageTypes::eMessageType;
 class EndlessPlayTest : public RaceTest {
 protected:
     EndlessPlayTest() {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         Settle();
         errors.Take();
         m_screen = &BuildEndlessPlayScreen();  // after the settling, which may load a scene over it

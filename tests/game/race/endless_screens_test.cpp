@@ -24,9 +24,7 @@ using eRewards = RewardsGameData::eRewards;
 class EndlessScreensTest : public RaceTest {
 protected:
     EndlessScreensTest() {
-        EXPECT_TRUE(Raise(AuthenticateUserMetaEvent(true)).Success);
-        EXPECT_TRUE(Raise(CreateOrLoadUserMetaEvent()).Success);
-        User().Edit().SetLocalData();
+        SignIn();
         // The framework's stand-in screens take these modes; the real states come back for these tests.
         RegisterEndlessModeState();
         RegisterEndlessResultsState();

@@ -78,7 +78,6 @@ class SharedObj : public Obj {
 public:
     ~SharedObj() override { Dispose(false); }
     void Dispose() { Dispose(true); }
-    bool IsDisposed() const { return m_Disposed; }
 
 protected:
     using NativeConstructor = KvObj (*)();

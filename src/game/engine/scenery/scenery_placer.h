@@ -77,7 +77,6 @@ private:
     platform::Vec3 BoundsCentre(SceneryObject& zSource, platform::Vec3 zPosition) const;
     SceneryObject* Place(SceneryObject& zSource, platform::Vec3 zPosition, platform::Vec3 zCentre, eSide zSide,
                          float zAt, std::string zName);
-    std::vector<SceneryObject*>& RegularSources() { return m_roadsideRegularSourceObjects; }
     RandomChannel& Random() { return RandomGen::GetChannel("scenery"); }
 
     std::unique_ptr<IRoadReader> m_road;

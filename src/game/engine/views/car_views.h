@@ -52,7 +52,6 @@ public:
 
     // Readings for tests and the race stage.
     float RollTime() const { return m_rollTime; }
-    float PositionCheckDelay() const { return m_positionCheckDelay; }
     void RunChecks(float zDT);
 
 private:

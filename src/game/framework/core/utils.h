@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/core/console_out.h"
 #include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/node.h"
@@ -28,7 +29,6 @@ public:
     static TimeSpan GetTimeSpanFromJavaScriptTime(int64_t zMilliseconds);
     static int64_t GetJavaScriptTimeFromDateTime(DateTime zTime);
     static int64_t GetTimestamp();  // whole seconds
-    static bool IsServerTimeDifferenceSet() { return sServerTimeDifferenceIsSet; }
 
     // The whole text of a file in the content's "streaming" folder, or empty when it cannot be read.
     static std::string ReadStreamingAssetsJson(std::string_view zFileName);
@@ -41,6 +41,16 @@ public:
     // A new instance, the parent's last child, at the parent's origin with unit scale.
     static platform::Node& InstantiateTemplateAtIdentity(const platform::Template& zTemplate, std::string zName,
                                                          platform::Node* zParent);
+    // The same, for a template whose root carries a View: that view, or null, logged, with the instance destroyed.
+    template <class View>
+    static View* InstantiateViewAtIdentity(const platform::Template& zTemplate, std::string zName,
+                                           platform::Node* zParent) {
+        platform::Node& node = InstantiateTemplateAtIdentity(zTemplate, std::move(zName), zParent);
+        if (View* view = node.Get<View>()) return view;
+        ConsoleOut::LogError("The {} template has no view", node.Name());
+        node.DestroyNow();
+        return nullptr;
+    }
     static void SetLayer(platform::Node& zNode, int zLayer, bool zRecursive);
     // "Top->Middle->Node".
     static std::string GetParentingString(const platform::Node& zNode);

@@ -42,7 +42,6 @@ public:
 
     // The adjusted length of the screen's timeline of that type; 0 (logged) when it has none.
     float GetAnimationDuration(eAnimationType zType) const;
-    UIAnimationController* RunningTimeline() const { return m_currentTransition.Get(); }
 
 protected:
     void SetFaderAlpha(float zAlpha);

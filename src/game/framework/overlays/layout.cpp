@@ -30,26 +30,6 @@ constexpr float COUNTER_ICON_LEFT = 12.0f;
 constexpr platform::Color CASH_SPARK = Rgb(0x6BE38A);
 constexpr platform::Color GOLD_SPARK = Rgb(0xFFD34D);
 
-// An icon of the icon atlas, which every screen with an overlay loads.
-Atlas::UISprite& Icon(Node& zNode, const char* zSprite) {
-    auto& icon = zNode.Add<Atlas::UISprite>();
-    icon.SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, zSprite);
-    icon.SetPreserveAspect(true);
-    return icon;
-}
-
-// A square target with an icon and no caption.
-platform::ui::Button& IconButton(Node& zParent, const char* zName, const char* zSprite, Vec2 zAnchor, Vec2 zOffset) {
-    Node& node = Placed(zParent, zName, zAnchor, {ICON_BUTTON, ICON_BUTTON}, zOffset);
-    Panel(node, NEUTRAL);
-    auto& button = node.Add<platform::ui::Button>();
-    button.SetTargetGraphic(node.Get<platform::ui::Image>());
-    button.SetPressedScale(PRESSED_SCALE);
-    node.Add<InteractivityObject>();
-    Icon(Stretched(node, "Icon", 28.0f), zSprite);
-    return button;
-}
-
 struct Counter {
     platform::ui::Text& label;
     platform::ui::Button& buy;

@@ -7,7 +7,10 @@
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/services/ui_sprite.h"
 #include "platform/device/device.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Tessarine::theme {
 
@@ -104,20 +107,74 @@ platform::ui::Text& Label(platform::Node& zNode, std::string zText, eType zType,
 }
 
 ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle) {
-    Panel(zNode, zStyle == eButton::accent ? ACCENT : NEUTRAL);
-    auto& button = zNode.Add<platform::ui::Button>();
-    button.SetTargetGraphic(zNode.Get<platform::ui::Image>());
+    auto& button = Pressable(zNode, Panel(zNode, zStyle == eButton::accent ? ACCENT : NEUTRAL));
     platform::ui::ColorBlock colours;
     colours.pressed = Rgb(0xC4C4C4);
     colours.highlighted = Rgb(0xF4F4F4);
     button.SetColors(colours);
-    button.SetPressedScale(PRESSED_SCALE);
-    // Every button of the game answers only when nothing above it should have the input.
-    zNode.Add<InteractivityObject>();
     platform::Node& captionNode = Stretched(zNode, "Caption", SPACING * 0.5f);
     auto& caption = Label(captionNode, std::move(zCaption), eType::caption, platform::ui::eTextAnchor::middleCenter,
                           zStyle == eButton::accent ? TEXT_ON_ACCENT : TEXT);
     return {button, caption};
+}
+
+platform::ui::Button& Pressable(platform::Node& zNode, platform::ui::Image& zGraphic) {
+    auto& button = zNode.Add<platform::ui::Button>();
+    button.SetTargetGraphic(&zGraphic);
+    button.SetPressedScale(PRESSED_SCALE);
+    zNode.Add<InteractivityObject>();
+    return button;
+}
+
+Atlas::UISprite& Icon(platform::Node& zNode) {
+    auto& icon = zNode.Add<Atlas::UISprite>();
+    icon.SetPreserveAspect(true);
+    return icon;
+}
+
+Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite) {
+    auto& icon = Icon(zNode);
+    if (!zSprite.SpriteName.empty()) icon.SetSprite(zSprite);
+    return icon;
+}
+
+Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite) {
+    return Icon(zNode, {Atlas::UIAtlas::eAtlases::IconAtlas, std::string(zIconAtlasSprite)});
+}
+
+platform::ui::Button& IconButton(platform::Node& zParent, const char* zName, const char* zSprite,
+                                 platform::Vec2 zAnchor, platform::Vec2 zOffset) {
+    platform::Node& node = Placed(zParent, zName, zAnchor, {ICON_BUTTON, ICON_BUTTON}, zOffset);
+    auto& button = Pressable(node, Panel(node, NEUTRAL));
+    Icon(Stretched(node, "Icon", 28.0f), zSprite);
+    return button;
+}
+
+platform::Node& NotificationPin(platform::Node& zButton) {
+    platform::Node& pin = Placed(zButton, "NotificationPin", {1.0f, 1.0f}, {PIN_SIZE, PIN_SIZE}, {-8.0f, -8.0f});
+    Icon(pin, "icon_notification_pin");
+    pin.SetActive(false);
+    return pin;
+}
+
+ScrollList VerticalScrollList(platform::Node& zViewport) {
+    Fill(zViewport, platform::CLEAR);  // takes the drags
+    zViewport.Add<platform::ui::RectMask>();
+    platform::Node& content = Element(zViewport, "Content");
+    platform::ui::RectOf(content)
+        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, 0.0f});
+    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
+    column.controlChildWidth = true;
+    column.controlChildHeight = true;
+    column.childForceExpandWidth = true;
+    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
+    auto& scroll = zViewport.Add<platform::ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&platform::ui::RectOf(zViewport));
+    scroll.SetContent(&platform::ui::RectOf(content));
+    return {content, column, scroll};
 }
 
 void SpinnerBlade(platform::Node& zBlade) {

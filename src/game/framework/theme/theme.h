@@ -4,12 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/maths.h"
 #include "platform/scene/node.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+
+namespace Atlas {
+class UISprite;
+struct UISpriteDetails;
+}  // namespace Atlas
+
+namespace platform::ui {
+class ScrollRect;
+class VerticalLayoutGroup;
+}  // namespace platform::ui
 
 namespace Tessarine {
 class CurrencyView;
@@ -68,6 +79,30 @@ struct ButtonParts {
 };
 // A large target that shrinks and darkens while pressed; the accent is for the screen's main action only.
 ButtonParts Button(platform::Node& zNode, std::string zCaption, eButton zStyle);
+// Makes zNode a target drawn by zGraphic that shrinks while pressed. Like every button of the game, it answers only
+// when nothing above it should have the input.
+platform::ui::Button& Pressable(platform::Node& zNode, platform::ui::Image& zGraphic);
+
+// A picture that keeps its proportions inside its node: blank until it is given a sprite, that sprite, or the icon
+// atlas's sprite of that name.
+Atlas::UISprite& Icon(platform::Node& zNode);
+Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite);
+Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite);
+// A square target with an icon and no caption.
+platform::ui::Button& IconButton(platform::Node& zParent, const char* zName, const char* zSprite,
+                                 platform::Vec2 zAnchor, platform::Vec2 zOffset);
+inline constexpr float PIN_SIZE = 64.0f;
+// The warm dot on a button's top right corner that says something waits behind it; hidden at first.
+platform::Node& NotificationPin(platform::Node& zButton);
+
+// A list that scrolls up and down inside zViewport, which masks it and takes the drags: a column of full-width rows
+// under the top, as tall as they are together.
+struct ScrollList {
+    platform::Node& content;
+    platform::ui::VerticalLayoutGroup& column;
+    platform::ui::ScrollRect& scroll;
+};
+ScrollList VerticalScrollList(platform::Node& zViewport);
 
 // The busy indicator's ticks round the middle of zBlade, the leading one warm; ActivitySpinner turns it.
 void SpinnerBlade(platform::Node& zBlade);

@@ -30,7 +30,7 @@
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/reward_links.h"
 #include "game/frontend/settings/settings_mode.h"
-#include "game/frontend/store/store_mode.h"
+#include "game/frontend/store/store_wiring.h"
 #include "game/garage/garage_wiring.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"

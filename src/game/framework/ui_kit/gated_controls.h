@@ -19,7 +19,6 @@ public:
     void OnUpdate() override;
     // A control switched off by its screen shows its disabled colour; one only gated keeps its normal look.
     void SetInteractable(bool zState);
-    bool IsAllowed() const { return m_isAllowed; }
 
 private:
     // The node's first control, kept once found: asking the node casts each of its components, every frame.

@@ -142,7 +142,6 @@ public:
     // zDt: scaled seconds of this frame.
     void RefreshView(float zDt);
     void AfterLastRefresh();
-    int ViewCount() const { return static_cast<int>(m_creditsViews.size()); }
 
     platform::Template m_titleTemplate;
     platform::Template m_roleTemplate;

@@ -68,23 +68,7 @@ CreditsPopup& BuildCreditsPopup() {
     Frame frame = DialogFrame(root);
     Card card = AlertCard(frame.panel, std::string(Localization::Settings_Button_Credits.Str), CARD_HEIGHT);
 
-    Node& viewport = Stretched(card.body, "Viewport");
-    Fill(viewport, platform::CLEAR);  // takes the drags
-    viewport.Add<platform::ui::RectMask>();
-    Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content)
-        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
-        .SetPivot({0.5f, 1.0f})
-        .SetSizeDelta({0.0f, 0.0f});
-    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
-    column.controlChildWidth = true;
-    column.controlChildHeight = true;
-    column.childForceExpandWidth = true;
-    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
-    auto& scrollRect = viewport.Add<platform::ui::ScrollRect>();
-    scrollRect.horizontal = false;
-    scrollRect.SetViewport(&platform::ui::RectOf(viewport));
-    scrollRect.SetContent(&platform::ui::RectOf(content));
+    ScrollList list = VerticalScrollList(Stretched(card.body, "Viewport"));
 
     auto& scroll = card.node.Add<CreditsScrollView>();
     scroll.m_titleTemplate = &BuildTitle;
@@ -93,8 +77,8 @@ CreditsPopup& BuildCreditsPopup() {
     scroll.m_personTemplate = &BuildPerson;
     scroll.m_rolePersonTemplate = &BuildRolePerson;
     scroll.m_paddingTemplate = &BuildPadding;
-    scroll.m_scrollRect = &scrollRect;
-    scroll.m_content = &content;
+    scroll.m_scrollRect = &list.scroll;
+    scroll.m_content = &list.content;
 
     ButtonParts close = RowButton(card, "Close", std::string(Localization::Button_Close.Str), eButton::accent, 0, 1);
     auto& popup = root.Add<CreditsPopup>();

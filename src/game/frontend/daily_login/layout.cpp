@@ -3,7 +3,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {
@@ -42,7 +41,7 @@ LoyaltyRewardItemView& DayTile(Node& zBody, int zIndex) {
 
     auto& day = Label(Placed(tile, "DayLabel", {0.5f, 1.0f}, {TILE_WIDTH, 70.0f}, {0.0f, -10.0f}), "", eType::caption);
     Node& iconNode = Placed(tile, "Icon", {0.5f, 0.5f}, {120.0f, 110.0f}, {0.0f, 0.0f});
-    auto& icon = frontend::Icon(iconNode, "icon_cash");
+    auto& icon = Icon(iconNode, "icon_cash");
     auto& quantity =
         Label(Placed(tile, "Quantity", {0.5f, 0.0f}, {TILE_WIDTH, 70.0f}, {0.0f, 10.0f}), "", eType::caption);
 

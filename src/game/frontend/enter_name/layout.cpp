@@ -3,7 +3,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {
@@ -26,7 +25,7 @@ EnterNamePopup& BuildEnterNamePopup() {
     Node& root = Node::Create("EnterNamePopup");
     Frame frame = DialogFrame(root);
     Card card = AlertCard(frame.panel, Text(L::Popup_EnterName_Title), CARD_HEIGHT);
-    auto& close = frontend::IconButton(card.node, "Close", "icon_close", {1.0f, 1.0f}, {-24.0f, -24.0f});
+    auto& close = IconButton(card.node, "Close", "icon_close", {1.0f, 1.0f}, {-24.0f, -24.0f});
 
     Label(Placed(card.body, "Instructions", {0.5f, 1.0f}, {BODY_WIDTH, 170.0f}), Text(L::Popup_EnterName_Instructions),
           eType::body);

@@ -36,7 +36,6 @@ public:
     const std::vector<RewardState>& Rewards() const { return m_rewards; }
     bool CanBeCollected() const { return m_canBeCollected; }
     bool Collected() const { return m_collected; }
-    int SortKey() const { return m_sortKey; }
 
     // Claimable rows first, then by the key: a strict weak ordering, so a sort never trips over it.
     static bool ComesBefore(const GoalRowState& zA, const GoalRowState& zB);

@@ -2,7 +2,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/localization.h"
@@ -111,28 +110,12 @@ struct GoalsCard {
 GoalsCard BuildCard(Node& zRoot, const LocString& zTitle, const char* zRowName) {
     Frame frame = DialogFrame(zRoot);
     Card card = AlertCard(frame.panel, Text(zTitle), CARD_HEIGHT);
-    Node& viewport = Stretched(card.body, "Viewport");
-    Fill(viewport, platform::CLEAR);  // takes the drags
-    viewport.Add<platform::ui::RectMask>();
-    Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content)
-        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
-        .SetPivot({0.5f, 1.0f})
-        .SetSizeDelta({0.0f, 0.0f});
-    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
-    column.spacing = ROW_GAP;
-    column.controlChildWidth = true;
-    column.controlChildHeight = true;
-    column.childForceExpandWidth = true;
-    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
-    auto& scrollRect = viewport.Add<platform::ui::ScrollRect>();
-    scrollRect.horizontal = false;
-    scrollRect.SetViewport(&platform::ui::RectOf(viewport));
-    scrollRect.SetContent(&platform::ui::RectOf(content));
+    ScrollList list = VerticalScrollList(Stretched(card.body, "Viewport"));
+    list.column.spacing = ROW_GAP;
     auto& scroll = card.node.Add<GoalsScrollView>();
     scroll.m_rowTemplate = &BuildRow;
     scroll.m_rowName = zRowName;
-    scroll.m_scrollView = &scrollRect;
+    scroll.m_scrollView = &list.scroll;
     return {card, scroll};
 }
 }  // namespace

@@ -96,7 +96,6 @@ public:
     void ShowAppRater();
     void ShowChallengeUnlocked();
     void ShowOfferwall();
-    eOnBoarding ShowingOnBoarding() const { return m_showingOnBoarding; }
 
     // The completions may come after the player has left Home: they touch no Home state.
     static void OnPositivePressed();

@@ -3,7 +3,6 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/services/localization.h"
 #include "platform/anim/animator.h"
@@ -63,7 +62,7 @@ void Glow(Node& zDock, Vec2 zSize, Vec2 zOffset) {
 
 // A pin that beats, so that a waiting reward is not missed.
 Node& Pin(Node& zButton) {
-    Node& pin = frontend::NotificationPin(zButton);
+    Node& pin = NotificationPin(zButton);
     Loop(pin, ClipBuilder("Pulse", PIN_PULSE_SECONDS, true)
                   .Scale("", Breath(PIN_PULSE_SECONDS, 1.0f, PIN_PULSE_SCALE))
                   .Build());
@@ -87,7 +86,7 @@ Twin ModeButtons(Node& zDock, const char* zName, const LocString& zCaption, Vec2
     greyedParts.caption.SetColor(GREYED_TEXT);
     greyed.Get<platform::ui::Image>()->SetColor(Rgb(0x1A2033, 0.9f));
     Node& lock = Placed(greyed, "Lock", {0.0f, 1.0f}, {LOCK_SIZE, LOCK_SIZE}, {16.0f, -16.0f});
-    frontend::Icon(lock, "icon_locked").SetColor(GREYED_TEXT);
+    Icon(lock, "icon_locked").SetColor(GREYED_TEXT);
     return {liveParts.button, greyedParts.button};
 }
 
@@ -107,11 +106,11 @@ HomeMode& BuildHomeScreen() {
 
     // The side column: the daily tasks, achievements and offerwall, under the top bar on the left.
     const float column = -TOP_BAR_CLEARANCE;
-    auto& tasks = frontend::IconButton(frame.panel, "DailyTasks", "icon_daily_tasks", {0.0f, 1.0f}, {MARGIN, column});
-    auto& achievements = frontend::IconButton(frame.panel, "Achievements", "icon_achievement", {0.0f, 1.0f},
-                                              {MARGIN, column - ICON_BUTTON - SIDE_BUTTON_GAP});
-    auto& offerwall = frontend::IconButton(frame.panel, "Offerwall", "icon_offerwall_button", {0.0f, 1.0f},
-                                           {MARGIN, column - 2 * (ICON_BUTTON + SIDE_BUTTON_GAP)});
+    auto& tasks = IconButton(frame.panel, "DailyTasks", "icon_daily_tasks", {0.0f, 1.0f}, {MARGIN, column});
+    auto& achievements = IconButton(frame.panel, "Achievements", "icon_achievement", {0.0f, 1.0f},
+                                    {MARGIN, column - ICON_BUTTON - SIDE_BUTTON_GAP});
+    auto& offerwall = IconButton(frame.panel, "Offerwall", "icon_offerwall_button", {0.0f, 1.0f},
+                                 {MARGIN, column - 2 * (ICON_BUTTON + SIDE_BUTTON_GAP)});
 
     // Reconnect, on the right while offline.
     Node& reconnectNode =
@@ -120,7 +119,7 @@ HomeMode& BuildHomeScreen() {
     platform::ui::RectOf(reconnect.caption.GetNode()).Stretch(ICON_BUTTON - 20.0f, 0.0f, 20.0f, 0.0f);
     reconnect.caption.SetFontSize(TypeSize(eType::small));
     Node& wifi = Placed(reconnectNode, "Icon", {0.0f, 0.5f}, {100.0f, 100.0f}, {24.0f, 0.0f});
-    auto& wifiIcon = frontend::Icon(wifi, "icon_wifi_off");
+    auto& wifiIcon = Icon(wifi, "icon_wifi_off");
 
     // The dock: every race and the garage low on the screen, the main action lowest and warm.
     Node& dock = Placed(frame.panel, "Dock", {0.5f, 0.0f}, {DOCK_WIDTH, 0.0f}, {0.0f, DOCK_BOTTOM - MARGIN});

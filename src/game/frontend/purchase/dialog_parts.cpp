@@ -1,6 +1,5 @@
 #include "game/frontend/purchase/dialog_parts.h"
 
-#include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/services/ui_sprite.h"
 #include "platform/ui/rect_transform.h"
@@ -15,17 +14,6 @@ constexpr float CLOSE_INSET = 28.0f;  // from the card's corner
 constexpr float TITLE_CLEARANCE = 12.0f;
 }  // namespace
 
-Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite) {
-    auto& icon = zNode.Add<Atlas::UISprite>();
-    if (!zSprite.SpriteName.empty()) icon.SetSprite(zSprite);
-    icon.SetPreserveAspect(true);
-    return icon;
-}
-
-Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite) {
-    return Icon(zNode, {Atlas::UIAtlas::eAtlases::IconAtlas, std::string(zIconAtlasSprite)});
-}
-
 platform::ui::Button& CloseButton(const Card& zCard) {
     platform::Node& node =
         Placed(zCard.node, "Dismiss", {1.0f, 1.0f}, {CLOSE_BUTTON, CLOSE_BUTTON}, {-CLOSE_INSET, -CLOSE_INSET});
@@ -33,11 +21,7 @@ platform::ui::Button& CloseButton(const Card& zCard) {
     platform::ui::RectOf(zCard.title.GetNode())
         .SetWidth(POPUP_WIDTH - 2.0f * (CLOSE_INSET + CLOSE_BUTTON + TITLE_CLEARANCE));
     zCard.title.SetBestFit(true, TypeSize(eType::caption), TypeSize(eType::heading));
-    Panel(node, NEUTRAL);
-    auto& button = node.Add<platform::ui::Button>();
-    button.SetTargetGraphic(node.Get<platform::ui::Image>());
-    button.SetPressedScale(PRESSED_SCALE);
-    node.Add<InteractivityObject>();
+    auto& button = Pressable(node, Panel(node, NEUTRAL));
     Icon(Stretched(node, "Icon", CLOSE_ICON_INSET), "icon_close");
     return button;
 }

@@ -1,5 +1,5 @@
-// The pieces that the front end's small popups share beyond the theme's card: an icon, the card's close button and
-// a price tag.
+// The pieces that the front end's small popups share beyond the theme's card: the card's close button and a price
+// tag.
 #pragma once
 
 #include <string_view>
@@ -20,9 +20,6 @@ namespace theme {
 inline constexpr float CLOSE_BUTTON = 120.0f;  // canvas units, the card's corner target
 inline constexpr float PRICE_HEIGHT = 130.0f;
 
-// A picture that keeps its proportions inside its node.
-Atlas::UISprite& Icon(platform::Node& zNode, const Atlas::UISpriteDetails& zSprite = {});
-Atlas::UISprite& Icon(platform::Node& zNode, std::string_view zIconAtlasSprite);
 // A square target in the card's top right corner with the close cross.
 platform::ui::Button& CloseButton(const Card& zCard);
 // An icon and a figure on a dark pill, centred on zOffset from the bottom middle of zParent.

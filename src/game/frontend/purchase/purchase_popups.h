@@ -65,7 +65,6 @@ public:
     void OnNotEnoughCashDismissed() {}  // likewise
     void OnNotEnoughGoldGoToStore() { GoToStore(eCurrency::Gold); }
     void OnNotEnoughCashGoToStore() { GoToStore(eCurrency::Cash); }
-    eBoost CachedBoost() const { return m_cachedBoost; }
     // The run's processor, looked up afresh: a reply may arrive after a restart replaced the tree.
     static PurchaseBoostPopupEventProcessor* Find();
 

@@ -1,7 +1,6 @@
 #include "game/framework/alerts/layout.h"
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
-#include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/localization.h"
@@ -53,14 +52,7 @@ Node& Pill(Node& zRow, const char* zName, const LocString& zText, bool zOn) {
 }
 
 // One of the game's large targets; the whole row is the switch.
-platform::ui::Button& PressableRow(Node& zRow) {
-    Panel(zRow, NEUTRAL);
-    auto& button = zRow.Add<platform::ui::Button>();
-    button.SetTargetGraphic(zRow.Get<platform::ui::Image>());
-    button.SetPressedScale(PRESSED_SCALE);
-    zRow.Add<InteractivityObject>();
-    return button;
-}
+platform::ui::Button& PressableRow(Node& zRow) { return Pressable(zRow, Panel(zRow, NEUTRAL)); }
 
 struct Switch {
     platform::ui::Button& button;

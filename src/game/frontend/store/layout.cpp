@@ -2,7 +2,6 @@
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/services/localization.h"
 #include "platform/ui/canvas.h"
@@ -51,12 +50,7 @@ platform::ui::LayoutElement& Row(Node& zNode, float zHeight) {
 
 // The whole tile is the target; it shrinks while pressed.
 platform::ui::Button& PressableTile(Node& zTile, platform::Color zColour) {
-    auto& image = Panel(zTile, zColour);
-    auto& button = zTile.Add<platform::ui::Button>();
-    button.SetTargetGraphic(&image);
-    button.SetPressedScale(PRESSED_SCALE);
-    zTile.Add<InteractivityObject>();
-    return button;
+    return Pressable(zTile, Panel(zTile, zColour));
 }
 
 // The warm price pill of every tile.
@@ -168,7 +162,7 @@ void BuildGroup(Node& zNode) {
 Node& MessagePanel(Node& zPanel, const char* zName, const LocString& zMessage, const char* zIcon) {
     Node& node = Placed(zPanel, zName, {0.5f, 0.5f}, {CONTENT_WIDTH, 520.0f}, {0.0f, -80.0f});
     Panel(node);
-    if (zIcon) frontend::Icon(Placed(node, "Icon", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f}), zIcon);
+    if (zIcon) Icon(Placed(node, "Icon", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f}), zIcon);
     auto& text = Label(Placed(node, "Message", {0.5f, 0.0f}, {CONTENT_WIDTH - 120.0f, 220.0f}, {0.0f, 50.0f}),
                        Text(zMessage), eType::caption);
     text.SetWrap(true);
@@ -188,24 +182,9 @@ StoreMode& BuildStoreScreen() {
         .SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f})
         .SetSizeDelta({CONTENT_WIDTH + 40.0f, -(LIST_TOP + LIST_BOTTOM)})
         .SetAnchoredPosition({0.0f, (LIST_BOTTOM - LIST_TOP) / 2.0f});
-    Fill(viewport, platform::CLEAR);  // takes the drags
-    viewport.Add<platform::ui::RectMask>();
-    Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content)
-        .SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
-        .SetPivot({0.5f, 1.0f})
-        .SetSizeDelta({0.0f, 0.0f});
-    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
-    column.spacing = ROW_GAP;
-    column.padding = {20.0f, 20.0f, 16.0f, 40.0f};
-    column.controlChildWidth = true;
-    column.controlChildHeight = true;
-    column.childForceExpandWidth = true;
-    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
-    auto& scroll = viewport.Add<platform::ui::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&platform::ui::RectOf(viewport));
-    scroll.SetContent(&platform::ui::RectOf(content));
+    ScrollList list = VerticalScrollList(viewport);
+    list.column.spacing = ROW_GAP;
+    list.column.padding = {20.0f, 20.0f, 16.0f, 40.0f};
 
     Node& checking = MessagePanel(panel, "CheckingIAP", L::Screen_Store_Checking_Message, nullptr);
     Node& blade = Placed(checking, "Spinner", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -60.0f});
@@ -217,7 +196,7 @@ StoreMode& BuildStoreScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<StoreMode>();
-    mode.m_storeScrollView = &scroll;
+    mode.m_storeScrollView = &list.scroll;
     mode.m_groupTemplate = &BuildGroup;
     mode.m_bundleTemplate = &BuildBundle;
     mode.m_offlineContainer = &offline;

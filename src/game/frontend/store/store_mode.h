@@ -149,23 +149,35 @@ struct RetrieveIAPStoreEvent final : Event<RetrieveIAPStoreEvent, StoreModeEvent
 
 using StoreItemCallback = std::function<void(eStoreItem)>;
 
-// A gold or cash pack.
-class StoreItemView final : public platform::Component {
+// What a pack tile and a bundle tile share: the product they sell, its name, picture and price, and the tap that
+// reports it.
+class StoreTileView : public platform::Component {
 public:
     void Bind(platform::ui::Button* zButton);
-    void BeforeFirstRefresh(const StoreItemState& zState);
     void SetCallback(StoreItemCallback zCallback) { m_callback = std::move(zCallback); }
     eStoreItem ItemID() const { return m_storeItemID; }
 
     platform::Ref<platform::ui::Button> m_itemButton;
     platform::Ref<platform::ui::Text> m_textLabel;
     platform::Ref<Atlas::UISprite> m_itemIcon;
-    platform::Ref<platform::ui::Text> m_quantityLabel;
     platform::Ref<platform::ui::Text> m_costLabel;
 
-private:
+protected:
+    void SetProduct(const StoreItemState& zState);
+    void ShowPictureAndPrice(const StoreItemState& zState);
+
     eStoreItem m_storeItemID = eStoreItem::none;
+
+private:
     StoreItemCallback m_callback;
+};
+
+// A gold or cash pack.
+class StoreItemView final : public StoreTileView {
+public:
+    void BeforeFirstRefresh(const StoreItemState& zState);
+
+    platform::Ref<platform::ui::Text> m_quantityLabel;
 };
 
 // A heading and a fixed set of pack tiles.
@@ -181,30 +193,21 @@ public:
 };
 
 // A bundle: picture, name, reward lines, price and, for a limited one, the time left.
-class StoreBundleView final : public platform::Component {
+class StoreBundleView final : public StoreTileView {
 public:
-    void Bind(platform::ui::Button* zButton);
     void BeforeFirstRefresh(const StoreItemState& zState);
     void AfterLastRefresh();
     void RefreshTimeLeft();
-    void SetCallback(StoreItemCallback zCallback) { m_callback = std::move(zCallback); }
-    eStoreItem ItemID() const { return m_storeItemID; }
 
-    platform::Ref<platform::ui::Button> m_itemButton;
-    platform::Ref<platform::ui::Text> m_textLabel;
     platform::Ref<platform::ui::Text> m_timeLeftLabel;
-    platform::Ref<Atlas::UISprite> m_itemIcon;
-    platform::Ref<platform::ui::Text> m_costLabel;
     platform::Template m_rewardTemplate;  // one reward line, a CurrencyView
     platform::Ref<platform::Node> m_rewardsContainer;
     platform::Ref<platform::Node> m_limitedRim;  // shown with the time left
     std::vector<platform::Ref<CurrencyView>> m_rewards;
 
 private:
-    eStoreItem m_storeItemID = eStoreItem::none;
     bool m_isLimitedTime = false;
     platform::DateTime m_bundleEndDate{};
-    StoreItemCallback m_callback;
 };
 
 class StoreMode final : public ModeBase {
@@ -272,11 +275,5 @@ public:
 
 // The screen's objects in the root scene.
 StoreMode& BuildStoreScreen();
-// Its state, processor, controller and monitor, the top bar's and the purchase popups' ways in, and the store
-// service's product list from the catalogue.
-void RegisterStoreState();
-void AddStoreProcessor(ModeEventProcessor& zModes);
-void AddStoreController(class KorvaneModesControllerHolder& zHolder);
-void WireStoreScreen(MonitorsManager& zMonitors);
 
 }  // namespace Tessarine

@@ -1,7 +1,7 @@
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
+#include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
 
@@ -24,7 +24,6 @@ constexpr float TARGET_HEIGHT = 170.0f;
 constexpr float MEDAL_ICON = 96.0f;
 constexpr float CAR_TOP = CARD_TOP + CARD_HEIGHT + 20.0f;  // from the top, under the card
 constexpr float CAR_BOTTOM = 290.0f;
-constexpr float CAR_STRIP_HEIGHT = 170.0f;
 constexpr float DRIVE_BOTTOM = 70.0f;
 constexpr float DRIVE_WIDTH = 820.0f;
 
@@ -82,31 +81,20 @@ ChallengeMode& BuildChallengeScreen() {
         &Label(Placed(best, "Value", {1.0f, 0.5f}, {400.0f, 110.0f}), "", eType::figure, Anchor::middleRight);
 
     // The car to race: the garage's preview draws it above a strip with its name and the way to the garage.
-    Node& car = Element(bottom, "Car");
-    platform::ui::RectOf(car).SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f}).SetPivot({0.5f, 0.5f});
-    platform::ui::RectOf(car).SetSizeDelta({CONTENT_WIDTH, -(CAR_BOTTOM + CAR_TOP)});
-    platform::ui::RectOf(car).SetAnchoredPosition({0.0f, (CAR_BOTTOM - CAR_TOP) / 2.0f});
-    Node& carStrip = Placed(car, "Strip", {0.5f, 0.0f}, {CONTENT_WIDTH, CAR_STRIP_HEIGHT});
-    Panel(carStrip);
-    auto& carName = Label(Placed(carStrip, "CarName", {0.0f, 0.5f}, {CONTENT_WIDTH - 520.0f, 130.0f}, {SPACING, 0.0f}),
-                          "", eType::heading, Anchor::middleLeft);
-    Node& garageNode = Placed(carStrip, "Garage", {1.0f, 0.5f}, {420.0f, 130.0f}, {-24.0f, 0.0f});
-    ButtonParts garage = Button(garageNode, Text(L::Screen_Endless_ChangeCar), eButton::neutral);
-    garage.caption.SetFontSize(TypeSize(eType::body));
+    CarToRaceParts car = BuildCarToRace(bottom, CONTENT_WIDTH, CAR_BOTTOM, CAR_TOP, "Garage");
 
     Node& driveNode = Placed(bottom, "Drive", {0.5f, 0.0f}, {DRIVE_WIDTH, BUTTON_HEIGHT},
                              {(CONTENT_WIDTH - DRIVE_WIDTH) / 2.0f, DRIVE_BOTTOM});
     ButtonParts drive = Button(driveNode, Text(L::Button_Drive), eButton::accent);
-    auto& board = frontend::IconButton(panel, "Leaderboard", "icon_leaderboard", {0.5f, 0.0f},
-                                       {-(CONTENT_WIDTH - ICON_BUTTON) / 2.0f, DRIVE_BOTTOM + 15.0f});
+    auto& board = BuildLeaderboardButton(panel, CONTENT_WIDTH, DRIVE_BOTTOM);
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ChallengeMode>();
-    mode.m_carName = &carName;
-    mode.m_carSelectView = &car;
+    mode.m_carName = &car.name;
+    mode.m_carSelectView = &car.car;
     mode.m_bottomContainer = &bottom;
     mode.m_challengeDetails = &details;
-    screen.Add<ChallengeModeInputs>().Bind(garage.button, board, drive.button);
+    screen.Add<ChallengeModeInputs>().Bind(car.changeCar, board, drive.button);
     return mode;
 }
 

@@ -86,23 +86,13 @@ ChallengeSelectMode& BuildChallengeSelectScreen() {
         .SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f})
         .SetSizeDelta({CONTENT_WIDTH, -(LIST_TOP + LIST_BOTTOM)})
         .SetAnchoredPosition({0.0f, (LIST_BOTTOM - LIST_TOP) / 2.0f});
-    Fill(viewport, platform::CLEAR);  // takes the drags
-    viewport.Add<platform::ui::RectMask>();
-    Node& content = Element(viewport, "Content");
-    platform::ui::RectOf(content).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f}).SetSizeDelta({0, 0});
-    auto& column = content.Add<platform::ui::VerticalLayoutGroup>();
-    column.spacing = ROW_GAP;
-    column.controlChildWidth = column.controlChildHeight = column.childForceExpandWidth = true;
-    content.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
-    auto& scrollRect = viewport.Add<platform::ui::ScrollRect>();
-    scrollRect.horizontal = false;
-    scrollRect.SetViewport(&platform::ui::RectOf(viewport));
-    scrollRect.SetContent(&platform::ui::RectOf(content));
+    ScrollList list = VerticalScrollList(viewport);
+    list.column.spacing = ROW_GAP;
 
     auto& scroll = viewport.Add<ChallengesScrollView>();
     scroll.m_groupTemplate = &BuildGroup;
     scroll.m_challengeTemplate = &BuildRow;
-    scroll.m_content = &content;
+    scroll.m_content = &list.content;
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ChallengeSelectMode>();

@@ -30,13 +30,6 @@ constexpr float ICON = 90.0f;
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
-Atlas::UISprite& Icon(Node& zNode, const char* zSprite) {
-    auto& sprite = zNode.Add<Atlas::UISprite>();
-    sprite.SetPreserveAspect(true);
-    sprite.SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, zSprite);
-    return sprite;
-}
-
 // A flat retro plate with a coloured border.
 Node& Plate(Node& zParent, std::string zName, Vec2 zAnchor, Vec2 zSize, Vec2 zAt, platform::Color zRim) {
     Node& plate = Placed(zParent, std::move(zName), zAnchor, zSize, zAt);

@@ -3,8 +3,8 @@
 #include "game/framework/theme/theme.h"
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/endless_mode/endless_mode.h"
+#include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -29,7 +29,6 @@ constexpr float BOOSTS_BOTTOM = 910.0f;
 constexpr float BOOSTS_HEIGHT = 330.0f;
 constexpr float CAR_BOTTOM = 1270.0f;
 constexpr float CAR_TOP = 350.0f;  // from the top, under the top bar and the title
-constexpr float CAR_STRIP_HEIGHT = 170.0f;
 constexpr float TITLE_TOP = 228.0f;
 constexpr float SECTION_LABEL = 64.0f;
 constexpr float STAGE_TILE_WIDTH = 300.0f;
@@ -77,7 +76,7 @@ void BuildStageTile(Node& zNode) {
     Panel(highlight, ACCENT);
     auto& preview = Stretched(picture, "Preview").Add<Atlas::UISprite>();
     Node& locked = Placed(picture, "Locked", {0.5f, 0.5f}, {96.0f, 96.0f});
-    frontend::Icon(locked, "icon_locked");
+    Icon(locked, "icon_locked");
     auto& name = Label(Placed(zNode, "Name", {0.5f, 0.0f}, {STAGE_TILE_WIDTH, 72.0f}, {0.0f, 0.0f}), "", eType::small);
     Node& badgeNode = Placed(picture, "FastTravelCost", {1.0f, 0.0f}, {120.0f, 60.0f}, {-10.0f, 10.0f});
     auto& badge = BoundCurrency(badgeNode, eType::small);
@@ -138,18 +137,8 @@ EndlessMode& BuildEndlessScreen() {
           Text(L::Screen_Endless_Title), eType::title);
 
     // The car to race: the garage's preview fills the panel; its name and the way to the garage stay on it.
-    Node& car = Element(bottom, "Car");
-    platform::ui::RectOf(car).SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f}).SetPivot({0.5f, 0.5f});
-    platform::ui::RectOf(car).SetSizeDelta({CONTENT_WIDTH, -(CAR_BOTTOM + CAR_TOP)});
-    platform::ui::RectOf(car).SetAnchoredPosition({0.0f, (CAR_BOTTOM - CAR_TOP) / 2.0f});
     // The live road shows through above the strip, where the garage's preview draws the car.
-    Node& carStrip = Placed(car, "Strip", {0.5f, 0.0f}, {CONTENT_WIDTH, CAR_STRIP_HEIGHT});
-    Panel(carStrip);
-    auto& carName = Label(Placed(carStrip, "CarName", {0.0f, 0.5f}, {CONTENT_WIDTH - 520.0f, 130.0f}, {SPACING, 0.0f}),
-                          "", eType::heading, Anchor::middleLeft);
-    Node& changeNode = Placed(carStrip, "ChangeCar", {1.0f, 0.5f}, {420.0f, 130.0f}, {-24.0f, 0.0f});
-    ButtonParts changeCar = Button(changeNode, Text(L::Screen_Endless_ChangeCar), eButton::neutral);
-    changeCar.caption.SetFontSize(TypeSize(eType::body));
+    CarToRaceParts car = BuildCarToRace(bottom, CONTENT_WIDTH, CAR_BOTTOM, CAR_TOP, "ChangeCar");
 
     // Boosts.
     Node& boosts = FromBottom(bottom, "Boosts", BOOSTS_BOTTOM, {CONTENT_WIDTH, BOOSTS_HEIGHT});
@@ -220,13 +209,12 @@ EndlessMode& BuildEndlessScreen() {
     auto& drive = Button(driveNode, Text(L::Button_Drive), eButton::accent).button;
 
     // The leaderboard button stays while the board covers the rest.
-    auto& leaderboard = frontend::IconButton(panel, "Leaderboard", "icon_leaderboard", {0.5f, 0.0f},
-                                             {-(CONTENT_WIDTH - ICON_BUTTON) / 2.0f, DRIVE_BOTTOM + 15.0f});
+    auto& leaderboard = BuildLeaderboardButton(panel, CONTENT_WIDTH, DRIVE_BOTTOM);
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<EndlessMode>();
-    mode.m_carSelectView = &car;
-    mode.m_carNameLabel = &carName;
+    mode.m_carSelectView = &car.car;
+    mode.m_carNameLabel = &car.name;
     mode.m_bottomContainer = &bottom;
     mode.m_boostSelectView = &boostSelect;
     mode.m_stageSelectView = &stageSelect;
@@ -238,7 +226,7 @@ EndlessMode& BuildEndlessScreen() {
     mode.m_rightBar = &rightBar;
     mode.m_rightArrow = &rightArrow;
     screen.Add<EndlessModeInputs>().Bind(
-        {&changeCar.button, &boostSelect, &stageSelect, &getTokens, &drive, &leaderboard});
+        {&car.changeCar, &boostSelect, &stageSelect, &getTokens, &drive, &leaderboard});
     return mode;
 }
 

@@ -25,13 +25,6 @@ constexpr float THROB_SCALE = 1.18f;
 constexpr platform::Color HUD_CHIP = Rgb(0x0B1122, 0.62f);
 constexpr platform::Color ALARM = Rgb(0xFF2D3D);
 
-Atlas::UISprite& IconSprite(Node& zNode, const char* zSprite) {
-    auto& icon = zNode.Add<Atlas::UISprite>();
-    icon.SetSprite(Atlas::UIAtlas::eAtlases::IconAtlas, zSprite);
-    icon.SetPreserveAspect(true);
-    return icon;
-}
-
 std::shared_ptr<const AnimatorController> HeartPulse() {
     static const auto s_controller = [] {
         auto controller = std::make_shared<AnimatorController>();
@@ -98,7 +91,7 @@ P& Hearts(Node& zParent, const char* zFull) {
             alarm.SetController(HeartAlarm());
             panel.m_lowHPAnimator = &alarm;
         }
-        auto& heart = IconSprite(slot, zFull);
+        auto& heart = Icon(slot, zFull);
         auto& pulse = slot.Add<Animator>();
         pulse.SetController(HeartPulse());
         panel.m_hearts.emplace_back(&heart);
@@ -111,7 +104,7 @@ P& Hearts(Node& zParent, const char* zFull) {
 Node& Chip(Node& zParent, const char* zName, const char* zIcon, const LocString& zCaption) {
     Node& chip = Placed(zParent, zName, {0.5f, 0.5f}, {CHIP_WIDTH, CHIP_HEIGHT});
     theme::Panel(chip, HUD_CHIP);
-    IconSprite(Placed(chip, "Icon", {0.0f, 0.5f}, {CHIP_ICON, CHIP_ICON}, {24.0f, 0.0f}), zIcon);
+    Icon(Placed(chip, "Icon", {0.0f, 0.5f}, {CHIP_ICON, CHIP_ICON}, {24.0f, 0.0f}), zIcon);
     Label(Placed(chip, "Caption", {0.0f, 1.0f}, {CHIP_WIDTH - 150.0f, 62.0f}, {132.0f, -16.0f}),
           std::string(zCaption.Str), eType::small, Anchor::middleLeft, TEXT_DIM);
     return chip;
@@ -134,7 +127,7 @@ CheckpointPanel& BuildCheckpointPanel(Node& zParent) {
     auto& panel = chip.Add<CheckpointPanel>();
     panel.m_nextCheckpointLabel = &ChipFigure(chip);
     Node& infinity = Placed(chip, "Infinity", {0.0f, 0.0f}, {140.0f, 100.0f}, {132.0f, 18.0f});
-    IconSprite(infinity, "icon_infinity");
+    Icon(infinity, "icon_infinity");
     infinity.SetActive(false);
     panel.m_infinitySign = &infinity;
     return panel;
@@ -150,7 +143,7 @@ FinishLinePanel& BuildFinishLinePanel(Node& zParent) {
 CountdownPanel& BuildCountdownPanel(Node& zParent) {
     Node& dial = Placed(zParent, "Countdown", {0.5f, 0.5f}, {COUNTDOWN_SIZE, COUNTDOWN_SIZE});
     theme::Panel(dial, HUD_CHIP);
-    IconSprite(Placed(dial, "Icon", {0.5f, 1.0f}, {70.0f, 70.0f}, {0.0f, -18.0f}), "icon_stopwatch");
+    Icon(Placed(dial, "Icon", {0.5f, 1.0f}, {70.0f, 70.0f}, {0.0f, -18.0f}), "icon_stopwatch");
     auto& figure =
         Label(Placed(dial, "Figure", {0.5f, 0.0f}, {COUNTDOWN_SIZE, 130.0f}, {0.0f, 22.0f}), "", eType::title);
     auto& panel = dial.Add<CountdownPanel>();

@@ -25,14 +25,8 @@ void CreateTiles(std::vector<platform::Ref<View>>& zViews, const std::vector<Sta
                  const Callback& zCallback) {
     zViews.clear();
     for (size_t i = 0; i < zStates.size(); ++i) {
-        platform::Node& node =
-            Utils::InstantiateTemplateAtIdentity(zTemplate, fmt::format("{}{}", zName, i + 1), zContainer);
-        View* view = node.Get<View>();
-        if (!view) {
-            ConsoleOut::LogError("The {} template has no tile view", zName);
-            node.DestroyNow();
-            continue;
-        }
+        View* view = Utils::InstantiateViewAtIdentity<View>(zTemplate, fmt::format("{}{}", zName, i + 1), zContainer);
+        if (!view) continue;
         view->BeforeFirstRefresh(zStates[i]);
         view->SetSelectCallback(zCallback);
         zViews.emplace_back(view);

@@ -2,7 +2,6 @@
 #include "game/framework/anim/timeline.h"
 #include "game/framework/theme/frames.h"
 #include "game/framework/theme/theme.h"
-#include "game/frontend/frontend_kit.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/results/results_screen.h"
 #include "platform/ui/canvas.h"
@@ -73,14 +72,9 @@ void BuildScoreRow(Node& zNode) {
                         Anchor::middleRight);
     line.SetActive(false);
 
-    auto& animator = zNode.Add<platform::anim::Animator>();
-    animator.SetController(RevealAnimator("Card", "Container/Glow"));
-    animator.speed = 0.0f;
-    auto& view = zNode.Add<ScoreEntryView>();
-    view.m_container = &container;
+    auto& view = AddRevealView<ScoreEntryView>(zNode, container, "Card", "Container/Glow");
     view.m_nameLabel = &name;
     view.m_scoreValueLabel = &value;
-    view.m_introAnimation = &animator;
 }
 
 std::shared_ptr<const platform::anim::AnimatorController> BlinkAnimator() {

@@ -2,7 +2,6 @@
 
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/login/login_mode.h"
 #include "game/framework/startup/startup_modes.h"
@@ -105,14 +104,9 @@ void ScoresView::BeforeFirstRefresh(const std::vector<Game::ScoreEntryState>& zS
     SetShown(m_highscoreObject, false);
     if (Atlas::UISprite* medal = m_medalIcon.Get()) medal->SetNodeActive(false);
     for (const Game::ScoreEntryState& entry : zScores) {
-        platform::Node& node =
-            Utils::InstantiateTemplateAtIdentity(m_scoreViewTemplate, "ScoreEntry", m_scoreContainer.Get());
-        ScoreEntryView* row = node.Get<ScoreEntryView>();
-        if (!row) {
-            ConsoleOut::LogError("The score row template has no row view");
-            node.DestroyNow();
-            continue;
-        }
+        ScoreEntryView* row =
+            Utils::InstantiateViewAtIdentity<ScoreEntryView>(m_scoreViewTemplate, "ScoreEntry", m_scoreContainer.Get());
+        if (!row) continue;
         row->BeforeFirstRefresh(entry);
         m_scoreViews.emplace_back(row);
     }

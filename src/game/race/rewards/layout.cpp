@@ -107,14 +107,9 @@ void BuildTile(Node& zNode, bool zRetro) {
     quantity.SetColor(zRetro ? Game::retro::YELLOW : ACCENT);
     card.SetActive(false);
 
-    auto& animator = zNode.Add<platform::anim::Animator>();
-    animator.SetController(RevealAnimator("Card", "Container/Glow"));
-    animator.speed = 0.0f;
-    auto& view = zNode.Add<RewardItemView>();
-    view.m_container = &container;
+    auto& view = AddRevealView<RewardItemView>(zNode, container, "Card", "Container/Glow");
     view.m_rewardIcon = &icon;
     view.m_rewardQuantityLabel = &quantity;
-    view.m_introAnimation = &animator;
 }
 }  // namespace
 
@@ -149,14 +144,9 @@ CrateResultRewardItemView& BuildCrateRewardTile(Node& zNode, float zWidth, float
     quantity.SetColor(ACCENT);
     container.SetActive(false);
 
-    auto& animator = zNode.Add<platform::anim::Animator>();
-    animator.SetController(RevealAnimator("Container/Quantity", "Container/Glow"));
-    animator.speed = 0.0f;
-    auto& view = zNode.Add<CrateResultRewardItemView>();
-    view.m_container = &container;
+    auto& view = AddRevealView<CrateResultRewardItemView>(zNode, container, "Container/Quantity", "Container/Glow");
     view.m_rewardIcon = &icon;
     view.m_rewardQuantityLabel = &quantity;
-    view.m_introAnimation = &animator;
     view.m_fillIcon = &crate;
     view.m_fillSlider = &slider;
     return view;

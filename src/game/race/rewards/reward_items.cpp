@@ -294,14 +294,9 @@ void RewardsView::GenerateRewards(const Game::GameSessionStateBase& zSession) {
             crateRecord = &reward;
             fill = StartFill(zSession);
         } else {
-            platform::Node& node =
-                Utils::InstantiateTemplateAtIdentity(m_rewardItemTemplate, "RewardItem", m_container.Get());
-            RewardItemView* tile = node.Get<RewardItemView>();
-            if (!tile) {
-                ConsoleOut::LogError("The reward tile template has no tile view");
-                node.DestroyNow();
-                continue;
-            }
+            RewardItemView* tile =
+                Utils::InstantiateViewAtIdentity<RewardItemView>(m_rewardItemTemplate, "RewardItem", m_container.Get());
+            if (!tile) continue;
             tile->BeforeFirstRefresh(reward);
             m_rewardViews.emplace_back(tile);
         }

@@ -96,7 +96,6 @@ public:
                      float zDeltaTime);
     void AfterLastRefresh();
     const std::vector<platform::Ref<RewardItemView>>& RewardViews() const { return m_rewardViews; }
-    bool AreRewardsGenerated() const { return m_areRewardsGenerated; }
 
     platform::Ref<platform::Node> m_waitingObj;
     platform::Ref<platform::anim::Animator> m_waitingAnimation;
@@ -137,6 +136,18 @@ void BuildRetroRewardTile(platform::Node& zNode);
 CrateResultRewardItemView& BuildCrateRewardTile(platform::Node& zNode, float zWidth, float zHeight);
 std::shared_ptr<const platform::anim::AnimatorController> RevealAnimator(const std::string& zCard,
                                                                          const std::string& zBurst);
+// A stopped animator with those reveal states on zNode, and beside it the View that plays them on zContainer.
+template <class View>
+View& AddRevealView(platform::Node& zNode, platform::Node& zContainer, const std::string& zCard,
+                    const std::string& zBurst) {
+    auto& animator = zNode.Add<platform::anim::Animator>();
+    animator.SetController(RevealAnimator(zCard, zBurst));
+    animator.speed = 0.0f;
+    auto& view = zNode.Add<View>();
+    view.m_container = &zContainer;
+    view.m_introAnimation = &animator;
+    return view;
+}
 // The waiting spinner's single looping state "Loop".
 std::shared_ptr<const platform::anim::AnimatorController> WaitingAnimator(const std::string& zSpinner);
 

@@ -17,8 +17,6 @@
 #include "game/race/game_sessions.h"
 #include "game/race/onboarding/onboarding.h"
 #include "game/services/analytics.h"
-#include "game/services/audio.h"
-#include "game/services/engine_sound.h"
 #include "game/services/localization.h"
 #include "platform/core/run_scope.h"
 #include "platform/scene/time.h"
@@ -361,21 +359,9 @@ void OnBoardingPlayDebugView::OnResume() {
     const OnBoardingSessionState* session = OnBoardingSessionHelper::ObtainSessionState();
     // A pause outside the intro and the drive itself would be refused, and would leave the music stopped.
     if (!session || session->Paused() || !InPlay(session->GamePhase())) return;
-    if (MusicManager* music = MusicManager::Instance()) music->Pause();
-    if (EngineSoundManager* sound = EngineSoundManager::Instance()) sound->Pause(EngineSoundManager::PAUSE_MENU);
-    EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    PauseOnResume();
 }
 
-void OnBoardingPlayDebugView::SmallImpact() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::harmless));
-}
-void OnBoardingPlayDebugView::TakeDamage() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::minor_damage));
-}
-void OnBoardingPlayDebugView::Crash() {
-    EventProcessor::TriggerUserInputEvent(GameRegisterImpactEvent(eImpactType::major_damage));
-}
-void OnBoardingPlayDebugView::NearMiss() { EventProcessor::TriggerUserInputEvent(GameRegisterNearMissEvent()); }
 void OnBoardingPlayDebugView::NextPhase() { EventProcessor::TriggerEvent(OnBoardingSessionCompletePhaseEvent()); }
 
 bool OnBoardingPlayDebugView::ShowsNextPhaseButton() {

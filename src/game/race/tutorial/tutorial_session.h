@@ -139,7 +139,7 @@ struct OnBoardingSessionHelper {
 
 // The tutorial's clock: each frame it reads the simulated car and drives the session, while the tutorial's play
 // screen is fully shown. It counts no hit points (damage is off) and does not prime the distance in the intro.
-class OnBoardingPlayDebugView final : public platform::Component {
+class OnBoardingPlayDebugView final : public platform::Component, public RaceFeedActions {
 public:
     void OnEnable() override;
     void OnUpdate() override;
@@ -149,11 +149,7 @@ public:
     // Coming back from the background pauses the drive in any phase.
     static void OnResume();
 
-    // Developer actions.
-    static void SmallImpact();
-    static void TakeDamage();
-    static void Crash();
-    static void NearMiss();
+    // The developer action beside the shared ones.
     static void NextPhase();
     // Whether the developer next-phase button shows, and the phase read-out.
     static bool ShowsNextPhaseButton();

@@ -64,6 +64,29 @@ TEST(UtilsTest, ParentingStringAndRoot) {
     platform::EndRun();
 }
 
+struct RowView final : platform::Component {};
+
+TEST(UtilsTest, AnInstancesViewIsHandedBackAndOneWithoutItIsLoggedAndGone) {
+    test::ErrorLog errors;
+    platform::Node& list = platform::Node::Create("List");
+    const platform::Template row = [](platform::Node& zRow) {
+        zRow.SetLocalPosition(platform::Vec3(5.0f));
+        zRow.Add<RowView>();
+    };
+    const platform::Template bare = [](platform::Node& zRow) { zRow.SetLocalScale(platform::Vec3(2.0f)); };
+
+    RowView* view = Utils::InstantiateViewAtIdentity<RowView>(row, "Row", &list);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetNode().Parent(), &list);
+    EXPECT_EQ(view->GetNode().LocalPosition(), platform::Vec3(0.0f));
+    EXPECT_TRUE(errors.Lines().empty());
+
+    EXPECT_EQ(Utils::InstantiateViewAtIdentity<RowView>(bare, "Bare", &list), nullptr);
+    EXPECT_EQ(list.ChildCount(), 1);
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("Bare")));
+    platform::EndRun();
+}
+
 TEST(RandomGenTest, ChannelsRepeatWhateverOthersDraw) {
     RandomChannel& scenery = RandomGen::GetChannel("scenery");
     RandomChannel& collectable = RandomGen::GetChannel("collectable");
