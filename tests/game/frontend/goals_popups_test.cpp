@@ -5,7 +5,9 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/title/korvane_events.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Tessarine::test {
 namespace {
@@ -143,6 +145,29 @@ TEST_F(GoalsPopupsTest, AClaimAnsweredAfterItsPopupClosedSwitchesTheWaitOffAndTo
     EventProcessor::TriggerEvent(RemovePopupEvent(ePopupTypes::achievements));
     Frames(6);
     EXPECT_FALSE(Waiting());
+}
+
+// A name too long for one line wraps or shrinks, and every row of the list then reads at that one size, whole.
+TEST_F(GoalsPopupsTest, EveryRowsNameReadsAtOneSizeAndFitsItsRow) {
+    const auto readsAtOneSize = [](const GoalsScrollView& zList) {
+        ASSERT_GT(zList.RowCount(), 1u);
+        const float shared = zList.Rows().front()->m_taskNameLabel->ShownSize();
+        EXPECT_GE(shared, theme::TypeSize(theme::eType::small));
+        for (const auto& row : zList.Rows()) {
+            platform::ui::Text& name = *row->m_taskNameLabel;
+            EXPECT_FLOAT_EQ(name.ShownSize(), shared) << name.GetText();
+            const platform::ui::Rect box = name.Transform().LocalRect();
+            const platform::ui::Rect text = name.TextBounds();
+            EXPECT_LE(text.Width(), box.Width() + 0.5f) << name.GetText();
+            EXPECT_LE(text.Height(), box.Height() + 0.5f) << name.GetText();
+        }
+    };
+    OpenDaily();
+    readsAtOneSize(*daily.m_scollView);
+    EventProcessor::TriggerEvent(RemovePopupEvent(ePopupTypes::dailyTasks));
+    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<AchievementsPopupParams>()));
+    Frames(2);
+    readsAtOneSize(*achievements.m_scollView);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/garage/screen/layout.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace Tessarine {
 namespace {
@@ -29,6 +30,16 @@ bool IsInside(const Node& zNode, const Node& zAncestor) {
         if (at == &zAncestor) return true;
     }
     return false;
+}
+
+// Where an element lies on the canvas.
+platform::ui::Rect OnCanvas(const Node& zNode) {
+    const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<Node&>(zNode));
+    const platform::ui::Rect local = rect.LocalRect();
+    return {rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
+}
+bool Overlap(const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
+    return zA.min.x < zB.max.x && zB.min.x < zA.max.x && zA.min.y < zB.max.y && zB.min.y < zA.max.y;
 }
 
 // The starting profile, whose first car is unlocked, and the garage screen as the game builds it.
@@ -223,6 +234,41 @@ TEST_F(GarageScreenTest, EachTabShowsItsOwnListAndALockedCarGetsTheOverlay) {
     ASSERT_FALSE(locked.IsVehicleUnlocked());
     layout.SetActiveCustomization(eCustomisation::Rim, locked);
     EXPECT_TRUE(Shown(layout.m_lockedScrollView));
+}
+
+// A locked car's tabs keep their captions clear of the lock, and a list opens on whole tiles, each count readable.
+TEST_F(GarageScreenTest, ALockedCarsTabsReadAndItsListShowsWholeTiles) {
+    GarageCustomizeLayoutView& layout = *view.m_customizeLayoutView;
+    GarageModeState locked(FirstCar());
+    locked.VehicleChanged(Game::GameDataHelper::GetVehicleDisplayIndex(eVehicle::Car2));
+    locked.UpdateVehicle();
+    ASSERT_FALSE(locked.IsVehicleUnlocked());
+    CustomizationItemsScrollView& decals = *layout.ListFor(eCustomisation::Decal);
+    decals.BeforeFirstRefresh(locked.DecalsStates());
+    layout.GetNode().SetActive(true);
+    layout.SetActiveCustomization(eCustomisation::Decal, locked);
+    platform::ui::Canvas::UpdateAllLayouts();
+
+    for (GarageCustomizationLayoutButton* tab : {layout.m_rimsButton.Get(), layout.m_lightingButton.Get(),
+                                                 layout.m_decalsButton.Get(), layout.m_smokeButton.Get()}) {
+        ASSERT_TRUE(tab && tab->LockedObject());
+        const Node* caption = tab->GetNode().FindDescendant("Caption");
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(Overlap(OnCanvas(*tab->LockedObject()), OnCanvas(*caption))) << tab->GetNode().Name();
+    }
+
+    const platform::ui::Rect list = OnCanvas(decals.GetNode());
+    ASSERT_GT(decals.Items()->size(), 4u);
+    int whole = 0;
+    for (const auto& tile : *decals.Items()) {
+        const platform::ui::Rect box = OnCanvas(tile->GetNode());
+        if (box.min.x >= list.max.x) continue;  // beyond the edge, reached by scrolling
+        EXPECT_LE(box.max.x, list.max.x + 0.5f) << "a tile cut at the list's edge";
+        const platform::ui::Rect count = OnCanvas(tile->m_requirementView->m_requirementText->GetNode());
+        EXPECT_LE(count.max.x, list.max.x + 0.5f);
+        ++whole;
+    }
+    EXPECT_GE(whole, 3);
 }
 
 TEST_F(GarageScreenTest, TheCarPanelSaysInstalledOnlyOfAnEquippedVariantOfTheirOwnCar) {

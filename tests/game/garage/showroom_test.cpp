@@ -1,5 +1,8 @@
 #include "game/garage/showroom/showroom.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "game/engine/stand_in_cars.h"
@@ -128,6 +131,22 @@ TEST_F(ShowroomTest, TheCarTurnsUnderACameraThatKeepsItsPlace) {
     const float turned =
         glm::degrees(std::acos(std::clamp(glm::dot(heading, Room().Vehicle()->GetNode().Forward()), -1.0f, 1.0f)));
     EXPECT_NEAR(turned, 20.0f, 0.2f);
+}
+
+// A picture narrower than the framed one (a tall phone's) sees as wide as the framed one, so that the car is never cut
+// at its sides; a wider one keeps the framed height.
+TEST_F(ShowroomTest, ANarrowPictureOpensTheFieldSoThatItSeesAsWideAsTheFramedOne) {
+    const auto halfWidth = [](float zAspect) {
+        return std::tan(Showroom::FieldOfViewFor(zAspect) * std::numbers::pi_v<float> / 360.0f) * zAspect;
+    };
+    const float framed = halfWidth(Showroom::FRAMED_ASPECT);
+    const float framedField = Showroom::FieldOfViewFor(Showroom::FRAMED_ASPECT);
+    for (const float aspect : {0.8f, 1.0f, 1.215f, 1.4f}) {
+        EXPECT_NEAR(halfWidth(aspect), framed, 1e-4f) << aspect;
+        EXPECT_GT(Showroom::FieldOfViewFor(aspect), framedField) << aspect;
+        EXPECT_LT(Showroom::FieldOfViewFor(aspect), 180.0f) << aspect;
+    }
+    for (const float aspect : {1.6f, 1.97f}) EXPECT_FLOAT_EQ(Showroom::FieldOfViewFor(aspect), framedField) << aspect;
 }
 
 TEST_F(ShowroomTest, AModelThatCannotBeBuiltLeavesNoCarAndNoSmoke) {

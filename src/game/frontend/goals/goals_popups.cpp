@@ -13,6 +13,7 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/korvane_state.h"
@@ -182,6 +183,22 @@ void GoalsScrollView::BuildRows(size_t zCount, const GoalRowCallback& zCallback)
             row->SetCallback(zCallback);
             m_rowViews.emplace_back(row);
         }
+    }
+}
+
+void GoalsScrollView::ShareNameSize() {
+    const float largest = theme::TypeSize(theme::eType::caption);
+    const float smallest = theme::TypeSize(theme::eType::small);
+    float shared = largest;
+    for (const auto& row : m_rowViews) {
+        platform::ui::Text* name = row.Get() ? row.Get()->m_taskNameLabel.Get() : nullptr;
+        if (!name) continue;
+        name->SetBestFit(true, smallest, largest);
+        shared = std::min(shared, name->ShownSize());
+    }
+    for (const auto& row : m_rowViews) {
+        if (platform::ui::Text* name = row.Get() ? row.Get()->m_taskNameLabel.Get() : nullptr)
+            name->SetBestFit(true, shared, shared);
     }
 }
 

@@ -146,6 +146,7 @@ public:
         for (size_t i = 0; i < zStates.size() && i < m_rowViews.size(); ++i) {
             if (GoalRowView* row = m_rowViews[i].Get()) row->UpdateView(zStates[i]);
         }
+        ShareNameSize();
     }
     size_t RowCount() const { return m_rowViews.size(); }
     const std::vector<platform::Ref<GoalRowView>>& Rows() const { return m_rowViews; }
@@ -155,6 +156,8 @@ public:
     platform::Ref<platform::ui::ScrollRect> m_scrollView;
 
 private:
+    // Every row's name at one size: the largest at which the longest name still fits its row.
+    void ShareNameSize();
     std::vector<platform::Ref<GoalRowView>> m_rowViews;
 };
 

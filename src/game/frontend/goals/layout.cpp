@@ -19,7 +19,9 @@ using Anchor = platform::ui::eTextAnchor;
 // Canvas units.
 constexpr float CARD_HEIGHT = 1700.0f;
 constexpr float LIST_WIDTH = POPUP_WIDTH - 2 * MARGIN;
-constexpr float ROW_HEIGHT = 250.0f;
+constexpr float ROW_HEIGHT = 300.0f;
+constexpr float NAME_TOP = 16.0f;
+constexpr float NAME_HEIGHT = 150.0f;  // two lines at the caption size, so that a long name wraps before it shrinks
 constexpr float ROW_GAP = 20.0f;
 constexpr float RIGHT_WIDTH = 300.0f;  // the rewards, or the collect button, or the claimed mark
 constexpr float BAR_HEIGHT = 34.0f;
@@ -33,7 +35,9 @@ std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
 platform::ui::Slider& ProgressBar(Node& zRow) {
     const float width = LIST_WIDTH - RIGHT_WIDTH - 80.0f;
-    Node& track = Placed(zRow, "Progress", {0.0f, 0.5f}, {width, BAR_HEIGHT}, {30.0f, -20.0f});
+    // Just under the name's two lines.
+    const float top = NAME_TOP + NAME_HEIGHT + 4.0f;
+    Node& track = Placed(zRow, "Progress", {0.0f, 1.0f}, {width, BAR_HEIGHT}, {30.0f, -top});
     Panel(track, BAR_TRACK);
     Node& fillArea = Stretched(track, "FillArea", 4.0f);
     Node& fill = Stretched(fillArea, "Fill");
@@ -62,8 +66,9 @@ void BuildRow(Node& zNode) {
     platform::ui::RectOf(zNode);
     zNode.Add<platform::ui::LayoutElement>().preferredHeight = ROW_HEIGHT;
     Panel(zNode, ROW);
-    auto& name = Label(Placed(zNode, "Name", {0.0f, 1.0f}, {LIST_WIDTH - RIGHT_WIDTH - 60.0f, 100.0f}, {30.0f, -16.0f}),
-                       "", eType::caption, Anchor::middleLeft);
+    auto& name =
+        Label(Placed(zNode, "Name", {0.0f, 1.0f}, {LIST_WIDTH - RIGHT_WIDTH - 60.0f, NAME_HEIGHT}, {30.0f, -NAME_TOP}),
+              "", eType::caption, Anchor::middleLeft);
     name.SetWrap(true);
     auto& slider = ProgressBar(zNode);
     auto& progress = Label(Placed(zNode, "ProgressLabel", {0.0f, 0.0f}, {400.0f, 70.0f}, {30.0f, 20.0f}), "",

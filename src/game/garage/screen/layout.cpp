@@ -42,8 +42,11 @@ constexpr float GAP = 20.0f;
 constexpr float PIN = 60.0f;
 constexpr float UPGRADE_CELL_HEIGHT = (LAYOUT_BOTTOM - LAYOUT_TOP - GAP) / 2.0f;
 constexpr float CUSTOM_TAB_HEIGHT = 120.0f;
-constexpr Vec2 TILE_SIZE{236.0f, 276.0f};
 constexpr float BUMPER_WIDTH = 70.0f;
+constexpr float LIST_INSET = BUMPER_WIDTH + 8.0f;  // a variant list's edge, clear of its bumper
+constexpr float LIST_WIDTH = CONTENT_WIDTH - 2 * LIST_INSET;
+constexpr int TILES_SHOWN = 4;  // whole, so that no tile's count is cut at the list's edge before it scrolls
+constexpr Vec2 TILE_SIZE{(LIST_WIDTH - (TILES_SHOWN - 1) * GAP) / TILES_SHOWN, 276.0f};
 constexpr float CUSTOM_ACTION_HEIGHT = 110.0f;
 constexpr float CRATE_ROW_HEIGHT = (LAYOUT_BOTTOM - FULL_LAYOUT_TOP - 4 * GAP) / 5.0f;
 constexpr Vec2 INVENTORY_TILE{244.0f, 260.0f};
@@ -319,7 +322,8 @@ void BuildVariantTile(Node& zTile) {
     auto& requirementView = requirement.Add<CustomizationUnlockRequirementView>();
     Sprite(Placed(requirement, "Icon", {0.0f, 0.5f}, {56.0f, 56.0f}, {8.0f, 0.0f}), A::IconAtlas, "icon_blueprint");
     requirementView.m_requirementText =
-        &Label(Placed(requirement, "Figure", {1.0f, 0.5f}, {150.0f, 64.0f}), "", eType::small, Anchor::middleLeft);
+        &Label(Placed(requirement, "Figure", {1.0f, 0.5f}, {TILE_SIZE.x - 20.0f - 72.0f, 64.0f}), "", eType::small,
+               Anchor::middleLeft);
     view.m_requirementView = &requirementView;
     view.m_lockedContainer = &locked;
 }
@@ -341,7 +345,8 @@ GarageCustomizationLayoutButton& CustomTab(Node& zRow, const char* zName, const 
     Sprite(Placed(tab, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {14.0f, 0.0f}), A::IconAtlas, zIcon);
     Label(Placed(tab, "Caption", {1.0f, 0.5f}, {width - 104.0f, 90.0f}, {-8.0f, 0.0f}), Text(zCaption), eType::small,
           Anchor::middleLeft);
-    Node& locked = Placed(tab, "Locked", {0.0f, 0.0f}, {52.0f, 52.0f}, {58.0f, 8.0f});
+    // A badge on the icon's lower corner, clear of the caption.
+    Node& locked = Placed(tab, "Locked", {0.0f, 0.0f}, {44.0f, 44.0f}, {48.0f, 12.0f});
     Sprite(locked, A::IconAtlas, "icon_locked");
     view.m_lockedObject = &locked;
     view.m_notificationPin = &Pin(tab);
@@ -350,7 +355,7 @@ GarageCustomizationLayoutButton& CustomTab(Node& zRow, const char* zName, const 
 
 CustomizationItemsScrollView& VariantList(Node& zArea, const char* zName, eCustomisation zKind) {
     Node& viewport = Stretched(zArea, zName);
-    RectOf(viewport).Stretch(BUMPER_WIDTH + 8.0f, 0.0f, BUMPER_WIDTH + 8.0f, 0.0f);
+    RectOf(viewport).Stretch(LIST_INSET, 0.0f, LIST_INSET, 0.0f);
     Fill(viewport, platform::CLEAR);  // takes the drags
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");

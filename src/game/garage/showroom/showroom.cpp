@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "game/engine/art/shapes.h"
@@ -71,6 +72,13 @@ bool Differs(Color zA, Color zB) { return zA.r != zB.r || zA.g != zB.g || zA.b !
 
 }  // namespace
 
+float UIVehicleDisplayManager::FieldOfViewFor(float zAspect) {
+    if (zAspect <= 0.0f || zAspect >= FRAMED_ASPECT) return CAMERA_FIELD_OF_VIEW;
+    constexpr float DEGREES = 180.0f / std::numbers::pi_v<float>;
+    const float halfWidth = std::tan(CAMERA_FIELD_OF_VIEW / DEGREES / 2.0f) * FRAMED_ASPECT;
+    return 2.0f * std::atan(halfWidth / zAspect) * DEGREES;
+}
+
 void UIVehicleDisplayManager::SetActive(bool zActive) {
     if (s_instance) s_instance->SetNodeActive(zActive);
 }
@@ -139,6 +147,7 @@ void UIVehicleDisplayManager::OnEnable() {
     m_vehicleRenderTexture = platform::RenderTexture::Create(width, height);
     if (platform::Camera* camera = m_vehicleCamera) {
         camera->SetTarget(m_vehicleRenderTexture);
+        camera->SetFieldOfView(FieldOfViewFor(static_cast<float>(width) / TEXTURE_HEIGHT));
         camera->GetNode().SetLocalPosition(CAMERA_POSITION);
         camera->GetNode().LookAt(GetNode().Position() + Vec3(0.0f, CAMERA_AIM_HEIGHT, 0.0f));
     }

@@ -27,6 +27,10 @@ public:
     static constexpr float TEXTURE_SHARE = 0.9f;                          // of the canvas width
     static constexpr int TEXTURE_HEIGHT = 700;                            // canvas units, at most a pixel each
     static constexpr platform::Vec3 CAMERA_POSITION{0.0f, 1.33f, -4.0f};  // metres, under the turntable
+    static constexpr float FRAMED_ASPECT = 1.48f;  // the picture's width over its height where the car is framed
+    // The camera's vertical field, in degrees, for a picture of this shape: a narrower picture opens it, so that the
+    // view is never narrower than the framed one and the car stays whole at every turn.
+    static float FieldOfViewFor(float zAspect);
 
     // Each does nothing, or gives null, while no front-end scene holds a showroom.
     static void SetActive(bool zActive);
