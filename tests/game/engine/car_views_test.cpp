@@ -8,17 +8,13 @@
 #include "platform/render/particles.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "support/scene_frame.h"
 #include "support/test_support.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
 
-void Frame() {
-    platform::Time::BeginFrame(1.0f / 60.0f);
-    platform::Scene::Instance().BeginFrame();
-    platform::Scene::Instance().Run(platform::ePhase::update);
-    platform::Scene::Instance().EndFrame();
-}
+void Frame() { test::SceneFrame(); }
 
 TEST(TrafficEntityTest, AJumpOfMoreThanThirtyMetresIsARecycledCar) {
     platform::Node& car = platform::Node::Create("saloon01");

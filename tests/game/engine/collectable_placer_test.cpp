@@ -6,6 +6,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "support/scene_frame.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
@@ -29,12 +30,7 @@ struct Road final : IRoadReader {
     int building = 0;
 };
 
-void Frame() {
-    platform::Time::BeginFrame(1.0f / 60.0f);
-    platform::Scene::Instance().BeginFrame();
-    platform::Scene::Instance().Run(platform::ePhase::update);
-    platform::Scene::Instance().EndFrame();
-}
+void Frame() { test::SceneFrame(); }
 
 struct CollectableTest : testing::Test {
     CollectableTest() {

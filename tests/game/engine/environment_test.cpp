@@ -11,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "support/scene_frame.h"
 
 namespace Tessarine::Game::KVEngine::Art {
 namespace {
@@ -89,12 +90,7 @@ TEST(EnvironmentMapsTest, TheSkyIsAboveTheRoadBelowAndTheBlurredPanoramaHasNoSha
 namespace Tessarine::Game::KVEngine {
 namespace {
 
-void Frame() {
-    platform::Time::BeginFrame(1.0f / 60.0f);
-    platform::Scene::Instance().BeginFrame();
-    platform::Scene::Instance().Run(platform::ePhase::update);
-    platform::Scene::Instance().EndFrame();
-}
+void Frame() { test::SceneFrame(); }
 
 // The play scene's setter publishes the shown stage's four maps, a stage of its own for each, City for one without
 // surroundings, and the sun's direction for the cars' shadows.

@@ -7,6 +7,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "support/scene_frame.h"
 
 namespace Tessarine::Game::KVEngine {
 namespace {
@@ -53,12 +54,7 @@ struct SceneryPlacerTest : testing::Test {
     }
     ~SceneryPlacerTest() override { platform::EndRun(); }
 
-    static void Frame() {
-        platform::Time::BeginFrame(1.0f / 60.0f);
-        platform::Scene::Instance().BeginFrame();
-        platform::Scene::Instance().Run(platform::ePhase::update);
-        platform::Scene::Instance().EndFrame();
-    }
+    static void Frame() { test::SceneFrame(); }
     void LoadCity() {
         placer->StartRoutine(placer->LoadStage(eStage_City, false, 0.0f, -1));
         ASSERT_TRUE(placer->IsLoaded());
