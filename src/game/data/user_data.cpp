@@ -70,7 +70,8 @@ std::optional<Record> ReadLocal(const char* zName) {
 
 template <class Record>
 bool WriteLocal(const char* zName, const Record& zRecord) {
-    if (platform::Files::Write(UserData::LocalFile(zName), platform::ToJson(zRecord))) return true;
+    if (platform::Files::Write(UserData::LocalFile(zName), platform::ToJson(zRecord, platform::json::eAbsent::null)))
+        return true;
     ConsoleOut::LogError("Couldn't save {}; the previous file is kept", zName);
     return false;
 }
