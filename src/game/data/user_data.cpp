@@ -70,7 +70,9 @@ std::optional<Record> ReadLocal(const char* zName) {
 
 template <class Record>
 bool WriteLocal(const char* zName, const Record& zRecord) {
-    if (platform::Files::Write(UserData::LocalFile(zName), platform::ToJson(zRecord))) return true;
+    // Every member is written, the absent ones as null, so a file always shows the record's whole shape.
+    const std::string text = platform::ToJson(zRecord, platform::json::eAbsent::null);
+    if (platform::Files::Write(UserData::LocalFile(zName), text)) return true;
     ConsoleOut::LogError("Couldn't save {}; the previous file is kept", zName);
     return false;
 }

@@ -73,13 +73,19 @@ void Analytics::Send(std::string_view zEventName, bool zCheckName) {
         mEventInProgress.clear();
         return;
     }
+    // What Send logs reaches HandleLogMessage at once, on this thread; the flag keeps that report off this event.
+    const bool wasSending = std::exchange(mInSend, true);
     if (zEventName != mEventInProgress && zCheckName) {
         ConsoleOut::LogError("Analytics event does not match expected value. {} {}", mEventInProgress, zEventName);
     }
     mEventInProgress.clear();
+    Deliver(zEventName, mEventProperties, zCheckName);
+    mInSend = wasSending;
+}
 
+void Analytics::Deliver(std::string_view zEventName, const Properties& zProperties, bool zCheckName) {
     std::vector<platform::AnalyticsParameter> parameters;
-    for (const auto& [name, value] : mEventProperties) {
+    for (const auto& [name, value] : zProperties) {
         if (zCheckName && std::holds_alternative<OtherValue>(value)) {
             ConsoleOut::LogError("Analytics property {} is sent as text", name);
         }
@@ -91,6 +97,7 @@ void Analytics::Send(std::string_view zEventName, bool zCheckName) {
 }
 
 void Analytics::InitAttribution() {
+    Instance();
     platform::AttributionService& service = platform::AttributionService::Instance();
     service.SetDeveloperKey(std::string(ATTRIBUTION_DEVELOPER_KEY));
     service.SetDebugMode(false);
@@ -104,14 +111,19 @@ void Analytics::HandleLogMessage(std::string_view zText, std::string_view zStack
     if (mErrorCount >= mMaxErrors || zType != platform::eLogLevel::error || mInHandleLogMessage) return;
     mInHandleLogMessage = true;
     ++mErrorCount;
-    // The event being built when the error came is lost: its own send must find it cancelled, even after the
-    // report has started and sent an event of its own.
-    const bool interrupted = !mEventInProgress.empty();
-    ResetProperties("Error", false);
-    AddProperty("Log", ShortenForReport(zText));
-    AddProperty("Stack", CleanStackTrace(zStackTrace));
-    Send("Error", false);
-    mEventWasCancelled = interrupted;
+    const Properties report = {{"Log", ShortenForReport(zText)}, {"Stack", CleanStackTrace(zStackTrace)}};
+    if (mInSend) {
+        // Logged while an event goes out: that event is past its cancelling and keeps its properties.
+        Deliver("Error", report, false);
+    } else {
+        // The event being built when the error came is lost: its own send must find it cancelled, even after the
+        // report has started and sent an event of its own.
+        const bool interrupted = !mEventInProgress.empty();
+        ResetProperties("Error", false);
+        mEventProperties = report;
+        Send("Error", false);
+        mEventWasCancelled = interrupted;
+    }
     mInHandleLogMessage = false;
 }
 

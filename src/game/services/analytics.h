@@ -33,6 +33,7 @@ public:
     void AddProperty(std::string_view zName, const char* zText) { AddProperty(zName, std::string(zText)); }
     void SendEvent(std::string_view zEventName, bool zCheckName);
 
+    // Makes the builder, so that it hears the log from start-up on, and starts the attribution service.
     static void InitAttribution();
     // Called for every line of the log, on the thread that wrote it.
     void HandleLogMessage(std::string_view zText, std::string_view zStackTrace, platform::eLogLevel zType);
@@ -46,15 +47,20 @@ public:
 private:
     static constexpr size_t REPORT_LIMIT = 98;  // characters of one text parameter
 
+    using Properties = std::vector<std::pair<std::string, Value>>;
+
     void Send(std::string_view zEventName, bool zCheckName);
+    // Hands the properties to the service under the name; logs a property sent as text when zCheckName.
+    static void Deliver(std::string_view zEventName, const Properties& zProperties, bool zCheckName);
 
     std::recursive_mutex m_lock;  // the log may report from another thread
     std::string mEventInProgress;
-    std::vector<std::pair<std::string, Value>> mEventProperties;  // in insertion order
+    Properties mEventProperties;  // in insertion order
     bool mEventWasCancelled = false;
     int mErrorCount = 0;
     int mMaxErrors = 1;
     bool mInHandleLogMessage = false;
+    bool mInSend = false;  // an event is going out: a report made meanwhile must leave its name and properties alone
     platform::LogListener m_logListener;
 };
 

@@ -2,8 +2,9 @@
 //
 // Reading ignores unknown keys and leaves a member alone when its key is absent or null; use std::optional to tell
 // absent from empty. A value of the wrong shape or out of range is an error. Writing is compact, in member order, and
-// leaves out empty optionals. A type with a form of its own defines `void ReadJson(const Json&)` and
-// `void WriteJson(Json&) const`. Only json.cpp pays for compiling the parser.
+// leaves out empty optionals or writes them as null (eAbsent). A type with a form of its own defines
+// `void ReadJson(const Json&)` and `void WriteJson(Json&) const`, or `void WriteJson(Json&, eAbsent) const` when it
+// holds optionals itself. Only json.cpp pays for compiling the parser.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,10 @@ struct JsonError : std::runtime_error {
 };
 
 namespace json {
+
+// What a writer does with an empty optional member: the wire leaves it out; a saved file writes every member, the
+// absent ones as null. Both read back the same.
+enum class eAbsent { omitted, null };
 
 using MemberVisitor = std::function<void(const std::string& zKey, const Json& zValue)>;
 
@@ -132,25 +137,30 @@ void Read(const Json& zJson, T& oValue) {
 }
 
 template <class T>
-void Write(Json& oJson, const T& zValue) {
-    if constexpr (requires { zValue.WriteJson(oJson); }) {
+void Write(Json& oJson, const T& zValue, eAbsent zAbsent = eAbsent::omitted) {
+    if constexpr (requires { zValue.WriteJson(oJson, zAbsent); }) {
+        zValue.WriteJson(oJson, zAbsent);
+    } else if constexpr (requires { zValue.WriteJson(oJson); }) {
         zValue.WriteJson(oJson);
     } else if constexpr (Record<T>) {
         MakeObject(oJson);
         ForEachField(zValue, [&]<class Field>(std::string_view zName, const Field& zField) {
             if constexpr (Optional<Field>) {
-                if (!zField) return;
+                if (!zField) {
+                    if (zAbsent == eAbsent::null) AddMember(oJson, zName);  // a new member is null
+                    return;
+                }
             }
-            Write(AddMember(oJson, zName), zField);
+            Write(AddMember(oJson, zName), zField, zAbsent);
         });
     } else if constexpr (Optional<T>) {
-        if (zValue) Write(oJson, *zValue);
+        if (zValue) Write(oJson, *zValue, zAbsent);
     } else if constexpr (Map<T>) {
         MakeObject(oJson);
-        for (const auto& [key, member] : zValue) Write(AddMember(oJson, key), member);
+        for (const auto& [key, member] : zValue) Write(AddMember(oJson, key), member, zAbsent);
     } else if constexpr (List<T>) {
         MakeArray(oJson);
-        for (const typename T::value_type& element : zValue) Write(AddElement(oJson), element);
+        for (const typename T::value_type& element : zValue) Write(AddElement(oJson), element, zAbsent);
     } else if constexpr (std::is_enum_v<T>) {
         WriteValue(oJson, EnumName(zValue));
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
@@ -185,8 +195,8 @@ std::optional<T> TryFromJson(std::string_view zText, std::string* oError = nullp
 }
 
 template <class T>
-std::string ToJson(const T& zValue) {
-    return json::Build([&](Json& oJson) { json::Write(oJson, zValue); });
+std::string ToJson(const T& zValue, json::eAbsent zAbsent = json::eAbsent::omitted) {
+    return json::Build([&](Json& oJson) { json::Write(oJson, zValue, zAbsent); });
 }
 
 }  // namespace platform

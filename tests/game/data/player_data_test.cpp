@@ -55,8 +55,8 @@ TEST_F(OfflineStart, TheSavedStateComesBackWithoutBoardsOrPreferences) {
     EXPECT_EQ(User().GetEndlessHighScore(), 900);
     const std::string saved = Saved(UserData::SAVED_STATE_FILE);
     EXPECT_THAT(saved, testing::HasSubstr("\"balance\":1234"));
-    EXPECT_THAT(saved, testing::Not(testing::HasSubstr("leaderboards")));
-    EXPECT_THAT(saved, testing::Not(testing::HasSubstr("prefs")));
+    EXPECT_THAT(saved, testing::HasSubstr("\"leaderboards\":null"));
+    EXPECT_THAT(saved, testing::HasSubstr("\"prefs\":null"));
 
     // The next run fails to log in.
     platform::EndRun();
@@ -71,6 +71,52 @@ TEST_F(OfflineStart, TheSavedStateComesBackWithoutBoardsOrPreferences) {
     EXPECT_EQ(second->Rim, 1);
     EXPECT_EQ(User().GetEndlessHighScore(), 0);
     EXPECT_FALSE(User().IsDailyLoyaltyCollectable());  // the saved state says unclaimed, but offline never offers it
+}
+
+// The saved state names every member in order, the ones it does not keep as null, and reads back to the same file;
+// a file written before the nulls were reads as well.
+TEST_F(OfflineStart, TheSavedStateWritesEveryMemberAndReadsOlderFilesToo) {
+    auto reply = StartingProfile();
+    reply->leaderboards = std::vector<LeaderboardCallbackData>{{"ENDLESS", {}, LeaderboardEntry{900}, 1}};
+    reply->socialLeaderboards = std::vector<SocialLeaderboardCallbackData>{{"ENDLESS", {{700, "Ann", "p2", ""}}}};
+    reply->prefs = PrefsCallbackData{1, 5};
+    reply->cosmetics.reset();
+    reply->updatedData.reset();
+    ApplyOnline(reply);
+    const std::string saved = Saved(UserData::SAVED_STATE_FILE);
+    std::vector<std::string> keys;
+    std::vector<std::string> nulls;
+    platform::json::Parse(saved, [&](const platform::Json& zJson) {
+        platform::json::ForEachMember(zJson, [&](const std::string& zKey, const platform::Json& zValue) {
+            keys.push_back(zKey);
+            if (platform::json::IsNull(zValue)) nulls.push_back(zKey);
+        });
+    });
+    const auto declared = platform::json::SplitKeys(RefreshAllCallbackData::JSON_KEYS);
+    EXPECT_THAT(keys, testing::ElementsAreArray(declared.begin(), declared.end()));
+    EXPECT_THAT(nulls, testing::UnorderedElementsAre("cosmetics", "prefs", "leaderboards", "socialLeaderboards",
+                                                     "leaderboard", "socialLeaderboard", "updatedData"));
+
+    // The next run starts from the file and, saving again, writes the very same text.
+    platform::EndRun();
+    GameData::Instance().LoadData();
+    User().LoadLocal();
+    ASSERT_TRUE(User().SaveLocal());
+    EXPECT_EQ(Saved(UserData::SAVED_STATE_FILE), saved);
+
+    // A file of the older kind leaves the absent members out.
+    auto older = StartingProfile();
+    older->currency->Cash->balance = 777;
+    ASSERT_TRUE(platform::Files::Write(File(UserData::SAVED_STATE_FILE), platform::ToJson(*older)));
+    ASSERT_THAT(platform::ToJson(*older), testing::Not(testing::HasSubstr("null")));
+    platform::EndRun();
+    GameData::Instance().LoadData();
+    m_errors.Take();
+    User().LoadLocal();
+    EXPECT_EQ(User().Cash.Balance, 777);
+    EXPECT_EQ(User().Garage().NumberOfVehicles(), 8);
+    EXPECT_TRUE(m_errors.Lines().empty()) << m_errors.Lines().front();
+    EXPECT_TRUE(platform::Files::Exists(File(UserData::SAVED_STATE_FILE)));
 }
 
 struct DamagedFile {

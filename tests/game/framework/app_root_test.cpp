@@ -1,5 +1,6 @@
 #include "framework_fixture.h"
 #include "game/framework/alerts/alert_builders.h"
+#include "game/framework/core/console_out.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/services/localization.h"
 #include "platform/sdk/analytics_service.h"
@@ -39,6 +40,18 @@ TEST_F(AppRootTest, StartingUpStartsTheInstallAttribution) {
     const platform::AttributionService& attribution = platform::AttributionService::Instance();
     EXPECT_TRUE(attribution.IsStarted());
     EXPECT_EQ(attribution.ApplicationId(), "com.vantor.mobile.korvane");
+}
+
+// The analytics builder hears the log from start-up on: an error before any event is built is still the run's report.
+TEST_F(AppRootTest, TheFirstErrorAfterStartingUpIsReportedBeforeAnyEventIsBuilt) {
+    const std::vector<platform::AnalyticsEvent>& sent = platform::AnalyticsService::Instance().Sent();
+    const size_t before = sent.size();
+    ConsoleOut::LogError("the saved state could not be read");
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().name, "Error");
+    EXPECT_EQ(sent.back().parameters.at(0),
+              (platform::AnalyticsParameter{"Log", std::string("the saved state could not be read")}));
+    errors.Take();
 }
 
 TEST_F(AppRootTest, TheScreensFinalPassRunsOnceAfterEachFrameUpdate) {

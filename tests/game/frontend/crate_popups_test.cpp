@@ -7,6 +7,7 @@
 #include "game/data/game_data.h"
 #include "game/framework/title/korvane_events.h"
 #include "platform/core/backend_wire.h"
+#include "platform/ui/inspect.h"
 
 namespace Tessarine::test {
 namespace {
@@ -48,6 +49,13 @@ protected:
         Controller().Next();
     }
     bool Waiting() const { return KorvaneStateManager::Game().IsWaitingForNetwork(); }
+    // The badge as the player reads it on the screen; empty while it cannot be seen.
+    static std::string BadgeSeen() {
+        for (const platform::ui::VisibleText& text : platform::ui::Inspect().texts) {
+            if (text.node == "Remaining") return text.text;
+        }
+        return "";
+    }
 };
 
 TEST_F(CratePopupsTest, ExactlyThePriceInGoldOpensABoughtCrateAndLessShowsTheAlertAndKeepsThePopup) {
@@ -128,6 +136,36 @@ TEST_F(CratePopupsTest, TheBadgeCountsTheRewardsStillToComeAndHidesAtTheLast) {
     Frame();
     EXPECT_EQ(State()->CurrentRewardIndex(), rewards - 1);
     EXPECT_FALSE(open.m_rewardsGameCounter->IsActive());
+}
+
+// What the badge reads on the screen at each reward: while the card waits in "Delay", then once it shows. It counts
+// the rewards still to come, this one included while it waits, and is gone at the last.
+TEST_F(CratePopupsTest, TheBadgeReadsOnScreenEveryRewardStillToCome) {
+    struct Crate {
+        int rewards;
+        std::vector<std::pair<const char*, const char*>> seen;  // per reward: in "Delay" or "Hide", then shown
+    };
+    const Crate crates[] = {
+        {1, {{"", ""}}},
+        {2, {{"2", "1"}, {"", ""}}},
+        {3, {{"3", "2"}, {"1", "1"}, {"", ""}}},
+    };
+    for (const Crate& crate : crates) {
+        SCOPED_TRACE(testing::Message() << "a crate of " << crate.rewards);
+        OpenBought();
+        Controller().OnCrateReceived(true, std::vector<Game::CrateItem>(crate.rewards, Game::CrateItem{"Cash", 100}));
+        Frame();
+        EXPECT_EQ(BadgeSeen(), "") << "before the box opens";
+        for (size_t i = 0; i < crate.seen.size(); ++i) {
+            i == 0 ? Controller().Next() : TapAfterReveal();
+            Frame();
+            EXPECT_EQ(BadgeSeen(), crate.seen[i].first) << "reward " << i + 1 << " arriving";
+            Frames(40);
+            EXPECT_EQ(BadgeSeen(), crate.seen[i].second) << "reward " << i + 1 << " shown";
+        }
+        EventProcessor::TriggerEvent(RemovePopupEvent(ePopupTypes::openCrate));
+        Frames(3);
+    }
 }
 
 TEST_F(CratePopupsTest, AReplyWithoutRewardsGoesToTheEmptySummaryAndOneTapCloses) {

@@ -155,6 +155,26 @@ TEST_F(EnterNameTest, RefusedNamesShowTheirErrorUntilTheNextEditAndSendNothing) 
     EXPECT_EQ(User().PlayerName, m_firstName);
 }
 
+// The size error tells the player the very bounds that the length check applies.
+TEST_F(EnterNameTest, TheSizeErrorStatesTheBoundsTheLengthCheckHolds) {
+    constexpr int lowest = EnterNamePopupState::NAME_MINIMUM_LENGTH;
+    constexpr int highest = EnterNamePopupState::NAME_MAXIMUM_LENGTH;
+    EXPECT_FALSE(EnterNamePopupController::CheckLength(std::string(lowest - 1, 'a')));
+    EXPECT_TRUE(EnterNamePopupController::CheckLength(std::string(lowest, 'a')));
+    EXPECT_TRUE(EnterNamePopupController::CheckLength(std::string(highest, 'a')));
+    EXPECT_FALSE(EnterNamePopupController::CheckLength(std::string(highest + 1, 'a')));
+
+    Type(std::string(lowest - 1, 'a'));
+    Input(EnterNameSubmitNameEvent());
+    Frame();
+    auto* view = dynamic_cast<EnterNamePopup*>(root->PopupManager().GetPopup(ePopupTypes::enterName));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->m_errorLabel->GetNode().IsActiveInHierarchy());
+    const std::string shown = view->m_errorLabel->GetText();
+    const std::string bounds = std::to_string(lowest) + " TO " + std::to_string(highest);
+    EXPECT_NE(shown.find(bounds), std::string::npos) << shown;
+}
+
 TEST_F(EnterNameTest, AValidNameIsSentAndThePopupClosesWhenTheReplyComes) {
     Type("Night Rider");
     Input(EnterNameSubmitNameEvent());

@@ -61,6 +61,47 @@ TEST_F(AnalyticsTest, OnlyTheFirstErrorIsReportedAndTheInterruptedEventIsNotSent
     EXPECT_EQ(sent.size(), 2u);  // the next event goes out as usual
 }
 
+// An error that the send itself logs, part way through the properties, is the run's report; the event going out
+// keeps its name and every property, and nothing later is reported.
+TEST_F(AnalyticsTest, AnErrorLoggedWhileSendingLeavesTheOutgoingEventWhole) {
+    test::ErrorLog errors;
+    analytics.ResetProperties("Race", true);
+    analytics.AddProperty("PrizeCash", 300);
+    analytics.AddProperty("RaceType", Analytics::OtherValue{"Endless"});
+    analytics.AddProperty("Score", 42);
+    analytics.AddProperty("Grade", Analytics::OtherValue{"A"});
+    analytics.SendEvent("Race", true);
+    EXPECT_THAT(errors.Lines(),
+                ElementsAre("Analytics property RaceType is sent as text", "Analytics property Grade is sent as text"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "Error");
+    EXPECT_THAT(sent[0].parameters, ElementsAre(AnalyticsParameter{"Log", std::string(errors.Lines()[0])},
+                                                AnalyticsParameter{"Stack", std::string()}));
+    EXPECT_EQ(sent[1].name, "Race");
+    EXPECT_THAT(sent[1].parameters,
+                ElementsAre(AnalyticsParameter{"PrizeCash", int64_t{300}},
+                            AnalyticsParameter{"RaceType", std::string("Endless")},
+                            AnalyticsParameter{"Score", int64_t{42}}, AnalyticsParameter{"Grade", std::string("A")}));
+
+    // The next event is built and sent as usual.
+    analytics.ResetProperties("Continue", true);
+    analytics.AddProperty("ContinueType", "PayGold");
+    analytics.SendEvent("Continue", true);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_THAT(sent[2].parameters, ElementsAre(AnalyticsParameter{"ContinueType", std::string("PayGold")}));
+}
+
+TEST_F(AnalyticsTest, AMismatchLoggedWhileSendingKeepsTheEventsProperties) {
+    test::ErrorLog errors;
+    analytics.ResetProperties("Race", true);
+    analytics.AddProperty("Distance", 1200);
+    analytics.SendEvent("LogIn", true);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "Error");
+    EXPECT_EQ(sent[1].name, platform::AnalyticsService::LOG_IN_EVENT);
+    EXPECT_THAT(sent[1].parameters, ElementsAre(AnalyticsParameter{"Distance", int64_t{1200}}));
+}
+
 TEST(AnalyticsTextTest, LongTextsAreCutAroundAQuestionMark) {
     const std::string ninetyEight(98, 'a');
     EXPECT_EQ(Analytics::ShortenForReport(ninetyEight), ninetyEight);

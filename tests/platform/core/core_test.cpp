@@ -45,6 +45,25 @@ TEST(Json, RoundTripsWithoutLosingDigits) {
     EXPECT_FALSE(FromJson<Cabinet>(R"({"medals":null,"unknown":1})").medals);
 }
 
+struct Shelf {
+    std::optional<Cabinet> left;
+    std::optional<Cabinet> right;
+    JSON_RECORD(left, right)
+};
+
+TEST(Json, AbsentMembersAreLeftOutOrWrittenAsNullAndReadBackAlike) {
+    Shelf shelf;
+    shelf.left.emplace();
+    const std::string wire = ToJson(shelf);
+    EXPECT_EQ(wire, R"({"left":{"kind":"none","time":0,"weights":{},"size":[0,0],"extra":null}})");
+    const std::string saved = ToJson(shelf, json::eAbsent::null);
+    EXPECT_EQ(saved, R"({"left":{"kind":"none","time":0,"medals":null,"weights":{},"size":[0,0],"extra":null},)"
+                     R"("right":null})");
+    EXPECT_EQ(ToJson(FromJson<Shelf>(saved), json::eAbsent::null), saved);
+    EXPECT_EQ(ToJson(FromJson<Shelf>(saved)), wire);
+    EXPECT_EQ(ToJson(FromJson<Shelf>(wire), json::eAbsent::null), saved);
+}
+
 TEST(Json, RejectsWrongShapesAndSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "parse error"},

@@ -28,7 +28,9 @@ public:
     bool IsSameObject(const Shared& zOther) const { return m_value == zOther.m_value; }
 
     void ReadJson(const platform::Json& zJson) { platform::json::Read(zJson, emplace()); }
-    void WriteJson(platform::Json& oJson) const { platform::json::Write(oJson, *m_value); }
+    void WriteJson(platform::Json& oJson, platform::json::eAbsent zAbsent) const {
+        platform::json::Write(oJson, *m_value, zAbsent);
+    }
 
 private:
     std::shared_ptr<T> m_value;

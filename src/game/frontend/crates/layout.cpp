@@ -231,9 +231,15 @@ OpenCratePopup& BuildOpenCratePopup() {
     card.m_rewardProgressContainer = &progress;
     card.m_rewardQuantity = &quantity;
 
-    Node& badge = Placed(cardNode, "Counter", {1.0f, 1.0f}, {BADGE, BADGE}, {BADGE_OUT, BADGE_OUT});
+    // Beside the card rather than on it: the card's clips scale it to nothing while it waits in "Delay", which is
+    // just when the badge counts the waiting reward too.
+    const platform::Vec2 cardCorner = {CARD_WIDTH * 0.5f, CRATE_Y + CARD_HEIGHT * 0.5f};
+    const float badgeCentreOut = BADGE_OUT - BADGE * 0.5f;
+    Node& badge = Placed(rewardsCanvas, "Counter", {0.5f, 0.5f}, {BADGE, BADGE},
+                         cardCorner + platform::Vec2(badgeCentreOut, badgeCentreOut));
     Panel(badge, BADGE_COLOUR);
-    auto& remaining = Label(Stretched(badge, "Label"), "", eType::heading);
+    badge.SetActive(false);  // until the box opens
+    auto& remaining = Label(Stretched(badge, "Remaining"), "", eType::heading);
     auto& badgeAnimator = badge.Add<platform::anim::Animator>();
     badgeAnimator.SetController(BadgeStates());
 

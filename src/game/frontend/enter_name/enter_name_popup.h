@@ -8,6 +8,7 @@
 
 #include "game/backend/meta_engine.h"
 #include "game/framework/layers/popups.h"
+#include "game/frontend/enter_name/name_filter.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/component.h"
 #include "platform/ui/controls.h"
@@ -28,8 +29,9 @@ class IWritableEnterNamePopupState;
 class EnterNamePopupState final : public PopupState<ePopupTypes::enterName, EnterNamePopupParams> {
 public:
     NAMED_ENUM(eNameError, none, length, inappropriate);
-    static constexpr int NAME_MINIMUM_LENGTH = 4;
-    static constexpr int NAME_MAXIMUM_LENGTH = 12;
+    // The filter's bounds, which the length check applies; the size error states them.
+    static constexpr int NAME_MINIMUM_LENGTH = NameFilter::NAME_MINIMUM_LENGTH;
+    static constexpr int NAME_MAXIMUM_LENGTH = NameFilter::NAME_MAXIMUM_LENGTH;
 
     // The name starts as the player's current one.
     explicit EnterNamePopupState(std::shared_ptr<const EnterNamePopupParams> zParams);
