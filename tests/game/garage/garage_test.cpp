@@ -11,6 +11,7 @@
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/garage_controller.h"
+#include "game/garage/screen/garage_screen.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/garage/upgrade/upgrade_popups.h"
@@ -264,6 +265,63 @@ TEST_F(GarageTest, AnUpgradeEventShowsWhatTheButtonsDecided) {
     EventProcessor::TriggerUserInputEvent(GarageModeUpgradeEvent(EngineParams()));
     Frames(2);
     EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
+}
+
+// What an upgrade button's press opens: offline the offline alert whatever the car; a running timer its skip popup,
+// also at the top level; a kind at its maximum the maximum-level alert; otherwise the kind's own popup.
+TEST_F(GarageTest, AnUpgradePressOpensTheOfflineAlertTheSkipPopupTheMaximumAlertOrTheUpgradePopup) {
+    OpenGarage();
+    const eVehicle car = Garage().VehicleID();
+    const auto table = Game::GameData::Instance().Vehicles.GetVehicle(car)->Upgrades();
+    ASSERT_NE(table, nullptr);
+    const int maxEngine = table->GetMaxUpgradesAvailable(eCarUpgrade::Engine, 0);
+    ASSERT_GT(maxEngine, 0);
+    const std::string offline(Localization::Alert_Offline_Title.Str);
+    const std::string maximum(Localization::Alert_ReachedMaxLevel_Title.Str);
+    struct Case {
+        const char* name;
+        bool offline;
+        eCarUpgrade kind;
+        int engineLevel;
+        bool engineRunning;
+        std::string alert;  // the title of the alert shown, or empty
+        ePopupTypes popup;  // the popup opened, or none
+    };
+    const Case cases[] = {
+        {"offline", true, eCarUpgrade::Engine, 0, false, offline, ePopupTypes::none},
+        {"offline, running", true, eCarUpgrade::Engine, 0, true, offline, ePopupTypes::none},
+        {"running", false, eCarUpgrade::Engine, 0, true, "", ePopupTypes::skipPropertyUpgrade},
+        {"running at the top", false, eCarUpgrade::Engine, maxEngine, true, "", ePopupTypes::skipPropertyUpgrade},
+        {"at the top", false, eCarUpgrade::Engine, maxEngine, false, maximum, ePopupTypes::none},
+        {"below the top", false, eCarUpgrade::Engine, maxEngine - 1, false, "", ePopupTypes::vehiclePropertyUpgrade},
+        {"another kind than the one at the top", false, eCarUpgrade::Tires, maxEngine, false, "",
+         ePopupTypes::vehiclePropertyUpgrade},
+        {"the star level", false, eCarUpgrade::Star, 0, false, "", ePopupTypes::vehicleStarUpgrade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::VehicleCallbackData record;
+        record.ID = Game::GameDataHelper::GetVehicleNameFromID(car);
+        record.Blueprints = Game::OWNED_BLUEPRINTS;
+        record.EngineUpgrades = c.engineLevel;
+        record.EngineUpgradeFinish = c.engineRunning ? Utils::GetEstimatedServerTimeTicksNow() + 3'600'000 : 0;
+        User().Garage().Edit().UpdateVehicle(record);
+        EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
+        Offline(c.offline);
+        GarageModeInputs::OnUpgradePressed(c.kind);
+        Frames(3);
+        const auto* alert = TopAlert<SimpleAlertState>();
+        EXPECT_EQ(alert ? alert->Params().Title : "", c.alert);
+        for (ePopupTypes type :
+             {ePopupTypes::skipPropertyUpgrade, ePopupTypes::vehiclePropertyUpgrade, ePopupTypes::vehicleStarUpgrade}) {
+            EXPECT_EQ(IsOpen(type), type == c.popup) << platform::EnumName(type);
+            if (IsOpen(type)) EventProcessor::TriggerEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
+        }
+        if (alert) EventProcessor::TriggerEvent(ChangeAlertPhaseEvent(alert->UniqueID(), eAlertPhase::DISMISSED));
+        Offline(false);
+        Frames(3);
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, TheBackKeyClosesEveryGaragePopupButTheCustomItemOne) {
