@@ -12,6 +12,7 @@
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/screen/garage_screen.h"
+#include "game/garage/screen/layout.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/garage/upgrade/upgrade_popups.h"
@@ -502,6 +503,45 @@ protected:
     Game::VehicleData& Car(eVehicle zCar) const { return *Game::MetaData::Instance().User().Garage().GetVehicle(zCar); }
     eVehicle car = eVehicle::none;
 };
+
+// Offline the server time is taken as 0 so that no timer ends; the garage then shows a running upgrade, its
+// finish-now price and the free crate's countdown as they stood at the saved server state, and keeps them there
+// however long the game plays offline.
+TEST_F(SkipTest, OfflineTheTimersAndThePriceReadAsAtTheSavedStateAndNoneEnds) {
+    using namespace std::chrono_literals;
+    const platform::TimeSpan left = Car(car).GetUpgradeTimeRemaining(eCarUpgrade::Engine);
+    const platform::TimeSpan crateLeft = User().Inventory().GetTimeToNextCrate(eCrate::regular);
+    ASSERT_GT(left, 0s);
+    ASSERT_GT(crateLeft, 0s);
+    GarageModeView& view = BuildGarageScreen();
+    GarageUpgradeButton& engine = *view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Engine);
+    GarageCrateButtonView& regular = *view.m_cratesLayoutView->m_crateButtons[0];
+
+    // A failed log-in a while after the last reply: the server time is taken as 0 and the saved state is loaded.
+    platform::Clock::Advance(5min);
+    Utils::StoreServerTimeDifference(0);
+    User().LoadLocal();
+    Offline(true);
+    for (const platform::TimeSpan offline : {platform::TimeSpan(0s), platform::TimeSpan(30 * 24h)}) {
+        SCOPED_TRACE(fmt::format("{} s offline", platform::ToSeconds(offline)));
+        platform::Clock::Advance(offline);
+        EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
+        Frame();
+        const VehicleUpgradeState& record = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
+        ASSERT_TRUE(record.m_isUpgrading);
+        engine.SetViewForState(record);
+        EXPECT_EQ(engine.m_upgradingLabel->GetText(), Game::GameDataHelper::GetStringFromUpgradeTimeLeft(left));
+        EXPECT_EQ(engine.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(SkipCost(left)));
+        CrateButtonState crate(eCrate::regular);
+        regular.UpdateView(crate);
+        regular.UpdateView(crate);
+        EXPECT_FALSE(crate.IsFreeReady) << "no free crate comes offline";
+        EXPECT_EQ(regular.m_timeLeftLabel->GetText(),
+                  Localization::Format(Localization::Screen_Garage_NextFreeCrate_Format,
+                                       Game::GameDataHelper::GetStringFromNextCrateTimeLeft(crateLeft)));
+    }
+    EXPECT_TRUE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "and no upgrade ends";
+}
 
 TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     User().Gold.Balance = 0;
