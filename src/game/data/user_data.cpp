@@ -211,7 +211,10 @@ void UserData::SetLocalData() {
 bool UserData::SaveLocal() {
     if (!m_dataFromServer) return false;
     const RefreshAllCallbackData& cache = *m_dataFromServer;
-    RefreshAllCallbackData saved;  // leaderboards and preferences are not kept across runs
+    // The log-in reply's shape: a whole state and the server time it was saved at, which an offline start shows its
+    // timers at. Leaderboards and preferences are not kept across runs.
+    CreateOrLoadUserCallbackData saved;
+    saved.serverTime = Utils::GetKnownServerTimeTicksNow();
     saved.achievements = cache.achievements;
     saved.carParts = cache.carParts;
     saved.cosmetics = cache.cosmetics;
@@ -228,10 +231,13 @@ bool UserData::SaveLocal() {
 }
 
 void UserData::LoadLocal() {
-    if (auto saved = ReadLocal<RefreshAllCallbackData>(SAVED_STATE_FILE)) {
-        m_dataFromServer = std::make_shared<RefreshAllCallbackData>(std::move(*saved));
+    if (auto saved = ReadLocal<CreateOrLoadUserCallbackData>(SAVED_STATE_FILE)) {
+        Utils::StoreLastKnownServerTime(saved->serverTime);
+        m_dataFromServer =
+            std::make_shared<RefreshAllCallbackData>(std::move(static_cast<RefreshAllCallbackData&>(*saved)));
         RestoreDataForOffline();
     } else {
+        Utils::StoreLastKnownServerTime(0);
         CreateInitProfile();
     }
     LoadOfflineProgress();

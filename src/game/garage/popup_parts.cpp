@@ -101,7 +101,9 @@ Atlas::UISprite& PictureTile(Node& zParent, std::string zName, float zSize, plat
 
 platform::ui::Slider& LevelBar(Node& zNode, platform::Color zFill, platform::ui::Image** oFillImage) {
     Panel(zNode, NEUTRAL);
-    Node& fill = Stretched(zNode, "Fill", BAR_RIM);
+    // The slider stretches the fill across the area inside the rim, so that a share of the value is the same share
+    // of what can fill.
+    Node& fill = Stretched(Stretched(zNode, "FillArea", BAR_RIM), "Fill");
     platform::ui::Image& image = Panel(fill, zFill);
     if (oFillImage) *oFillImage = &image;
     auto& slider = zNode.Add<platform::ui::Slider>();

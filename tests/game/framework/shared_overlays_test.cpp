@@ -1,9 +1,11 @@
 #include "framework_fixture.h"
+#include "game/framework/core/utils.h"
 #include "game/framework/overlays/layout.h"
 #include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/framework/overlays/pause_overlay.h"
 #include "game/framework/overlays/top_bar.h"
 #include "game/framework/race_link.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/title/korvane_events.h"
 #include "platform/ui/canvas.h"
 
@@ -186,6 +188,59 @@ TEST_F(TopBarTest, ARiseBurstsSparksFromItsCounterAndAFallDoesNot) {
     EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
     built.RefreshView();
     EXPECT_EQ(cashSparks.Alive(), 0);
+}
+
+// Every balance up to 9,999,999 reads whole inside its counter's field and clear of its "+", at one size, on a short
+// and on a tall phone.
+TEST_F(TopBarTest, EveryBalanceUpToTenMillionReadsWholeAtOneSizeClearOfThePlus) {
+    CommonTopBarOverlay& built = BuildTopBar();
+    built.CreateManual();
+    built.BeforeFirstRefresh();
+    built.SetActive(true);
+    const auto onCanvas = [](const platform::ui::RectTransform& zRect, const platform::ui::Rect& zLocal) {
+        return platform::ui::Rect{zRect.LocalToCanvas(zLocal.min), zRect.LocalToCanvas(zLocal.max)};
+    };
+    const auto plusSign = [](platform::Node& zButton) -> platform::Node* {
+        platform::Node* found = nullptr;
+        zButton.Walk([&](platform::Node& zNode) {
+            const auto* text = zNode.Get<platform::ui::Text>();
+            if (!found && text && text->GetText() == "+") found = zNode.Parent();
+        });
+        return found;
+    };
+    const platform::Vec2 before = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    float size = -1.0f;
+    for (const platform::Vec2& screen : {platform::Vec2(540, 960), platform::Vec2(1080, 2340)}) {
+        platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 160.0f);
+        for (const int64_t balance : {0, 999, 622'852, 1'234'567, 9'999'999}) {
+            for (auto [label, button] : {std::pair{built.m_cashLabel.Get(), built.m_cashButton.Get()},
+                                         std::pair{built.m_goldLabel.Get(), built.m_goldButton.Get()}}) {
+                ASSERT_TRUE(label && button);
+                const std::string figure = Extensions::ToNumberString(balance);
+                SCOPED_TRACE(fmt::format("{} at {}x{}", figure, screen.x, screen.y));
+                label->SetText(figure);
+                platform::ui::Canvas::UpdateAllLayouts();
+                const platform::ui::Rect field = label->Transform().LocalRect();
+                const platform::ui::Rect text = label->TextBounds();
+                EXPECT_GE(text.min.x, field.min.x - 0.5f);
+                EXPECT_LE(text.max.x, field.max.x + 0.5f);
+                EXPECT_LE(text.Height(), field.Height() + 0.5f);
+                const platform::Node* sign = plusSign(*button);
+                ASSERT_TRUE(sign);
+                const platform::ui::RectTransform& signRect = platform::ui::RectOf(const_cast<platform::Node&>(*sign));
+                const platform::ui::Rect plus = onCanvas(signRect, signRect.LocalRect());
+                const platform::ui::Rect shown = onCanvas(label->Transform(), text);
+                const bool apart = shown.max.x <= plus.min.x || plus.max.x <= shown.min.x ||
+                                   shown.max.y <= plus.min.y || plus.max.y <= shown.min.y;
+                EXPECT_TRUE(apart) << "the figure runs under the +";
+                if (size < 0.0f) size = label->ShownSize();
+                EXPECT_FLOAT_EQ(label->ShownSize(), size);
+            }
+        }
+    }
+    EXPECT_GE(size, theme::TypeSize(theme::eType::body)) << "a figure that reads at a glance";
+    platform::ui::UiScreen::Set(static_cast<int>(before.x), static_cast<int>(before.y), dpi);
 }
 
 TEST(LeaderboardRows, TextsOfRankNameAndScore) {

@@ -7,8 +7,10 @@
 #include "game/data/data_fixture.h"
 #include "game/data/game_data_helper.h"
 #include "game/garage/screen/layout.h"
+#include "game/garage/upgrade/upgrade_popups.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/events.h"
 
 namespace Tessarine {
 namespace {
@@ -40,6 +42,23 @@ platform::ui::Rect OnCanvas(const Node& zNode) {
 }
 bool Overlap(const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
     return zA.min.x < zB.max.x && zB.min.x < zA.max.x && zA.min.y < zB.max.y && zB.min.y < zA.max.y;
+}
+
+// How much of its full length a bar's fill draws now, measured on the canvas against the same bar full.
+float DrawnShare(platform::ui::Slider& zBar) {
+    const Node* fill = zBar.GetNode().FindDescendant("Fill");
+    if (!fill) return -1.0f;
+    const auto width = [&] {
+        platform::ui::Canvas::UpdateAllLayouts();
+        const platform::ui::Rect box = OnCanvas(*fill);
+        return box.max.x - box.min.x;
+    };
+    const float value = zBar.Value();
+    const float drawn = width();
+    zBar.SetValueWithoutNotify(1.0f);
+    const float full = width();
+    zBar.SetValueWithoutNotify(value);
+    return drawn / full;
 }
 
 // The starting profile, whose first car is unlocked, and the garage screen as the game builds it.
@@ -101,6 +120,68 @@ TEST_F(GarageScreenTest, AnUpgradeShowsItsBarAndOneStateAndAnIdleOneClearsTheUpg
         EXPECT_EQ(Shown(button.m_maxLevelContainer), c.showsMax);
         EXPECT_EQ(button.m_upgradeRequirementLabel->GetText(), fmt::format("{}/{}", c.parts, c.cost));
         EXPECT_NE(Pins().IsNotificationActive(ePin::UpgradeCar), c.clearsPin);
+    }
+}
+
+TEST_F(GarageScreenTest, AnUpgradeBarDrawsItsShareOfItsFullLengthWithAFivePercentFloor) {
+    struct Case {
+        int level, max;
+        float share;
+    };
+    GarageUpgradeButton& button = *view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Weight);
+    view.m_upgradeLayoutView->GetNode().SetActive(true);
+    for (const Case& c : {Case{0, 10, 0.05f}, Case{1, 10, 0.1f}, Case{0, 3, 0.05f}, Case{2, 3, 2.0f / 3.0f}}) {
+        VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Weight);
+        state.m_level = c.level;
+        state.m_maxLevel = c.max;
+        button.SetViewForState(state);
+        EXPECT_NEAR(DrawnShare(*button.m_levelSlider), c.share, 0.002f) << c.level << " of " << c.max;
+    }
+}
+
+TEST_F(GarageScreenTest, TheUpgradePopupsBarsDrawTheCurrentAndNextLevelsWithTheSameFloor) {
+    VehiclePropertyUpgradePopup& popup = BuildVehiclePropertyUpgradePopup();
+    VehicleUpgradeState empty(eVehicle::Car1, eCarUpgrade::Engine);
+    empty.m_level = 0;
+    empty.m_maxLevel = 10;
+    popup.BeforeFirstFrame(
+        VehiclePropertyUpgradePopupState(std::make_shared<VehiclePropertyUpgradePopupParams>(empty)));
+    EXPECT_NEAR(DrawnShare(*popup.m_currentLevelSlider), 0.05f, 0.002f);
+    EXPECT_NEAR(DrawnShare(*popup.m_nextLevelSlider), 0.1f, 0.002f);
+}
+
+// A tap anywhere on what an upgrade cell's foot shows reaches its button, so that a kind at its maximum answers.
+TEST_F(GarageScreenTest, ATapOnAnUpgradeCellsFootReachesItsButtonAtEveryLevel) {
+    struct Case {
+        int level, max;
+        bool upgrading;
+    };
+    GarageUpgradeButton& cell = *view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Tires);
+    view.m_upgradeLayoutView->GetNode().SetActive(true);
+    for (const Case& c : {Case{0, 10, false}, Case{10, 10, false}, Case{4, 10, true}}) {
+        SCOPED_TRACE(testing::Message() << c.level << "/" << c.max << (c.upgrading ? " upgrading" : ""));
+        VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Tires);
+        state.m_level = c.level;
+        state.m_maxLevel = c.max;
+        state.m_isUpgrading = c.upgrading;
+        state.m_isVehicleUnlocked = true;
+        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(5);
+        cell.SetViewForState(state);
+        platform::ui::Canvas::UpdateAllLayouts();
+        const Node& shown = c.upgrading                       ? *cell.m_upgradingContainer
+                            : Shown(cell.m_maxLevelContainer) ? *cell.m_maxLevelContainer
+                                                              : *cell.m_upgradeContainer;
+        ASSERT_TRUE(Shown(&shown));
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<Node&>(shown));
+        const platform::ui::Rect local = rect.LocalRect();
+        for (const float across : {0.1f, 0.5f, 0.9f}) {
+            const platform::Vec2 point{local.min.x + across * (local.max.x - local.min.x),
+                                       (local.min.y + local.max.y) / 2.0f};
+            const platform::ui::Graphic* hit = platform::ui::EventSystem::Instance().Raycast(rect.LocalToScreen(point));
+            ASSERT_NE(hit, nullptr) << across;
+            EXPECT_TRUE(IsInside(hit->GetNode(), cell.m_upgradeButton->GetNode()))
+                << "at " << across << " the tap lands on " << hit->GetNode().Name();
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/garage_controller.h"
+#include "game/garage/screen/garage_screen.h"
+#include "game/garage/screen/layout.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/garage/upgrade/upgrade_popups.h"
@@ -266,6 +268,63 @@ TEST_F(GarageTest, AnUpgradeEventShowsWhatTheButtonsDecided) {
     EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
 }
 
+// What an upgrade button's press opens: offline the offline alert whatever the car; a running timer its skip popup,
+// also at the top level; a kind at its maximum the maximum-level alert; otherwise the kind's own popup.
+TEST_F(GarageTest, AnUpgradePressOpensTheOfflineAlertTheSkipPopupTheMaximumAlertOrTheUpgradePopup) {
+    OpenGarage();
+    const eVehicle car = Garage().VehicleID();
+    const auto table = Game::GameData::Instance().Vehicles.GetVehicle(car)->Upgrades();
+    ASSERT_NE(table, nullptr);
+    const int maxEngine = table->GetMaxUpgradesAvailable(eCarUpgrade::Engine, 0);
+    ASSERT_GT(maxEngine, 0);
+    const std::string offline(Localization::Alert_Offline_Title.Str);
+    const std::string maximum(Localization::Alert_ReachedMaxLevel_Title.Str);
+    struct Case {
+        const char* name;
+        bool offline;
+        eCarUpgrade kind;
+        int engineLevel;
+        bool engineRunning;
+        std::string alert;  // the title of the alert shown, or empty
+        ePopupTypes popup;  // the popup opened, or none
+    };
+    const Case cases[] = {
+        {"offline", true, eCarUpgrade::Engine, 0, false, offline, ePopupTypes::none},
+        {"offline, running", true, eCarUpgrade::Engine, 0, true, offline, ePopupTypes::none},
+        {"running", false, eCarUpgrade::Engine, 0, true, "", ePopupTypes::skipPropertyUpgrade},
+        {"running at the top", false, eCarUpgrade::Engine, maxEngine, true, "", ePopupTypes::skipPropertyUpgrade},
+        {"at the top", false, eCarUpgrade::Engine, maxEngine, false, maximum, ePopupTypes::none},
+        {"below the top", false, eCarUpgrade::Engine, maxEngine - 1, false, "", ePopupTypes::vehiclePropertyUpgrade},
+        {"another kind than the one at the top", false, eCarUpgrade::Tires, maxEngine, false, "",
+         ePopupTypes::vehiclePropertyUpgrade},
+        {"the star level", false, eCarUpgrade::Star, 0, false, "", ePopupTypes::vehicleStarUpgrade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::VehicleCallbackData record;
+        record.ID = Game::GameDataHelper::GetVehicleNameFromID(car);
+        record.Blueprints = Game::OWNED_BLUEPRINTS;
+        record.EngineUpgrades = c.engineLevel;
+        record.EngineUpgradeFinish = c.engineRunning ? Utils::GetEstimatedServerTimeTicksNow() + 3'600'000 : 0;
+        User().Garage().Edit().UpdateVehicle(record);
+        EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
+        Offline(c.offline);
+        GarageModeInputs::OnUpgradePressed(c.kind);
+        Frames(3);
+        const auto* alert = TopAlert<SimpleAlertState>();
+        EXPECT_EQ(alert ? alert->Params().Title : "", c.alert);
+        for (ePopupTypes type :
+             {ePopupTypes::skipPropertyUpgrade, ePopupTypes::vehiclePropertyUpgrade, ePopupTypes::vehicleStarUpgrade}) {
+            EXPECT_EQ(IsOpen(type), type == c.popup) << platform::EnumName(type);
+            if (IsOpen(type)) EventProcessor::TriggerEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
+        }
+        if (alert) EventProcessor::TriggerEvent(ChangeAlertPhaseEvent(alert->UniqueID(), eAlertPhase::DISMISSED));
+        Offline(false);
+        Frames(3);
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(GarageTest, TheBackKeyClosesEveryGaragePopupButTheCustomItemOne) {
     OpenGarage();
     const eVehicle car = Garage().VehicleID();
@@ -444,6 +503,45 @@ protected:
     Game::VehicleData& Car(eVehicle zCar) const { return *Game::MetaData::Instance().User().Garage().GetVehicle(zCar); }
     eVehicle car = eVehicle::none;
 };
+
+// Offline the server time is taken as 0 so that no timer ends; the garage then shows a running upgrade, its
+// finish-now price and the free crate's countdown as they stood at the saved server state, and keeps them there
+// however long the game plays offline.
+TEST_F(SkipTest, OfflineTheTimersAndThePriceReadAsAtTheSavedStateAndNoneEnds) {
+    using namespace std::chrono_literals;
+    const platform::TimeSpan left = Car(car).GetUpgradeTimeRemaining(eCarUpgrade::Engine);
+    const platform::TimeSpan crateLeft = User().Inventory().GetTimeToNextCrate(eCrate::regular);
+    ASSERT_GT(left, 0s);
+    ASSERT_GT(crateLeft, 0s);
+    GarageModeView& view = BuildGarageScreen();
+    GarageUpgradeButton& engine = *view.m_upgradeLayoutView->GetUpgradeButton(eCarUpgrade::Engine);
+    GarageCrateButtonView& regular = *view.m_cratesLayoutView->m_crateButtons[0];
+
+    // A failed log-in a while after the last reply: the server time is taken as 0 and the saved state is loaded.
+    platform::Clock::Advance(5min);
+    Utils::StoreServerTimeDifference(0);
+    User().LoadLocal();
+    Offline(true);
+    for (const platform::TimeSpan offline : {platform::TimeSpan(0s), platform::TimeSpan(30 * 24h)}) {
+        SCOPED_TRACE(fmt::format("{} s offline", platform::ToSeconds(offline)));
+        platform::Clock::Advance(offline);
+        EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
+        Frame();
+        const VehicleUpgradeState& record = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
+        ASSERT_TRUE(record.m_isUpgrading);
+        engine.SetViewForState(record);
+        EXPECT_EQ(engine.m_upgradingLabel->GetText(), Game::GameDataHelper::GetStringFromUpgradeTimeLeft(left));
+        EXPECT_EQ(engine.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(SkipCost(left)));
+        CrateButtonState crate(eCrate::regular);
+        regular.UpdateView(crate);
+        regular.UpdateView(crate);
+        EXPECT_FALSE(crate.IsFreeReady) << "no free crate comes offline";
+        EXPECT_EQ(regular.m_timeLeftLabel->GetText(),
+                  Localization::Format(Localization::Screen_Garage_NextFreeCrate_Format,
+                                       Game::GameDataHelper::GetStringFromNextCrateTimeLeft(crateLeft)));
+    }
+    EXPECT_TRUE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "and no upgrade ends";
+}
 
 TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     User().Gold.Balance = 0;

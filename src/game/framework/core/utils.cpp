@@ -1,5 +1,7 @@
 #include "game/framework/core/utils.h"
 
+#include <algorithm>
+
 #include "game/framework/core/console_out.h"
 #include "platform/core/files.h"
 
@@ -18,6 +20,7 @@ void Utils::StoreServerTimeDifference(int64_t zServerTime) {
     sServerTimeDifference = MillisecondsOf(platform::Clock::UtcNow()) - zServerTime;
     sServerTimeDifferenceLocal = MillisecondsOf(platform::Clock::LocalNow()) - zServerTime;
     sServerTimeDifferenceIsSet = true;
+    sTakenAsZeroSince = zServerTime == 0 ? MillisecondsOf(platform::Clock::UtcNow()) : 0;
 }
 
 int64_t Utils::GetEstimatedServerTimeTicksNow() {
@@ -37,6 +40,18 @@ DateTime Utils::GetLocalDateTimeFromJavaScriptTime(int64_t zServerMilliseconds) 
 
 DateTime Utils::GetLocalDateTimeNow() {
     return EpochPlus(GetEstimatedServerTimeTicksNow() + sServerTimeDifferenceLocal);
+}
+
+int64_t Utils::GetKnownServerTimeTicksNow() {
+    return sServerTimeDifferenceIsSet && sTakenAsZeroSince == 0 ? GetEstimatedServerTimeTicksNow() : 0;
+}
+
+void Utils::StoreLastKnownServerTime(int64_t zServerTime) { sLastKnownServerTime = zServerTime; }
+
+TimeSpan Utils::GetTimeLeftShown(DateTime zLocalEnd) {
+    if (sTakenAsZeroSince == 0) return zLocalEnd - GetLocalDateTimeNow();
+    const int64_t shownAt = sLastKnownServerTime > 0 ? sLastKnownServerTime : sTakenAsZeroSince;
+    return std::max(zLocalEnd - GetLocalDateTimeFromJavaScriptTime(shownAt), SHORTEST_LEFT_OFFLINE);
 }
 
 TimeSpan Utils::GetTimeSpanFromJavaScriptTime(int64_t zMilliseconds) {
@@ -85,6 +100,8 @@ void Utils::ResetServerTime() {
     sServerTimeDifference = 0;
     sServerTimeDifferenceLocal = 0;
     sServerTimeDifferenceIsSet = false;
+    sTakenAsZeroSince = 0;
+    sLastKnownServerTime = 0;
 }
 
 std::string Extensions::ToNumberString(int64_t zNumber) {

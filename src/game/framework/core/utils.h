@@ -26,6 +26,15 @@ public:
     // The device's local wall-clock reading at that server moment.
     static DateTime GetLocalDateTimeFromJavaScriptTime(int64_t zServerMilliseconds);
     static DateTime GetLocalDateTimeNow();
+    // The estimated server time while a real one is known; 0 before the first and while it is taken as 0.
+    static int64_t GetKnownServerTimeTicksNow();
+    // The server time of the saved server state that an offline start plays from; 0 when it is not known.
+    static void StoreLastKnownServerTime(int64_t zServerTime);
+    // What a timer ending at zLocalEnd (on the device's local clock, as the records hold it) shows as left. While the
+    // server time is taken as 0, so that no timer ends offline, it shows what it showed at the last known server time
+    // (or at the failed log-in, when none is known), held there, and never less than a second, so that it never
+    // reads as ended.
+    static TimeSpan GetTimeLeftShown(DateTime zLocalEnd);
     static TimeSpan GetTimeSpanFromJavaScriptTime(int64_t zMilliseconds);
     static int64_t GetJavaScriptTimeFromDateTime(DateTime zTime);
     static int64_t GetTimestamp();  // whole seconds
@@ -68,6 +77,9 @@ private:
     static inline int64_t sServerTimeDifference = 0;       // device UTC minus server time, in ms
     static inline int64_t sServerTimeDifferenceLocal = 0;  // device local wall clock minus server time, in ms
     static inline bool sServerTimeDifferenceIsSet = false;
+    static inline int64_t sTakenAsZeroSince = 0;     // device UTC in ms when the server time was taken as 0, or 0
+    static inline int64_t sLastKnownServerTime = 0;  // ms, of the saved server state; 0 when not known
+    static constexpr TimeSpan SHORTEST_LEFT_OFFLINE = std::chrono::seconds(1);
 };
 
 struct Extensions {

@@ -19,14 +19,24 @@ using L = Localization;
 using Anchor = platform::ui::eTextAnchor;
 
 constexpr float BAR_HEIGHT = 210.0f;
-constexpr float COUNTER_WIDTH = 360.0f;
-constexpr float COUNTER_HEIGHT = 150.0f;
-constexpr float BUY_BUTTON = 130.0f;  // the smallest target of the game, about 9 mm
 constexpr int LEADERBOARD_ROWS = 8;
 constexpr float PAUSE_CARD_HEIGHT = 500.0f;  // the title and the button row, nothing between
 constexpr float ROW_HEIGHT = 78.0f;
-constexpr float COUNTER_ICON = 80.0f;
-constexpr float COUNTER_ICON_LEFT = 12.0f;
+// The two counters share the bar's middle between the back and settings buttons, each the store's way in across its
+// whole face, so that its figure has the width of the counter less its icon: at 1080 x 2340, the narrowest canvas,
+// "9,999,999" reads whole at the body size, which every balance then shares.
+constexpr float SIDE_BUTTON = 130.0f;  // the smallest target of the game, about 9 mm
+constexpr float SIDE_BUTTON_INSET = 16.0f;
+constexpr float COUNTER_GAP = 12.0f;
+constexpr float COUNTERS_INSET = SIDE_BUTTON_INSET + SIDE_BUTTON + COUNTER_GAP;
+constexpr float COUNTER_HEIGHT = 150.0f;
+constexpr float COUNTER_ICON = 50.0f;
+constexpr float COUNTER_ICON_LEFT = 10.0f;
+constexpr float COUNTER_ICON_MIDDLE = COUNTER_ICON_LEFT + COUNTER_ICON / 2.0f;
+constexpr float BUY_SIGN = 44.0f;  // the "+" on the icon's lower corner, which says that the counter opens the store
+constexpr float FIGURE_LEFT = COUNTER_ICON_MIDDLE + BUY_SIGN + 6.0f;
+constexpr float FIGURE_RIGHT = 10.0f;
+constexpr eType FIGURE_TYPE = eType::body;
 constexpr platform::Color CASH_SPARK = Rgb(0x6BE38A);
 constexpr platform::Color GOLD_SPARK = Rgb(0xFFD34D);
 
@@ -36,29 +46,39 @@ struct Counter {
     InteractivityObject& gate;
 };
 
-// Icon, figure and a small warm "+" that opens the store.
-Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float zX) {
-    Node& counter = Placed(zBar, zName, {0.5f, 0.5f}, {COUNTER_WIDTH, COUNTER_HEIGHT}, {zX, 0.0f});
+// One half of the bar's middle, zSide -1 for the left, 1 for the right: the icon with its "+", and the figure.
+Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float zSide) {
+    Node& counter = Element(zBar, zName);
+    const bool left = zSide < 0.0f;
+    platform::ui::RectOf(counter)
+        .SetAnchors({left ? 0.0f : 0.5f, 0.5f}, {left ? 0.5f : 1.0f, 0.5f})
+        .SetSizeDelta({-COUNTERS_INSET - COUNTER_GAP / 2.0f, COUNTER_HEIGHT})
+        .SetAnchoredPosition({-zSide * (COUNTERS_INSET - COUNTER_GAP / 2.0f) / 2.0f, 0.0f});
     Panel(counter, Rgb(0x000000, 0.35f));
-    constexpr float FIGURE_LEFT = COUNTER_ICON_LEFT + COUNTER_ICON + 6.0f;
-    Icon(Placed(counter, "Icon", {0.0f, 0.5f}, {COUNTER_ICON, COUNTER_ICON}, {COUNTER_ICON_LEFT, 0.0f}), zIcon);
-    // The figure ends where the "+" begins, and shrinks to fit a large balance.
-    const float figureWidth = COUNTER_WIDTH - 10.0f - BUY_BUTTON - 6.0f - FIGURE_LEFT;
-    auto& label = Label(Placed(counter, "Figure", {0.0f, 0.5f}, {figureWidth, 100.0f}, {FIGURE_LEFT, 0.0f}), "0",
-                        eType::figure, Anchor::middleLeft);
-    Node& buyNode = Placed(counter, "Buy", {1.0f, 0.5f}, {BUY_BUTTON, BUY_BUTTON}, {-10.0f, 0.0f});
+    // Hidden with its "+" where the store cannot be reached; the icon and figure above it stay, and let taps through.
+    Node& buyNode = Stretched(counter, "Buy");
+    auto& buy = Pressable(buyNode, Fill(buyNode, platform::CLEAR));
+    Node& icon = Placed(counter, "Icon", {0.0f, 0.5f}, {COUNTER_ICON, COUNTER_ICON}, {COUNTER_ICON_LEFT, 0.0f});
+    Icon(icon, zIcon).SetRaycastTarget(false);
+    Node& sign =
+        Placed(buyNode, "Sign", {0.0f, 0.5f}, {BUY_SIGN, BUY_SIGN}, {COUNTER_ICON_MIDDLE, -COUNTER_ICON / 2.0f});
+    Panel(sign, NEUTRAL).SetRaycastTarget(false);
     // The screen below owns the warm accent; the store's way in only carries it in its sign.
-    ButtonParts buy = Button(buyNode, "+", eButton::neutral);
-    buy.caption.SetColor(ACCENT);
+    Label(Stretched(sign, "Caption"), "+", eType::small, Anchor::middleCenter, ACCENT);
+    Node& figure = Element(counter, "Figure");
+    platform::ui::RectOf(figure).Stretch(FIGURE_LEFT, 0.0f, FIGURE_RIGHT, 0.0f);
+    auto& label = Label(figure, "0", FIGURE_TYPE, Anchor::middleLeft);
+    label.SetWrap(false);
+    label.SetEffect(platform::ui::eTextEffect::shadow, Rgb(0x000000, 0.55f), {4.0f, -5.0f});
     auto& gate = *buyNode.Get<InteractivityObject>();
-    return {label, buy.button, gate};
+    return {label, buy, gate};
 }
 
-// A burst of sparks from a counter's icon, on the effects canvas, which covers the screen; the counter sits zX from
-// the bar's centre.
-UiSparkles& CounterBurst(Node& zEffects, const char* zName, float zX, platform::Color zColour) {
-    const float iconX = zX - COUNTER_WIDTH / 2.0f + COUNTER_ICON_LEFT + COUNTER_ICON / 2.0f;
-    Node& node = Placed(zEffects, zName, {0.5f, 1.0f}, {10.0f, 10.0f}, {iconX, -BAR_HEIGHT / 2.0f});
+// A burst of sparks from a counter's icon, on the effects canvas, which covers the screen.
+UiSparkles& CounterBurst(Node& zEffects, const char* zName, float zSide, platform::Color zColour) {
+    const bool left = zSide < 0.0f;
+    const float x = (left ? COUNTERS_INSET : COUNTER_GAP / 2.0f) + COUNTER_ICON_MIDDLE;
+    Node& node = Placed(zEffects, zName, {left ? 0.0f : 0.5f, 1.0f}, {10.0f, 10.0f}, {x, -BAR_HEIGHT / 2.0f});
     UiSparkles::Settings burst;
     burst.count = 14;
     burst.lifetime = 0.8f;
@@ -72,6 +92,14 @@ UiSparkles& CounterBurst(Node& zEffects, const char* zName, float zX, platform::
     node.SetActive(false);
     return sparks;
 }
+
+// The back and settings buttons, a little smaller than elsewhere so that the counters have the middle.
+platform::ui::Button& SideButton(Node& zBar, const char* zName, const char* zSprite, float zSide) {
+    auto& button =
+        IconButton(zBar, zName, zSprite, {zSide < 0.0f ? 0.0f : 1.0f, 0.5f}, {-zSide * SIDE_BUTTON_INSET, 0.0f});
+    platform::ui::RectOf(button.GetNode()).SetSizeDelta({SIDE_BUTTON, SIDE_BUTTON});
+    return button;
+}
 }  // namespace
 
 CommonTopBarOverlay& BuildTopBar() {
@@ -79,18 +107,15 @@ CommonTopBarOverlay& BuildTopBar() {
     Node& bar = Placed(frame.panel, "Bar", {0.5f, 1.0f}, {0.0f, BAR_HEIGHT});
     platform::ui::RectOf(bar).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     Fill(bar, PANEL);
-    auto& back = IconButton(bar, "Back", "icon_back", {0.0f, 0.5f}, {MARGIN * 0.6f, 0.0f});
-    auto& settings = IconButton(bar, "Settings", "icon_setting", {1.0f, 0.5f}, {-MARGIN * 0.6f, 0.0f});
-    constexpr float CASH_X = -(COUNTER_WIDTH / 2.0f + 10.0f);
-    constexpr float GOLD_X = COUNTER_WIDTH / 2.0f + 10.0f;
-    Counter cash = CurrencyCounter(bar, "Cash", "icon_cash", CASH_X);
-    Counter gold = CurrencyCounter(bar, "Gold", "icon_gold", GOLD_X);
+    auto& back = SideButton(bar, "Back", "icon_back", -1.0f);
+    auto& settings = SideButton(bar, "Settings", "icon_setting", 1.0f);
+    Counter cash = CurrencyCounter(bar, "Cash", "icon_cash", -1.0f);
+    Counter gold = CurrencyCounter(bar, "Gold", "icon_gold", 1.0f);
     // The bursts draw on their own canvas just above the bar.
     Node& vfx = Stretched(frame.root, "Effects");
     vfx.Add<platform::ui::Canvas>();
-    UiSparkles& cashBurst = CounterBurst(vfx, "CashBurst", CASH_X, CASH_SPARK);
-    UiSparkles& goldBurst = CounterBurst(vfx, "GoldBurst", GOLD_X, GOLD_SPARK);
-
+    UiSparkles& cashBurst = CounterBurst(vfx, "CashBurst", -1.0f, CASH_SPARK);
+    UiSparkles& goldBurst = CounterBurst(vfx, "GoldBurst", 1.0f, GOLD_SPARK);
     auto& view = frame.root.Add<CommonTopBarOverlay>();
     view.m_backButton = &back.GetNode();
     view.m_settingsButton = &settings.GetNode();

@@ -97,7 +97,7 @@ void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, 
     if (running) {
         SetText(m_skipLevelUpLabel,
                 L::Format(L::Screen_Garage_LevelingUpFormat,
-                          Helper::GetStringFromUpgradeTimeLeft(zStar.m_upgradeEndDate - Utils::GetLocalDateTimeNow())));
+                          Helper::GetStringFromUpgradeTimeLeft(Utils::GetTimeLeftShown(zStar.m_upgradeEndDate))));
     } else if (!canUp) {
         const int missing = zStar.m_upgradeRequirement - zStar.m_currentUpgrades;
         if (missing <= 0) {

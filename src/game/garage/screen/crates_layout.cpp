@@ -51,7 +51,7 @@ void GarageCrateButtonView::UpdateView(CrateButtonState& zState) {
         Show(m_timeLeftLabel, false);
         return;
     }
-    const platform::TimeSpan remaining = zState.NextFreeDate - Utils::GetLocalDateTimeNow();
+    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.NextFreeDate);
     if (remaining <= platform::TimeSpan()) zState.IsFreeReady = true;  // hidden from the next frame
     if (platform::ui::Text* timeLeft = m_timeLeftLabel) {
         timeLeft->SetText(Localization::Format(Localization::Screen_Garage_NextFreeCrate_Format,

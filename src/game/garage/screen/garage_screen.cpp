@@ -107,7 +107,7 @@ void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
         Pins().ClearNotification(ePin::UpgradeCar);
         return;
     }
-    const platform::TimeSpan remaining = zState.m_upgradeEndDate - Utils::GetLocalDateTimeNow();
+    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.m_upgradeEndDate);
     SetText(m_upgradingLabel, remaining > platform::TimeSpan() ? Helper::GetStringFromUpgradeTimeLeft(remaining)
                                                                : std::string(L::Upgrade_Complete.Str));
     if (CurrencyView* cost = m_costView) {

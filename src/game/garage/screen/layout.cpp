@@ -55,6 +55,7 @@ constexpr platform::Color LOCKED_VEIL = Rgb(0x05070E, 0.72f);
 constexpr platform::Color UPGRADES_LOCKED_VEIL = Rgb(0x05070E, 0.45f);
 constexpr platform::Color SELECTED_RIM = Rgb(0xFF8A1F, 0.95f);
 constexpr platform::Color TRACK = Rgb(0x000000, 0.45f);
+constexpr float BAR_RIM = 6.0f;  // the track showing round an upgrade bar's fill
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
@@ -76,10 +77,11 @@ Node& Pin(Node& zOwner) {
     return pin;
 }
 
-// The bar of an upgrade: a dark track with a warm fill that the slider stretches.
+// The bar of an upgrade: a dark track with a warm fill that the slider stretches across the area inside the rim, so
+// that a share of the value is the same share of what can fill.
 platform::ui::Slider& LevelBar(Node& zNode) {
     Panel(zNode, TRACK);
-    Node& fill = Stretched(zNode, "Fill", 6.0f);
+    Node& fill = Stretched(Stretched(zNode, "FillArea", BAR_RIM), "Fill");
     Panel(fill, ACCENT);
     auto& slider = zNode.Add<platform::ui::Slider>();
     slider.SetFillRect(&RectOf(fill));
@@ -228,28 +230,37 @@ GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
     view.m_levelSlider = &LevelBar(Placed(cell, "Level", {0.5f, 1.0f}, {width - 40.0f, 30.0f}, {0.0f, -116.0f}));
 
     const Vec2 area{width - 40.0f, 92.0f};
-    Node& upgrade = Placed(cell, "Upgrade", {0.5f, 0.0f}, area, {0.0f, 16.0f});
+    // The whole foot of the cell is the upgrade button, whatever it shows, so that a kind at its maximum still takes
+    // the tap that answers with the maximum-level alert; a running timer's skip button inside it takes its own.
+    Node& button = Placed(cell, "UpgradeButton", {0.5f, 0.0f}, area, {0.0f, 16.0f});
+    Fill(button, platform::CLEAR);  // takes the taps between the parts and the pill
+    auto& upgradeButton = button.Add<platform::ui::Button>();
+    upgradeButton.SetPressedScale(PRESSED_SCALE);
+    button.Add<InteractivityObject>();
+    view.m_upgradeButton = &upgradeButton;
+    Node& upgrade = Stretched(button, "Upgrade");
     view.m_upgradeContainer = &upgrade;
     Node& parts = Placed(upgrade, "Parts", {0.0f, 0.5f}, {200.0f, 80.0f});
     Sprite(Placed(parts, "Icon", {0.0f, 0.5f}, {64.0f, 64.0f}), A::IconAtlas, "icon_upgrade_arrow_small");
     view.m_upgradeRequirementLabel =
         &Label(Placed(parts, "Figure", {1.0f, 0.5f}, {130.0f, 80.0f}), "", eType::body, Anchor::middleLeft);
-    Node& button = Placed(upgrade, "UpgradeButton", {1.0f, 0.5f}, {270.0f, area.y});
-    auto& upgradeButton = button.Add<platform::ui::Button>();
-    upgradeButton.SetPressedScale(PRESSED_SCALE);
-    button.Add<InteractivityObject>();
-    view.m_upgradeButton = &upgradeButton;
-    Node& ready = Stretched(button, "Ready");
+    Node& pill = Placed(upgrade, "Pill", {1.0f, 0.5f}, {270.0f, area.y});
+    Node& ready = Stretched(pill, "Ready");
     upgradeButton.SetTargetGraphic(&Panel(ready, ACCENT));
     Label(Stretched(ready, "Caption", 8.0f), Text(L::Button_Upgrade), eType::body, Anchor::middleCenter,
           TEXT_ON_ACCENT);
     view.m_upgradeReadyContainer = &ready;
-    Node& notReady = Stretched(button, "NotReady");
+    Node& notReady = Stretched(pill, "NotReady");
     Panel(notReady, NEUTRAL);
     Label(Stretched(notReady, "Caption", 8.0f), Text(L::Button_Upgrade), eType::body, Anchor::middleCenter, TEXT_DIM);
     view.m_upgradeNotReadyContainer = &notReady;
+    Node& max = Stretched(button, "MaxLevel");
+    Panel(max, Rgb(0x47F91E, 0.16f));
+    Label(Stretched(max, "Caption"), Text(L::Screen_Garage_MaxLevelUpgrade), eType::body, Anchor::middleCenter,
+          PLAYER_ROW);
+    view.m_maxLevelContainer = &max;
 
-    Node& upgrading = Placed(cell, "Upgrading", {0.5f, 0.0f}, area, {0.0f, 16.0f});
+    Node& upgrading = Stretched(button, "Upgrading");
     view.m_upgradingContainer = &upgrading;
     view.m_upgradingLabel = &Label(Placed(upgrading, "TimeLeft", {0.0f, 0.5f}, {area.x - 290.0f, 80.0f}), "",
                                    eType::body, Anchor::middleLeft);
@@ -262,11 +273,6 @@ GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
     view.m_skipUpgradeButton = &skipButton;
     view.m_costView = &Currency(Placed(skip, "Cost", {0.5f, 0.5f}, {190.0f, 80.0f}), eType::body);
 
-    Node& max = Placed(cell, "MaxLevel", {0.5f, 0.0f}, area, {0.0f, 16.0f});
-    Panel(max, Rgb(0x47F91E, 0.16f));
-    Label(Stretched(max, "Caption"), Text(L::Screen_Garage_MaxLevelUpgrade), eType::body, Anchor::middleCenter,
-          PLAYER_ROW);
-    view.m_maxLevelContainer = &max;
     view.Wire();
     return view;
 }

@@ -24,7 +24,7 @@ constexpr auto SHOWN_WHILE_ABOVE = std::chrono::milliseconds(1);  // the skip bu
 
 Game::UserData& User() { return Game::MetaData::Instance().User(); }
 
-platform::TimeSpan TimeLeft(platform::DateTime zEnd) { return zEnd - platform::Clock::LocalNow(); }
+platform::TimeSpan TimeLeft(platform::DateTime zEnd) { return Utils::GetTimeLeftShown(zEnd); }
 }  // namespace
 
 int SkipCost(platform::TimeSpan zTimeLeft) {

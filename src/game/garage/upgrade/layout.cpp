@@ -35,7 +35,7 @@ VehiclePropertyUpgradePopup& BuildVehiclePropertyUpgradePopup() {
     view.m_nextLevelSlider = &GaragePopups::LevelBar(track, platform::WHITE, &pulse);
     view.m_nextLevelForegroundImage = pulse;
     Node& current = Stretched(track, "Current");
-    Node& fill = Stretched(current, "Fill", CURRENT_RIM);
+    Node& fill = Stretched(Stretched(current, "FillArea", CURRENT_RIM), "Fill");
     Panel(fill, ACCENT).SetRaycastTarget(false);
     auto& currentBar = current.Add<platform::ui::Slider>();
     currentBar.SetFillRect(&platform::ui::RectOf(fill));
