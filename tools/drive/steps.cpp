@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -172,9 +173,17 @@ void RegisterPlatformSteps() {
         zRunner.Frame();
         return OK;
     });
-    RegisterStep("focus", "focus on|off", [](Runner& zRunner, const Step& zStep) -> StepResult {
-        if (zStep.words.size() != 1 || (zStep.words[0] != "on" && zStep.words[0] != "off")) return USAGE;
-        Input::Feed::Focus(zStep.words[0] == "on");
+    // As the desktop would: another window takes the focus, the window is minimised or hidden, or it comes back.
+    RegisterStep("focus", "focus on|off|minimised|hidden", [](Runner& zRunner, const Step& zStep) -> StepResult {
+        using enum platform::eWindowChange;
+        using Changes = std::vector<platform::eWindowChange>;
+        static const std::map<std::string, Changes, std::less<>> s_changes{{"on", {shown, restored, focusGained}},
+                                                                           {"off", {focusLost}},
+                                                                           {"minimised", {minimised, focusLost}},
+                                                                           {"hidden", {hidden, focusLost}}};
+        const auto changes = zStep.words.size() == 1 ? s_changes.find(zStep.words[0]) : s_changes.end();
+        if (changes == s_changes.end()) return USAGE;
+        for (const platform::eWindowChange change : changes->second) platform::Device::PostWindowChange(change);
         zRunner.Frame();
         return OK;
     });

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/device/letterbox.h"
@@ -33,6 +34,7 @@ constexpr float SCREEN_SHARE = 8.0f / 9.0f;  // of the screen's lines that the d
 constexpr int WINDOW_STEP = 16;              // the default height is a multiple of this, so 9:16 stays exact
 constexpr int FRAME_ALLOWANCE = 48;          // pixels of the desktop kept for the window's title and borders
 constexpr float REFERENCE_DPI = 160.0f;      // assumed where the display does not say
+constexpr int AWAY_WAKE_MILLISECONDS = 250;  // how long the loop sleeps between looks at the desktop while away
 
 struct DeviceState {
     SDL_Window* window = nullptr;
@@ -44,6 +46,11 @@ struct DeviceState {
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
     bool isQuitting = false;
+    // The window's standing with the desktop: the game runs only while it is shown, not minimised, and focused.
+    bool hasWindowFocus = true;
+    bool isMinimised = false;
+    bool isHidden = false;
+    bool needsPresent = false;  // the desktop asks for the window again while the game is away
     double logicMilliseconds = 0.0;
     std::vector<std::function<void()>> inputListeners;
 };
@@ -102,6 +109,22 @@ Vec2 ToPicture(int zX, int zY) {
     return WindowLetterbox().ToPicture(Vec2(zX, zY) * density, s_device.width, s_device.height);
 }
 
+void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
+    switch (zEvent.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s_device.hasWindowFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s_device.hasWindowFocus = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: s_device.isMinimised = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: s_device.isMinimised = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: s_device.isHidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: s_device.isHidden = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: s_device.needsPresent = true; break;
+        default: break;
+    }
+    Input::Feed::Focus(s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden);
+}
+
 void HandleEvent(const SDL_Event& zEvent) {
     switch (zEvent.type) {
         case SDL_QUIT: s_device.isQuitting = true; break;
@@ -134,10 +157,7 @@ void HandleEvent(const SDL_Event& zEvent) {
                 default: break;
             }
             break;
-        case SDL_WINDOWEVENT:
-            if (zEvent.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Feed::Focus(true);
-            if (zEvent.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Feed::Focus(false);
-            break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(zEvent.window); break;
         default: break;
     }
 }
@@ -294,6 +314,22 @@ bool Device::IsHeadless() { return s_device.options.isHeadless; }
 void Device::Quit() { s_device.isQuitting = true; }
 bool Device::IsQuitting() { return s_device.isQuitting; }
 
+void Device::PostWindowChange(eWindowChange zChange) {
+    if (!IsOpen()) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(s_device.window);
+    switch (zChange) {
+        case eWindowChange::focusLost: event.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
+        case eWindowChange::focusGained: event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
+        case eWindowChange::minimised: event.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+        case eWindowChange::restored: event.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case eWindowChange::hidden: event.window.event = SDL_WINDOWEVENT_HIDDEN; break;
+        case eWindowChange::shown: event.window.event = SDL_WINDOWEVENT_SHOWN; break;
+    }
+    SDL_PushEvent(&event);
+}
+
 void Device::AddInputListener(std::function<void()> zListener) {
     s_device.inputListeners.push_back(std::move(zListener));
 }
@@ -314,8 +350,20 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     const bool hadFocus = Input::HasFocus();
     Input::Feed::BeginFrame();
     Scene& scene = Scene::Instance();
-    if (Input::HasFocus() != hadFocus) scene.NotifyFocus(Input::HasFocus());
+    if (Input::HasFocus() != hadFocus) {
+        scene.NotifyFocus(Input::HasFocus());
+        SoundDevice::SetSuspended(!Input::HasFocus());
+    }
     if (IsHeadless()) platform::Clock::Advance(FromSeconds(zSeconds));
+    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
+    // Away, the game is stopped as a phone stops it in the background: no step, no update, and the input of the
+    // time away is dropped. The wall clock goes on, and the scene hears of the return before anything moves again.
+    if (!Input::HasFocus()) {
+        if (std::exchange(s_device.needsPresent, false) && zDraw && IsOpen() && isSeen) Present();
+        s_device.logicMilliseconds = 0.0;
+        return;
+    }
+    s_device.needsPresent = false;
 
     const int steps = Time::BeginFrame(zSeconds);
     scene.BeginFrame();
@@ -332,7 +380,6 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     scene.EndFrame();
     s_device.logicMilliseconds = std::chrono::duration<double, std::milli>(Steady::now() - start - drawing).count();
     // Nobody sees an offscreen window, so its picture stays in the picture's own framebuffer.
-    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
     if (zDraw && IsOpen() && isSeen) Present();
 }
 
@@ -341,6 +388,11 @@ void Device::Run() {
     const auto frame = std::chrono::duration<double>(FRAME_SECONDS);
     auto last = Steady::now();
     while (!s_device.isQuitting) {
+        // Away, nothing needs a frame until the desktop has something to say.
+        if (!Input::HasFocus()) {
+            SDL_WaitEventTimeout(nullptr, AWAY_WAKE_MILLISECONDS);
+            last = Steady::now();
+        }
         const auto start = Steady::now();
         const float seconds = IsHeadless() ? FRAME_SECONDS : std::chrono::duration<float>(start - last).count();
         last = start;

@@ -35,7 +35,8 @@ public:
     static const std::string& TypedText();
     static bool BackspacePressed();
     static bool ReturnPressed();
-    // Whether the window has focus; the scene hears of real changes only.
+    // Whether the game is in the foreground: its window shown, not minimised, and holding the focus. The scene hears
+    // of real changes only.
     static bool HasFocus();
     // Asks the device for a text keyboard, or lets it go.
     static void SetTextInputActive(bool zActive);

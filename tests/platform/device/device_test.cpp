@@ -1,7 +1,9 @@
 #include "platform/device/device.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio.h"
 #include "platform/device/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/render/render_fixture.h"
@@ -103,6 +105,61 @@ TEST_F(LoopTest, FocusReachesTheSceneOnRealChangesOnly) {
     }
     EXPECT_THAT(probe.focus, testing::ElementsAre(false, true, false));
     Input::Feed::Focus(true);
+}
+
+void PushWindowEvent(Uint8 zEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = zEvent;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// Away from the desktop the game stands still, as a phone stops it in the background, and it comes back the frame
+// the window does, with the scene told before anything moves.
+TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
+    struct Case {
+        const char* name;
+        std::vector<Uint8> leave, back;
+    };
+    const Case cases[] = {
+        {"another window focused", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}},
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED}},
+        {"hidden", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}},
+        // Back from the taskbar the window is restored before it has the focus again: still away until then.
+        {"minimised, then restored without the focus",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST},
+         {SDL_WINDOWEVENT_RESTORED}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto& probe = Node::Create("Probe").Add<LoopProbe>();
+        Device::RunFrame(1.0f / 60.0f, false);
+        for (Uint8 event : test.leave) PushWindowEvent(event);
+        Device::RunFrame(1.0f / 60.0f, false);
+        const int steps = probe.steps, updates = probe.updates;
+        const int64_t frames = Time::FrameCount();
+        const double time = Time::SinceStart();
+        for (int i = 0; i < 15 * 60; ++i) Device::RunFrame(1.0f / 60.0f, false);
+        EXPECT_EQ(probe.steps, steps);
+        EXPECT_EQ(probe.updates, updates);
+        EXPECT_EQ(Time::FrameCount(), frames);
+        EXPECT_EQ(Time::SinceStart(), time);
+        EXPECT_THAT(probe.focus, testing::ElementsAre(false));
+        EXPECT_TRUE(SoundDevice::IsSuspended());
+
+        for (Uint8 event : test.back) PushWindowEvent(event);
+        Device::RunFrame(1.0f / 60.0f, false);
+        if (test.back.size() < test.leave.size()) {
+            EXPECT_EQ(probe.updates, updates) << "still without the focus";
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            Device::RunFrame(1.0f / 60.0f, false);
+        }
+        EXPECT_THAT(probe.focus, testing::ElementsAre(false, true));
+        EXPECT_FALSE(SoundDevice::IsSuspended());
+        EXPECT_EQ(probe.updates, updates + 1);
+        EXPECT_GT(probe.steps, steps);
+        probe.GetNode().DestroyNow();
+    }
 }
 
 }  // namespace
