@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/runner.h"
@@ -7,6 +8,7 @@
 #include "platform/render/render_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/scene/time.h"
 
 namespace drive {
 namespace {
@@ -122,6 +124,20 @@ TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
     EXPECT_EQ(button->clicks, 4);  // not the tap outside
     EXPECT_EQ(button->backs, 1);
     EXPECT_EQ(button->typed, "Zoë");
+}
+
+// The focus step acts as the desktop would, through the window's own events: away, the game stands still.
+TEST_F(RunnerTest, AwayFromTheDesktopNoFrameAdvancesTheGame) {
+    for (const char* away : {"off", "minimised", "hidden"}) {
+        SCOPED_TRACE(away);
+        const int64_t frames = Time::FrameCount();
+        EXPECT_EQ(Play(fmt::format("focus {}\nwait 1\n", away)), 0) << output;
+        EXPECT_FALSE(Input::HasFocus());
+        EXPECT_EQ(Time::FrameCount(), frames);
+        EXPECT_EQ(Play("focus on\nwait 1\n"), 0) << output;
+        EXPECT_TRUE(Input::HasFocus());
+        EXPECT_GE(Time::FrameCount(), frames + 60);
+    }
 }
 
 TEST_F(RunnerTest, ATapPrefersTheTextThatReadsJustSoAndTheOneOnAControl) {
