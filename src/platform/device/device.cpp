@@ -51,6 +51,13 @@ struct DeviceState {
     bool isMinimised = false;
     bool isHidden = false;
     bool needsPresent = false;  // the desktop asks for the window again while the game is away
+    // The fingers on the screen, by SDL's touch device and finger, with the game's finger numbers.
+    struct ScreenFinger {
+        SDL_TouchID touch;
+        SDL_FingerID finger;
+        int id;
+    };
+    std::vector<ScreenFinger> fingers;
     double logicMilliseconds = 0.0;
     std::vector<std::function<void()>> inputListeners;
 };
@@ -101,12 +108,47 @@ Letterbox WindowLetterbox() {
 }
 
 // Mouse positions come in window points, which differ from drawable pixels on dense displays.
-Vec2 ToPicture(int zX, int zY) {
+Vec2 ToPicture(Vec2 zPoints) {
     int points = 0, pixels = 0, unused = 0;
     SDL_GetWindowSize(s_device.window, &points, &unused);
     SDL_GL_GetDrawableSize(s_device.window, &pixels, &unused);
     const float density = points > 0 ? static_cast<float>(pixels) / points : 1.0f;
-    return WindowLetterbox().ToPicture(Vec2(zX, zY) * density, s_device.width, s_device.height);
+    return WindowLetterbox().ToPicture(zPoints * density, s_device.width, s_device.height);
+}
+Vec2 ToPicture(int zX, int zY) { return ToPicture(Vec2(zX, zY)); }
+
+// Fingers come in shares of the window's width and height, from its top left.
+Vec2 FingerToPicture(const SDL_TouchFingerEvent& zEvent) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(s_device.window, &width, &height);
+    return ToPicture(Vec2(zEvent.x * width, zEvent.y * height));
+}
+
+// The game's number for a finger on the screen: the lowest that no finger holds now, from 1, as a phone gives them.
+int PutFingerDown(const SDL_TouchFingerEvent& zEvent) {
+    std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) {
+        return zFinger.touch == zEvent.touchId && zFinger.finger == zEvent.fingerId;
+    });
+    int id = MOUSE_FINGER + 1;
+    while (std::ranges::find(s_device.fingers, id, &DeviceState::ScreenFinger::id) != s_device.fingers.end()) ++id;
+    s_device.fingers.push_back({zEvent.touchId, zEvent.fingerId, id});
+    return id;
+}
+
+std::optional<int> FindFinger(const SDL_TouchFingerEvent& zEvent) {
+    const auto found = std::ranges::find_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) {
+        return zFinger.touch == zEvent.touchId && zFinger.finger == zEvent.fingerId;
+    });
+    if (found == s_device.fingers.end()) return std::nullopt;
+    return found->id;
+}
+
+void LiftFinger(const SDL_TouchFingerEvent& zEvent) {
+    const std::optional<int> id = FindFinger(zEvent);
+    if (!id) return;
+    Input::Feed::FingerMove(*id, FingerToPicture(zEvent));
+    Input::Feed::FingerUp(*id);
+    std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) { return zFinger.id == *id; });
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
@@ -128,18 +170,34 @@ void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
 void HandleEvent(const SDL_Event& zEvent) {
     switch (zEvent.type) {
         case SDL_QUIT: s_device.isQuitting = true; break;
+        // A finger on the screen is read as a finger; the mouse events that SDL makes of it too are left alone.
         case SDL_MOUSEBUTTONDOWN:
+            if (zEvent.button.which == SDL_TOUCH_MOUSEID) break;
             if (zEvent.button.button == SDL_BUTTON_LEFT) {
                 Input::Feed::PointerDown(ToPicture(zEvent.button.x, zEvent.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
+            if (zEvent.button.which == SDL_TOUCH_MOUSEID) break;
             if (zEvent.button.button == SDL_BUTTON_LEFT) {
                 Input::Feed::PointerMove(ToPicture(zEvent.button.x, zEvent.button.y));
                 Input::Feed::PointerUp();
             }
             break;
-        case SDL_MOUSEMOTION: Input::Feed::PointerMove(ToPicture(zEvent.motion.x, zEvent.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (zEvent.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::Feed::PointerMove(ToPicture(zEvent.motion.x, zEvent.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            Input::Feed::FingerDown(PutFingerDown(zEvent.tfinger), FingerToPicture(zEvent.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (const std::optional<int> id = FindFinger(zEvent.tfinger)) {
+                Input::Feed::FingerMove(*id, FingerToPicture(zEvent.tfinger));
+            }
+            break;
+        case SDL_FINGERUP: LiftFinger(zEvent.tfinger); break;
         case SDL_MOUSEWHEEL: Input::Feed::Scroll(zEvent.wheel.preciseY); break;
         case SDL_TEXTINPUT: Input::Feed::Text(zEvent.text.text); break;
         case SDL_KEYDOWN:
@@ -224,9 +282,8 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     }
 #endif
     if (zOptions.isHeadless && !zOptions.showsWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // The pointer is one finger: touches arrive as mouse events, and the mouse makes no touches of its own.
+    // The mouse is one finger and each finger on a touch screen another; the mouse makes no touches of its own.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         oError = fmt::format("Cannot open a display: {}", SDL_GetError());
         return false;

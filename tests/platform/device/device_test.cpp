@@ -162,5 +162,71 @@ TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
     }
 }
 
+void PushFinger(Uint32 zType, SDL_FingerID zFinger, float zX, float zY) {
+    SDL_Event event{};
+    event.type = zType;
+    event.tfinger.touchId = 3;
+    event.tfinger.fingerId = zFinger;
+    event.tfinger.x = zX;  // shares of the window, from its top left
+    event.tfinger.y = zY;
+    event.tfinger.pressure = 1.0f;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushMouseButton(Uint32 zType, Uint32 zWhich, int zX, int zY) {
+    SDL_Event event{};
+    event.type = zType;
+    event.button.which = zWhich;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = zType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = zX;
+    event.button.y = zY;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// The frame's touches as (finger, phase, x, y), x and y in whole pixels from the bottom left.
+using SeenTouch = std::tuple<int, eTouchPhase, int, int>;
+std::vector<SeenTouch> FrameTouches() {
+    Device::RunFrame(1.0f / 60.0f, false);
+    std::vector<SeenTouch> seen;
+    for (const Touch& touch : Input::Touches()) {
+        seen.emplace_back(touch.fingerId, touch.phase, static_cast<int>(std::lround(touch.position.x)),
+                          static_cast<int>(std::lround(touch.position.y)));
+    }
+    return seen;
+}
+
+// Each finger on the screen is a finger of the game beside the mouse's, numbered from 1 by the lowest free number;
+// the mouse events that SDL also makes of a finger are not a second finger.
+TEST_F(LoopTest, FingersOnTheScreenAreFingersOfTheGameBesideTheMouse) {
+    using enum eTouchPhase;
+    using testing::ElementsAre;
+    using T = SeenTouch;
+    constexpr SDL_FingerID DRIVING = 7001, TAPPING = 7002, THIRD = 7003;
+    PushFinger(SDL_FINGERDOWN, DRIVING, 0.5f, 0.75f);                  // 45, 120 from the top left of 90 x 160
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 45, 120);  // the same finger as a mouse
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, began, 45, 40}));
+
+    PushFinger(SDL_FINGERMOTION, DRIVING, 0.6f, 0.75f);
+    PushFinger(SDL_FINGERDOWN, TAPPING, 0.2f, 0.25f);
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, moved, 54, 40}, T{2, began, 18, 120}));
+
+    PushFinger(SDL_FINGERUP, TAPPING, 0.2f, 0.25f);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 80, 10);  // a real mouse, at the same time
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{0, began, 80, 150}, T{1, stationary, 54, 40}, T{2, ended, 18, 120}));
+
+    // The lifted finger's number is free again; the held one keeps its own.
+    PushFinger(SDL_FINGERDOWN, THIRD, 0.1f, 0.5f);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 0, 80, 10);
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 45, 120);
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{0, ended, 80, 150}, T{1, stationary, 54, 40}, T{2, began, 9, 80}));
+
+    PushFinger(SDL_FINGERUP, DRIVING, 0.6f, 0.75f);
+    PushFinger(SDL_FINGERUP, THIRD, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERUP, 9999, 0.1f, 0.5f);  // one that never went down is nobody's
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, ended, 54, 40}, T{2, ended, 9, 80}));
+    EXPECT_THAT(FrameTouches(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace platform
