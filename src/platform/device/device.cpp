@@ -151,6 +151,15 @@ void LiftFinger(const SDL_TouchFingerEvent& zEvent) {
     std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) { return zFinger.id == *id; });
 }
 
+void FeedForeground() { Input::Feed::Focus(s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden); }
+
+// A press in the window is the player back at it: a desktop without a window manager never hands the focus back.
+void PressedInWindow() {
+    if (s_device.hasWindowFocus) return;
+    s_device.hasWindowFocus = true;
+    FeedForeground();
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
     switch (zEvent.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: s_device.hasWindowFocus = true; break;
@@ -164,7 +173,7 @@ void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: s_device.needsPresent = true; break;
         default: break;
     }
-    Input::Feed::Focus(s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden);
+    FeedForeground();
 }
 
 void HandleEvent(const SDL_Event& zEvent) {
@@ -173,6 +182,7 @@ void HandleEvent(const SDL_Event& zEvent) {
         // A finger on the screen is read as a finger; the mouse events that SDL makes of it too are left alone.
         case SDL_MOUSEBUTTONDOWN:
             if (zEvent.button.which == SDL_TOUCH_MOUSEID) break;
+            PressedInWindow();
             if (zEvent.button.button == SDL_BUTTON_LEFT) {
                 Input::Feed::PointerDown(ToPicture(zEvent.button.x, zEvent.button.y));
             }
@@ -190,6 +200,7 @@ void HandleEvent(const SDL_Event& zEvent) {
             }
             break;
         case SDL_FINGERDOWN:
+            PressedInWindow();
             Input::Feed::FingerDown(PutFingerDown(zEvent.tfinger), FingerToPicture(zEvent.tfinger));
             break;
         case SDL_FINGERMOTION:

@@ -114,6 +114,17 @@ void PushWindowEvent(Uint8 zEvent) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
+void PushMouseButton(Uint32 zType, Uint32 zWhich, int zX, int zY) {
+    SDL_Event event{};
+    event.type = zType;
+    event.button.which = zWhich;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = zType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = zX;
+    event.button.y = zY;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
 // Away from the desktop the game stands still, as a phone stops it in the background, and it comes back the frame
 // the window does, with the scene told before anything moves.
 TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
@@ -129,6 +140,8 @@ TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
         {"minimised, then restored without the focus",
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST},
          {SDL_WINDOWEVENT_RESTORED}},
+        // Without a window manager nothing hands the focus back: a press in the window does.
+        {"another window focused, then the window pressed", {SDL_WINDOWEVENT_FOCUS_LOST}, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -148,8 +161,9 @@ TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
         EXPECT_TRUE(SoundDevice::IsSuspended());
 
         for (Uint8 event : test.back) PushWindowEvent(event);
+        if (test.back.empty()) PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10);
         Device::RunFrame(1.0f / 60.0f, false);
-        if (test.back.size() < test.leave.size()) {
+        if (!test.back.empty() && test.back.size() < test.leave.size()) {
             EXPECT_EQ(probe.updates, updates) << "still without the focus";
             PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
             Device::RunFrame(1.0f / 60.0f, false);
@@ -159,6 +173,7 @@ TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
         EXPECT_EQ(probe.updates, updates + 1);
         EXPECT_GT(probe.steps, steps);
         probe.GetNode().DestroyNow();
+        if (test.back.empty()) PushMouseButton(SDL_MOUSEBUTTONUP, 0, 10, 10);
     }
 }
 
@@ -170,17 +185,6 @@ void PushFinger(Uint32 zType, SDL_FingerID zFinger, float zX, float zY) {
     event.tfinger.x = zX;  // shares of the window, from its top left
     event.tfinger.y = zY;
     event.tfinger.pressure = 1.0f;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
-void PushMouseButton(Uint32 zType, Uint32 zWhich, int zX, int zY) {
-    SDL_Event event{};
-    event.type = zType;
-    event.button.which = zWhich;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = zType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = zX;
-    event.button.y = zY;
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
