@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seeds every random draw of the run");
     cli.add_flag("--window", showsWindow, "Show the run in a window");
     cli.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
+    drive::RegisterPlatformSteps();
+    drive::RegisterAutopilotStep();
+    drive::RegisterGameSteps();
+    std::string steps =
+        "\nSteps, one a line (X Y in pixels from the top left; WHAT is \"text\", #Name or kind:value):\n";
+    for (const std::string& usage : drive::StepUsages()) steps += fmt::format("  {}\n", usage);
+    cli.footer(steps);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -78,9 +85,6 @@ int main(int argc, char** argv) {
     platform::Files::SetDataFolder(dataFolder);
     platform::Clock::Simulate(START_DATE);
     platform::Random::Shared().Seed(seed);
-    drive::RegisterPlatformSteps();
-    drive::RegisterAutopilotStep();
-    drive::RegisterGameSteps();
     app::AcceptBackendTestControls();
 
     int result = 0;

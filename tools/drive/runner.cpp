@@ -69,6 +69,11 @@ Inspection Inspect() {
 void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep) {
     Registered().steps[std::move(zVerb)] = {std::move(zUsage), std::move(zStep)};
 }
+std::vector<std::string> StepUsages() {
+    std::vector<std::string> usages;
+    for (const auto& [verb, step] : Registered().steps) usages.push_back(step.usage);
+    return usages;
+}
 void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder) {
     Registered().targets[std::move(zPrefix)] = std::move(zFinder);
 }

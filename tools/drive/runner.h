@@ -29,6 +29,8 @@ using TargetFinder = std::function<std::optional<Found>(const std::string& zValu
 using DumpSection = std::function<void(std::string& ioDump)>;
 
 void RegisterStep(std::string zVerb, std::string zUsage, StepFunction zStep);
+// How each registered step is written, in the order of their verbs.
+std::vector<std::string> StepUsages();
 void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder);
 // Whether some code registered prefix:value targets of this kind.
 bool HasTargetKind(const std::string& zPrefix);

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -49,11 +51,9 @@ StepResult WaitFor(Runner& zRunner, const Step& zStep, bool zUntilGone) {
     return fmt::format("{} was {} after {} s", target->written, zUntilGone ? "still there" : "not seen", *seconds);
 }
 
-StepResult Tap(Runner& zRunner, const Step& zStep) {
-    if (const auto point = ParsePoint(zStep)) {
-        zRunner.Tap(*point);
-        return OK;
-    }
+// Where a step points: X Y from the top left, or the centre of a target on the screen.
+std::variant<Vec2, StepResult> PointOf(const Runner& zRunner, const Step& zStep) {
+    if (const auto point = ParsePoint(zStep)) return *point;
     if (zStep.words.size() != 1) return USAGE;
     const auto target = ParseTarget(zStep.words[0], zStep.quoted[0]);
     if (!target) return USAGE;
@@ -61,7 +61,38 @@ StepResult Tap(Runner& zRunner, const Step& zStep) {
     const auto found = zRunner.Find(*target);
     if (!found) return fmt::format("{} is not on the screen", target->written);
     if (!found->rect) return fmt::format("{} has no place on the screen to tap", target->written);
-    zRunner.Tap(found->rect->Centre());
+    return found->rect->Centre();
+}
+
+StepResult Tap(Runner& zRunner, const Step& zStep) {
+    const auto point = PointOf(zRunner, zStep);
+    if (const StepResult* failed = std::get_if<StepResult>(&point)) return *failed;
+    zRunner.Tap(std::get<Vec2>(point));
+    return OK;
+}
+
+// A finger beside the mouse's, numbered from 1, held for as many steps as the script likes.
+StepResult Finger(Runner& zRunner, const Step& zStep) {
+    if (zStep.words.size() < 2) return USAGE;
+    const auto number = ParseSeconds(zStep.words[0]);
+    const int finger = number ? static_cast<int>(*number) : 0;
+    if (!number || static_cast<float>(finger) != *number || finger <= platform::MOUSE_FINGER) return USAGE;
+    const std::string_view action = zStep.words[1];
+    Step where = zStep;
+    where.words.erase(where.words.begin(), where.words.begin() + 2);
+    where.quoted.erase(where.quoted.begin(), where.quoted.begin() + 2);
+    if (action == "up") {
+        if (!where.words.empty()) return USAGE;
+        Input::Feed::FingerUp(finger);
+    } else if (action == "down" || action == "move") {
+        const auto point = PointOf(zRunner, where);
+        if (const StepResult* failed = std::get_if<StepResult>(&point)) return *failed;
+        const Vec2 at = Runner::ToBottomLeft(std::get<Vec2>(point));
+        action == "down" ? Input::Feed::FingerDown(finger, at) : Input::Feed::FingerMove(finger, at);
+    } else {
+        return USAGE;
+    }
+    zRunner.Frame();
     return OK;
 }
 
@@ -172,12 +203,21 @@ void RegisterPlatformSteps() {
         zRunner.Frame();
         return OK;
     });
-    RegisterStep("focus", "focus on|off", [](Runner& zRunner, const Step& zStep) -> StepResult {
-        if (zStep.words.size() != 1 || (zStep.words[0] != "on" && zStep.words[0] != "off")) return USAGE;
-        Input::Feed::Focus(zStep.words[0] == "on");
+    // As the desktop would: another window takes the focus, the window is minimised or hidden, or it comes back.
+    RegisterStep("focus", "focus on|off|minimised|hidden", [](Runner& zRunner, const Step& zStep) -> StepResult {
+        using enum platform::eWindowChange;
+        using Changes = std::vector<platform::eWindowChange>;
+        static const std::map<std::string, Changes, std::less<>> s_changes{{"on", {shown, restored, focusGained}},
+                                                                           {"off", {focusLost}},
+                                                                           {"minimised", {minimised, focusLost}},
+                                                                           {"hidden", {hidden, focusLost}}};
+        const auto changes = zStep.words.size() == 1 ? s_changes.find(zStep.words[0]) : s_changes.end();
+        if (changes == s_changes.end()) return USAGE;
+        for (const platform::eWindowChange change : changes->second) platform::Device::PostWindowChange(change);
         zRunner.Frame();
         return OK;
     });
+    RegisterStep("finger", "finger N down WHAT | finger N down X Y | finger N move X Y | finger N up", Finger);
     RegisterStep("run", "run FILE", Run);
     // For what a run may or may not meet, such as a reward that comes only now and then.
     RegisterStep("run-if", "run-if WHAT FILE", [](Runner& zRunner, const Step& zStep) -> StepResult {

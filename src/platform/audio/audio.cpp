@@ -27,12 +27,15 @@ struct DeviceState {
     bool hasTried = false;
     uint32_t generation = 0;  // counts openings, so that names from an earlier device are never reused
     float listenerGain = 1.0f;
+    bool isSuspended = false;
 };
 
 DeviceState& State() {
     static DeviceState s_state;
     return s_state;
 }
+
+float HeardGain() { return State().isSuspended ? 0.0f : State().listenerGain; }
 
 // Opens the device at the first call after start or Close. False, and silence, when there is none.
 bool EnsureOpen() {
@@ -47,7 +50,7 @@ bool EnsureOpen() {
         state.context = alcCreateContext(state.device, nullptr);
         if (state.context && alcMakeContextCurrent(state.context)) {
             ++state.generation;
-            alListenerf(AL_GAIN, state.listenerGain);
+            alListenerf(AL_GAIN, HeardGain());
             return true;
         }
         if (state.context) alcDestroyContext(state.context);
@@ -102,10 +105,17 @@ void SoundDevice::Close() {
 
 void SoundDevice::SetListenerGain(float zGain) {
     State().listenerGain = std::max(zGain, 0.0f);
-    if (State().context) alListenerf(AL_GAIN, State().listenerGain);
+    if (State().context) alListenerf(AL_GAIN, HeardGain());
 }
 
 float SoundDevice::ListenerGain() { return State().listenerGain; }
+
+void SoundDevice::SetSuspended(bool zSuspended) {
+    State().isSuspended = zSuspended;
+    if (State().context) alListenerf(AL_GAIN, HeardGain());
+}
+
+bool SoundDevice::IsSuspended() { return State().isSuspended; }
 
 // --- Clips
 

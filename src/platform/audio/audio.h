@@ -25,6 +25,9 @@ struct SoundDevice {
     // Scales everything that plays, from 0 up.
     static void SetListenerGain(float zGain);
     static float ListenerGain();
+    // Silences everything while the game is away from the desktop, whatever the gain; the gain comes back after.
+    static void SetSuspended(bool zSuspended);
+    static bool IsSuspended();
 };
 
 class AudioClip {

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/audio.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/device/letterbox.h"
@@ -33,6 +34,7 @@ constexpr float SCREEN_SHARE = 8.0f / 9.0f;  // of the screen's lines that the d
 constexpr int WINDOW_STEP = 16;              // the default height is a multiple of this, so 9:16 stays exact
 constexpr int FRAME_ALLOWANCE = 48;          // pixels of the desktop kept for the window's title and borders
 constexpr float REFERENCE_DPI = 160.0f;      // assumed where the display does not say
+constexpr int AWAY_WAKE_MILLISECONDS = 250;  // how long the loop sleeps between looks at the desktop while away
 
 struct DeviceState {
     SDL_Window* window = nullptr;
@@ -44,6 +46,18 @@ struct DeviceState {
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
     bool isQuitting = false;
+    // The window's standing with the desktop: the game runs only while it is shown, not minimised, and focused.
+    bool hasWindowFocus = true;
+    bool isMinimised = false;
+    bool isHidden = false;
+    bool needsPresent = false;  // the desktop asks for the window again while the game is away
+    // The fingers on the screen, by SDL's touch device and finger, with the game's finger numbers.
+    struct ScreenFinger {
+        SDL_TouchID touch;
+        SDL_FingerID finger;
+        int id;
+    };
+    std::vector<ScreenFinger> fingers;
     double logicMilliseconds = 0.0;
     std::vector<std::function<void()>> inputListeners;
 };
@@ -94,29 +108,107 @@ Letterbox WindowLetterbox() {
 }
 
 // Mouse positions come in window points, which differ from drawable pixels on dense displays.
-Vec2 ToPicture(int zX, int zY) {
+Vec2 ToPicture(Vec2 zPoints) {
     int points = 0, pixels = 0, unused = 0;
     SDL_GetWindowSize(s_device.window, &points, &unused);
     SDL_GL_GetDrawableSize(s_device.window, &pixels, &unused);
     const float density = points > 0 ? static_cast<float>(pixels) / points : 1.0f;
-    return WindowLetterbox().ToPicture(Vec2(zX, zY) * density, s_device.width, s_device.height);
+    return WindowLetterbox().ToPicture(zPoints * density, s_device.width, s_device.height);
+}
+Vec2 ToPicture(int zX, int zY) { return ToPicture(Vec2(zX, zY)); }
+
+// Fingers come in shares of the window's width and height, from its top left.
+Vec2 FingerToPicture(const SDL_TouchFingerEvent& zEvent) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(s_device.window, &width, &height);
+    return ToPicture(Vec2(zEvent.x * width, zEvent.y * height));
+}
+
+// The game's number for a finger on the screen: the lowest that no finger holds now, from 1, as a phone gives them.
+int PutFingerDown(const SDL_TouchFingerEvent& zEvent) {
+    std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) {
+        return zFinger.touch == zEvent.touchId && zFinger.finger == zEvent.fingerId;
+    });
+    int id = MOUSE_FINGER + 1;
+    while (std::ranges::find(s_device.fingers, id, &DeviceState::ScreenFinger::id) != s_device.fingers.end()) ++id;
+    s_device.fingers.push_back({zEvent.touchId, zEvent.fingerId, id});
+    return id;
+}
+
+std::optional<int> FindFinger(const SDL_TouchFingerEvent& zEvent) {
+    const auto found = std::ranges::find_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) {
+        return zFinger.touch == zEvent.touchId && zFinger.finger == zEvent.fingerId;
+    });
+    if (found == s_device.fingers.end()) return std::nullopt;
+    return found->id;
+}
+
+void LiftFinger(const SDL_TouchFingerEvent& zEvent) {
+    const std::optional<int> id = FindFinger(zEvent);
+    if (!id) return;
+    Input::Feed::FingerMove(*id, FingerToPicture(zEvent));
+    Input::Feed::FingerUp(*id);
+    std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) { return zFinger.id == *id; });
+}
+
+void FeedForeground() { Input::Feed::Focus(s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden); }
+
+// A press in the window is the player back at it: a desktop without a window manager never hands the focus back.
+void PressedInWindow() {
+    if (s_device.hasWindowFocus) return;
+    s_device.hasWindowFocus = true;
+    FeedForeground();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& zEvent) {
+    switch (zEvent.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s_device.hasWindowFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s_device.hasWindowFocus = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: s_device.isMinimised = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: s_device.isMinimised = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: s_device.isHidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: s_device.isHidden = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: s_device.needsPresent = true; break;
+        default: break;
+    }
+    FeedForeground();
 }
 
 void HandleEvent(const SDL_Event& zEvent) {
     switch (zEvent.type) {
         case SDL_QUIT: s_device.isQuitting = true; break;
+        // A finger on the screen is read as a finger; the mouse events that SDL makes of it too are left alone.
         case SDL_MOUSEBUTTONDOWN:
+            if (zEvent.button.which == SDL_TOUCH_MOUSEID) break;
+            PressedInWindow();
             if (zEvent.button.button == SDL_BUTTON_LEFT) {
                 Input::Feed::PointerDown(ToPicture(zEvent.button.x, zEvent.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
+            if (zEvent.button.which == SDL_TOUCH_MOUSEID) break;
             if (zEvent.button.button == SDL_BUTTON_LEFT) {
                 Input::Feed::PointerMove(ToPicture(zEvent.button.x, zEvent.button.y));
                 Input::Feed::PointerUp();
             }
             break;
-        case SDL_MOUSEMOTION: Input::Feed::PointerMove(ToPicture(zEvent.motion.x, zEvent.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (zEvent.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::Feed::PointerMove(ToPicture(zEvent.motion.x, zEvent.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            PressedInWindow();
+            Input::Feed::FingerDown(PutFingerDown(zEvent.tfinger), FingerToPicture(zEvent.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (const std::optional<int> id = FindFinger(zEvent.tfinger)) {
+                Input::Feed::FingerMove(*id, FingerToPicture(zEvent.tfinger));
+            }
+            break;
+        case SDL_FINGERUP: LiftFinger(zEvent.tfinger); break;
         case SDL_MOUSEWHEEL: Input::Feed::Scroll(zEvent.wheel.preciseY); break;
         case SDL_TEXTINPUT: Input::Feed::Text(zEvent.text.text); break;
         case SDL_KEYDOWN:
@@ -134,10 +226,7 @@ void HandleEvent(const SDL_Event& zEvent) {
                 default: break;
             }
             break;
-        case SDL_WINDOWEVENT:
-            if (zEvent.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Feed::Focus(true);
-            if (zEvent.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Feed::Focus(false);
-            break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(zEvent.window); break;
         default: break;
     }
 }
@@ -204,9 +293,8 @@ bool Device::Open(const DeviceOptions& zOptions, std::string& oError) {
     }
 #endif
     if (zOptions.isHeadless && !zOptions.showsWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // The pointer is one finger: touches arrive as mouse events, and the mouse makes no touches of its own.
+    // The mouse is one finger and each finger on a touch screen another; the mouse makes no touches of its own.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         oError = fmt::format("Cannot open a display: {}", SDL_GetError());
         return false;
@@ -294,6 +382,22 @@ bool Device::IsHeadless() { return s_device.options.isHeadless; }
 void Device::Quit() { s_device.isQuitting = true; }
 bool Device::IsQuitting() { return s_device.isQuitting; }
 
+void Device::PostWindowChange(eWindowChange zChange) {
+    if (!IsOpen()) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(s_device.window);
+    switch (zChange) {
+        case eWindowChange::focusLost: event.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
+        case eWindowChange::focusGained: event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
+        case eWindowChange::minimised: event.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+        case eWindowChange::restored: event.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case eWindowChange::hidden: event.window.event = SDL_WINDOWEVENT_HIDDEN; break;
+        case eWindowChange::shown: event.window.event = SDL_WINDOWEVENT_SHOWN; break;
+    }
+    SDL_PushEvent(&event);
+}
+
 void Device::AddInputListener(std::function<void()> zListener) {
     s_device.inputListeners.push_back(std::move(zListener));
 }
@@ -314,8 +418,20 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     const bool hadFocus = Input::HasFocus();
     Input::Feed::BeginFrame();
     Scene& scene = Scene::Instance();
-    if (Input::HasFocus() != hadFocus) scene.NotifyFocus(Input::HasFocus());
+    if (Input::HasFocus() != hadFocus) {
+        scene.NotifyFocus(Input::HasFocus());
+        SoundDevice::SetSuspended(!Input::HasFocus());
+    }
     if (IsHeadless()) platform::Clock::Advance(FromSeconds(zSeconds));
+    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
+    // Away, the game is stopped as a phone stops it in the background: no step, no update, and the input of the
+    // time away is dropped. The wall clock goes on, and the scene hears of the return before anything moves again.
+    if (!Input::HasFocus()) {
+        if (std::exchange(s_device.needsPresent, false) && zDraw && IsOpen() && isSeen) Present();
+        s_device.logicMilliseconds = 0.0;
+        return;
+    }
+    s_device.needsPresent = false;
 
     const int steps = Time::BeginFrame(zSeconds);
     scene.BeginFrame();
@@ -332,7 +448,6 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     scene.EndFrame();
     s_device.logicMilliseconds = std::chrono::duration<double, std::milli>(Steady::now() - start - drawing).count();
     // Nobody sees an offscreen window, so its picture stays in the picture's own framebuffer.
-    const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
     if (zDraw && IsOpen() && isSeen) Present();
 }
 
@@ -341,6 +456,11 @@ void Device::Run() {
     const auto frame = std::chrono::duration<double>(FRAME_SECONDS);
     auto last = Steady::now();
     while (!s_device.isQuitting) {
+        // Away, nothing needs a frame until the desktop has something to say.
+        if (!Input::HasFocus()) {
+            SDL_WaitEventTimeout(nullptr, AWAY_WAKE_MILLISECONDS);
+            last = Steady::now();
+        }
         const auto start = Steady::now();
         const float seconds = IsHeadless() ? FRAME_SECONDS : std::chrono::duration<float>(start - last).count();
         last = start;

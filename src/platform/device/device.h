@@ -26,6 +26,9 @@ std::pair<int, int> DefaultPictureSize(int zScreenHeight);
 // "540x960" as a picture size; nothing for a malformed or out-of-range one.
 std::optional<std::pair<int, int>> ParsePictureSize(std::string_view zText);
 
+// What the desktop does to the window.
+enum class eWindowChange { focusLost, focusGained, minimised, restored, hidden, shown };
+
 class Device {
 public:
     // The user's standard folder for the game's files.
@@ -47,6 +50,9 @@ public:
     static void FinishDrawing();
     static void Quit();
     static bool IsQuitting();
+
+    // Queues the change as the desktop's own event, which the next frame reads; for the scripted player.
+    static void PostWindowChange(eWindowChange zChange);
 
     // Called each frame once the frame's input is known and before any step: the interface kit's event system.
     static void AddInputListener(std::function<void()> zListener);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <map>
 #include <utility>
 
 #include "platform/core/run_scope.h"
@@ -17,9 +18,16 @@ struct PointerEvent {
     Vec2 position;
 };
 
+// One finger, or the mouse: what it has been fed and where this frame left it.
+struct Finger {
+    std::deque<PointerEvent> pending;  // a press and its release in one frame are reported in two frames
+    bool isDown = false;
+    Vec2 position{0.0f};
+};
+
 // What the device has fed since the last frame began, and what this frame reports.
 struct InputState {
-    std::deque<PointerEvent> pointer;  // a press and its release in one frame are reported in two frames
+    std::map<int, Finger> fingers;  // by finger id, so the touches come in finger order; the mouse is always there
     int backPresses = 0;
     int developerPresses = 0;
     std::string text;
@@ -29,8 +37,6 @@ struct InputState {
     bool focus = true;
 
     std::vector<Touch> touches;
-    bool isDown = false;
-    Vec2 position{0.0f};
     float frameScroll = 0.0f;
     bool frameBack = false;
     bool frameDeveloper = false;
@@ -42,43 +48,62 @@ struct InputState {
 
 InputState& State() { return RunScoped<InputState>(); }
 
-// Takes the pointer events of one frame: they stop before a second change between pressed and released.
-void ReadPointer(InputState& zState) {
-    const bool wasDown = zState.isDown;
-    const Vec2 previous = zState.position;
+// Takes one finger's events of one frame: they stop before a second change between pressed and released. Its touch,
+// when it was or is down, goes to zTouches.
+void ReadFinger(int zId, Finger& zFinger, std::vector<Touch>& zTouches) {
+    const bool wasDown = zFinger.isDown;
+    const Vec2 previous = zFinger.position;
     bool changed = false;
-    while (!zState.pointer.empty()) {
-        const PointerEvent event = zState.pointer.front();
-        const bool pressEdge = event.kind == ePointerEvent::down && !zState.isDown;
-        const bool releaseEdge = event.kind == ePointerEvent::up && zState.isDown;
+    while (!zFinger.pending.empty()) {
+        const PointerEvent event = zFinger.pending.front();
+        const bool pressEdge = event.kind == ePointerEvent::down && !zFinger.isDown;
+        const bool releaseEdge = event.kind == ePointerEvent::up && zFinger.isDown;
         if ((pressEdge || releaseEdge) && changed) break;
-        zState.pointer.pop_front();
-        if (event.kind != ePointerEvent::up) zState.position = event.position;
+        zFinger.pending.pop_front();
+        if (event.kind != ePointerEvent::up) zFinger.position = event.position;
         if (pressEdge || releaseEdge) {
-            zState.isDown = pressEdge;
+            zFinger.isDown = pressEdge;
             changed = true;
         }
     }
 
-    zState.touches.clear();
-    if (!wasDown && !zState.isDown) return;
+    if (!wasDown && !zFinger.isDown) return;
     Touch touch;
-    touch.position = zState.position;
+    touch.fingerId = zId;
+    touch.position = zFinger.position;
     if (!wasDown) {
         touch.phase = eTouchPhase::began;
     } else {
-        touch.deltaPosition = zState.position - previous;
-        touch.phase = !zState.isDown                   ? eTouchPhase::ended
+        touch.deltaPosition = zFinger.position - previous;
+        touch.phase = !zFinger.isDown                  ? eTouchPhase::ended
                       : touch.deltaPosition != Vec2(0) ? eTouchPhase::moved
                                                        : eTouchPhase::stationary;
     }
-    zState.touches.push_back(touch);
+    zTouches.push_back(touch);
+}
+
+void ReadFingers(InputState& zState) {
+    zState.touches.clear();
+    for (auto finger = zState.fingers.begin(); finger != zState.fingers.end();) {
+        ReadFinger(finger->first, finger->second, zState.touches);
+        const bool isIdle = !finger->second.isDown && finger->second.pending.empty();
+        // A lifted finger is forgotten once its release is reported; the mouse keeps its place for the wheel.
+        if (isIdle && finger->first != MOUSE_FINGER) {
+            finger = zState.fingers.erase(finger);
+        } else {
+            ++finger;
+        }
+    }
+}
+
+void Push(int zFinger, ePointerEvent zKind, Vec2 zPixels) {
+    State().fingers[zFinger].pending.push_back({zKind, zPixels});
 }
 
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return State().touches; }
-Vec2 Input::PointerPosition() { return State().position; }
+Vec2 Input::PointerPosition() { return State().fingers[MOUSE_FINGER].position; }
 float Input::ScrollDelta() { return State().frameScroll; }
 bool Input::BackPressed() { return State().frameBack; }
 bool Input::DeveloperKeyPressed() { return State().frameDeveloper; }
@@ -94,7 +119,7 @@ void Input::SetTextInputActive(bool zActive) {
 
 void Input::Feed::BeginFrame() {
     InputState& state = State();
-    ReadPointer(state);
+    ReadFingers(state);
     state.frameScroll = std::exchange(state.scroll, 0.0f);
     state.frameBack = state.backPresses > 0;
     if (state.frameBack) --state.backPresses;
@@ -106,9 +131,9 @@ void Input::Feed::BeginFrame() {
     state.hasFocus = state.focus;
 }
 
-void Input::Feed::PointerDown(Vec2 zPixels) { State().pointer.push_back({ePointerEvent::down, zPixels}); }
-void Input::Feed::PointerMove(Vec2 zPixels) { State().pointer.push_back({ePointerEvent::move, zPixels}); }
-void Input::Feed::PointerUp() { State().pointer.push_back({ePointerEvent::up, {}}); }
+void Input::Feed::FingerDown(int zFinger, Vec2 zPixels) { Push(zFinger, ePointerEvent::down, zPixels); }
+void Input::Feed::FingerMove(int zFinger, Vec2 zPixels) { Push(zFinger, ePointerEvent::move, zPixels); }
+void Input::Feed::FingerUp(int zFinger) { Push(zFinger, ePointerEvent::up, {}); }
 void Input::Feed::Scroll(float zNotches) { State().scroll += zNotches; }
 void Input::Feed::Back() { ++State().backPresses; }
 void Input::Feed::DeveloperKey() { ++State().developerPresses; }

@@ -11,8 +11,11 @@ namespace platform {
 
 enum class eTouchPhase { began, moved, stationary, ended, cancelled };
 
+// The mouse's finger; the device numbers the fingers on a touch screen from 1.
+constexpr int MOUSE_FINGER = 0;
+
 struct Touch {
-    int fingerId = 0;    // the mouse is finger 0
+    int fingerId = MOUSE_FINGER;
     Vec2 position;       // pixels, origin bottom left
     Vec2 deltaPosition;  // movement since the last frame, also in the frame of the release
     eTouchPhase phase = eTouchPhase::began;
@@ -23,7 +26,7 @@ public:
     // The touches of this frame, the ended ones included, in finger order.
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
-    // Where the pointer is, pressed or not, in pixels from the bottom left; where the wheel turns.
+    // Where the mouse is, pressed or not, in pixels from the bottom left; where the wheel turns.
     static Vec2 PointerPosition();
     // The mouse wheel's turn in this frame, in notches; positive moves content up.
     static float ScrollDelta();
@@ -35,7 +38,8 @@ public:
     static const std::string& TypedText();
     static bool BackspacePressed();
     static bool ReturnPressed();
-    // Whether the window has focus; the scene hears of real changes only.
+    // Whether the game is in the foreground: its window shown, not minimised, and holding the focus. The scene hears
+    // of real changes only.
     static bool HasFocus();
     // Asks the device for a text keyboard, or lets it go.
     static void SetTextInputActive(bool zActive);
@@ -43,9 +47,14 @@ public:
     // For the device and for the scripted player: what the next frame will report.
     struct Feed {
         static void BeginFrame();
-        static void PointerDown(Vec2 zPixels);
-        static void PointerMove(Vec2 zPixels);
-        static void PointerUp();
+        // Each finger, the mouse's included, is pressed, moved and lifted on its own.
+        static void FingerDown(int zFinger, Vec2 zPixels);
+        static void FingerMove(int zFinger, Vec2 zPixels);
+        static void FingerUp(int zFinger);
+        // The mouse's finger.
+        static void PointerDown(Vec2 zPixels) { FingerDown(MOUSE_FINGER, zPixels); }
+        static void PointerMove(Vec2 zPixels) { FingerMove(MOUSE_FINGER, zPixels); }
+        static void PointerUp() { FingerUp(MOUSE_FINGER); }
         static void Scroll(float zNotches);
         static void Back();
         static void DeveloperKey();

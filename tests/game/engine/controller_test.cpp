@@ -172,6 +172,48 @@ TEST_F(BridgeTest, APressMadeWhileNoStepRunsSteersFromWhereItWentDown) {
     }
 }
 
+// A player holds one finger to drive and taps with a second: the car goes on following the first finger, whether the
+// second lands on the boost button or anywhere else, and the second takes over only once the first is lifted.
+TEST_F(BridgeTest, TheFirstFingerSteersWhileASecondTaps) {
+    constexpr int DRIVING = 1, TAPPING = 2;
+    struct Case {
+        const char* name;
+        platform::Vec2 tap;  // where the second finger goes down, and stays while the first slides
+    };
+    const Case cases[] = {{"on the boost button", {100, 100}}, {"on the road beside the first", {500, 500}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartDrive(eStage_City, 4572.0f);
+        Controller::SetInputExcludeArea(27, 20, 200, 200);
+        Controller::SetExcludeAreaActive(true);
+        platform::Input::Feed::FingerDown(DRIVING, {450, 500});
+        for (int step = 0; step < 240; ++step) Frame(1);  // past the intro, in the right-hand lane
+        ASSERT_EQ(Controller::GetPlayerWhichSideOfRoad(), 1);
+        platform::Input::Feed::FingerDown(TAPPING, c.tap);
+        Frame(1);
+        platform::Input::Feed::FingerMove(DRIVING, {90, 500});
+        for (int step = 0; step < 120; ++step) Frame(1);
+        EXPECT_EQ(Controller::GetPlayerWhichSideOfRoad(), -1) << "the first finger's slide to the left";
+        EXPECT_TRUE(Controller::IsAccelerating());
+        platform::Input::Feed::FingerUp(TAPPING);
+        platform::Input::Feed::FingerUp(DRIVING);
+        Frame(1);
+        Frame(1);
+        EXPECT_FALSE(Controller::IsAccelerating());
+    }
+    // With the first finger lifted, one that stays on the road drives; one held on the button never does.
+    for (const auto& [at, drives] : {std::pair{platform::Vec2(500, 500), true}, {platform::Vec2(100, 100), false}}) {
+        platform::Input::Feed::FingerDown(DRIVING, {450, 500});
+        platform::Input::Feed::FingerDown(TAPPING, at);
+        Frame(1);
+        platform::Input::Feed::FingerUp(DRIVING);
+        for (int step = 0; step < 10; ++step) Frame(1);
+        EXPECT_EQ(Controller::IsAccelerating(), drives) << at.x;
+        platform::Input::Feed::FingerUp(TAPPING);
+        Frame(1);
+    }
+}
+
 TEST_F(BridgeTest, PausingTwiceChangesTheTimeScaleOnce) {
     Controller::PauseGame(true);
     EXPECT_EQ(platform::Time::Scale(), 0.0f);

@@ -1,7 +1,9 @@
 #include "platform/device/device.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio.h"
 #include "platform/device/letterbox.h"
 #include "platform/input/input.h"
 #include "platform/render/render_fixture.h"
@@ -103,6 +105,131 @@ TEST_F(LoopTest, FocusReachesTheSceneOnRealChangesOnly) {
     }
     EXPECT_THAT(probe.focus, testing::ElementsAre(false, true, false));
     Input::Feed::Focus(true);
+}
+
+void PushWindowEvent(Uint8 zEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = zEvent;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushMouseButton(Uint32 zType, Uint32 zWhich, int zX, int zY) {
+    SDL_Event event{};
+    event.type = zType;
+    event.button.which = zWhich;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = zType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = zX;
+    event.button.y = zY;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// Away from the desktop the game stands still, as a phone stops it in the background, and it comes back the frame
+// the window does, with the scene told before anything moves.
+TEST_F(LoopTest, LosingTheFocusOrTheWindowStopsTheGameUntilItIsBack) {
+    struct Case {
+        const char* name;
+        std::vector<Uint8> leave, back;
+    };
+    const Case cases[] = {
+        {"another window focused", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}},
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED}},
+        {"hidden", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}},
+        // Back from the taskbar the window is restored before it has the focus again: still away until then.
+        {"minimised, then restored without the focus",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST},
+         {SDL_WINDOWEVENT_RESTORED}},
+        // Without a window manager nothing hands the focus back: a press in the window does.
+        {"another window focused, then the window pressed", {SDL_WINDOWEVENT_FOCUS_LOST}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto& probe = Node::Create("Probe").Add<LoopProbe>();
+        Device::RunFrame(1.0f / 60.0f, false);
+        for (Uint8 event : test.leave) PushWindowEvent(event);
+        Device::RunFrame(1.0f / 60.0f, false);
+        const int steps = probe.steps, updates = probe.updates;
+        const int64_t frames = Time::FrameCount();
+        const double time = Time::SinceStart();
+        for (int i = 0; i < 15 * 60; ++i) Device::RunFrame(1.0f / 60.0f, false);
+        EXPECT_EQ(probe.steps, steps);
+        EXPECT_EQ(probe.updates, updates);
+        EXPECT_EQ(Time::FrameCount(), frames);
+        EXPECT_EQ(Time::SinceStart(), time);
+        EXPECT_THAT(probe.focus, testing::ElementsAre(false));
+        EXPECT_TRUE(SoundDevice::IsSuspended());
+
+        for (Uint8 event : test.back) PushWindowEvent(event);
+        if (test.back.empty()) PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10);
+        Device::RunFrame(1.0f / 60.0f, false);
+        if (!test.back.empty() && test.back.size() < test.leave.size()) {
+            EXPECT_EQ(probe.updates, updates) << "still without the focus";
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            Device::RunFrame(1.0f / 60.0f, false);
+        }
+        EXPECT_THAT(probe.focus, testing::ElementsAre(false, true));
+        EXPECT_FALSE(SoundDevice::IsSuspended());
+        EXPECT_EQ(probe.updates, updates + 1);
+        EXPECT_GT(probe.steps, steps);
+        probe.GetNode().DestroyNow();
+        if (test.back.empty()) PushMouseButton(SDL_MOUSEBUTTONUP, 0, 10, 10);
+    }
+}
+
+void PushFinger(Uint32 zType, SDL_FingerID zFinger, float zX, float zY) {
+    SDL_Event event{};
+    event.type = zType;
+    event.tfinger.touchId = 3;
+    event.tfinger.fingerId = zFinger;
+    event.tfinger.x = zX;  // shares of the window, from its top left
+    event.tfinger.y = zY;
+    event.tfinger.pressure = 1.0f;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// The frame's touches as (finger, phase, x, y), x and y in whole pixels from the bottom left.
+using SeenTouch = std::tuple<int, eTouchPhase, int, int>;
+std::vector<SeenTouch> FrameTouches() {
+    Device::RunFrame(1.0f / 60.0f, false);
+    std::vector<SeenTouch> seen;
+    for (const Touch& touch : Input::Touches()) {
+        seen.emplace_back(touch.fingerId, touch.phase, static_cast<int>(std::lround(touch.position.x)),
+                          static_cast<int>(std::lround(touch.position.y)));
+    }
+    return seen;
+}
+
+// Each finger on the screen is a finger of the game beside the mouse's, numbered from 1 by the lowest free number;
+// the mouse events that SDL also makes of a finger are not a second finger.
+TEST_F(LoopTest, FingersOnTheScreenAreFingersOfTheGameBesideTheMouse) {
+    using enum eTouchPhase;
+    using testing::ElementsAre;
+    using T = SeenTouch;
+    constexpr SDL_FingerID DRIVING = 7001, TAPPING = 7002, THIRD = 7003;
+    PushFinger(SDL_FINGERDOWN, DRIVING, 0.5f, 0.75f);                  // 45, 120 from the top left of 90 x 160
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 45, 120);  // the same finger as a mouse
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, began, 45, 40}));
+
+    PushFinger(SDL_FINGERMOTION, DRIVING, 0.6f, 0.75f);
+    PushFinger(SDL_FINGERDOWN, TAPPING, 0.2f, 0.25f);
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, moved, 54, 40}, T{2, began, 18, 120}));
+
+    PushFinger(SDL_FINGERUP, TAPPING, 0.2f, 0.25f);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 80, 10);  // a real mouse, at the same time
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{0, began, 80, 150}, T{1, stationary, 54, 40}, T{2, ended, 18, 120}));
+
+    // The lifted finger's number is free again; the held one keeps its own.
+    PushFinger(SDL_FINGERDOWN, THIRD, 0.1f, 0.5f);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 0, 80, 10);
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 45, 120);
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{0, ended, 80, 150}, T{1, stationary, 54, 40}, T{2, began, 9, 80}));
+
+    PushFinger(SDL_FINGERUP, DRIVING, 0.6f, 0.75f);
+    PushFinger(SDL_FINGERUP, THIRD, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERUP, 9999, 0.1f, 0.5f);  // one that never went down is nobody's
+    EXPECT_THAT(FrameTouches(), ElementsAre(T{1, ended, 54, 40}, T{2, ended, 9, 80}));
+    EXPECT_THAT(FrameTouches(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -62,6 +62,39 @@ TEST_F(InputTest, AClickWithinOneFrameIsStillSeenPressedAndThenReleased) {
                 testing::ElementsAre(eTouchPhase::began, eTouchPhase::ended, eTouchPhase::began, eTouchPhase::ended));
 }
 
+// A finger held to drive while a second one taps: each has its own phases, and the touches come in finger order.
+TEST_F(InputTest, FingersArePressedMovedAndLiftedEachOnItsOwn) {
+    using Seen = std::tuple<int, eTouchPhase, Vec2>;
+    const auto frame = [] {
+        Input::Feed::BeginFrame();
+        std::vector<Seen> seen;
+        for (const Touch& touch : Input::Touches()) seen.emplace_back(touch.fingerId, touch.phase, touch.position);
+        return seen;
+    };
+    using enum eTouchPhase;
+    using testing::ElementsAre;
+    Input::Feed::FingerDown(2, {100, 50});
+    EXPECT_THAT(frame(), ElementsAre(Seen{2, began, {100, 50}}));
+
+    Input::Feed::FingerMove(2, {110, 50});
+    Input::Feed::FingerDown(1, {300, 400});  // a tap within one frame, below the held finger's number
+    Input::Feed::FingerUp(1);
+    Input::Feed::PointerDown({5, 6});
+    EXPECT_THAT(frame(), ElementsAre(Seen{0, began, {5, 6}}, Seen{1, began, {300, 400}}, Seen{2, moved, {110, 50}}));
+    EXPECT_THAT(frame(),
+                ElementsAre(Seen{0, stationary, {5, 6}}, Seen{1, ended, {300, 400}}, Seen{2, stationary, {110, 50}}));
+
+    Input::Feed::PointerUp();
+    Input::Feed::FingerDown(1, {200, 200});  // the number comes back as a new press
+    EXPECT_THAT(frame(),
+                ElementsAre(Seen{0, ended, {5, 6}}, Seen{1, began, {200, 200}}, Seen{2, stationary, {110, 50}}));
+    Input::Feed::FingerUp(2);
+    Input::Feed::FingerUp(1);
+    EXPECT_THAT(frame(), ElementsAre(Seen{1, ended, {200, 200}}, Seen{2, ended, {110, 50}}));
+    EXPECT_THAT(frame(), testing::IsEmpty());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(5, 6));  // the mouse's, whatever the fingers did
+}
+
 TEST_F(InputTest, EachPressOfTheBackAndDeveloperKeysIsReportedInOneFrame) {
     struct Key {
         void (*press)();

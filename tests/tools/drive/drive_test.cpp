@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/runner.h"
@@ -7,6 +8,7 @@
 #include "platform/render/render_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/scene/time.h"
 
 namespace drive {
 namespace {
@@ -122,6 +124,48 @@ TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
     EXPECT_EQ(button->clicks, 4);  // not the tap outside
     EXPECT_EQ(button->backs, 1);
     EXPECT_EQ(button->typed, "Zoë");
+}
+
+// A second finger taps while the mouse's is held: each is its own touch, the first never lifted by the second.
+TEST_F(RunnerTest, AFingerBesideTheMouseIsHeldAndLiftedOnItsOwn) {
+    struct Probe : Component {
+        void OnUpdate() override {
+            std::string frame;
+            for (const Touch& touch : Input::Touches()) frame += fmt::format("{}{} ", touch.fingerId, Phase(touch));
+            if (!frame.empty()) frames.push_back(frame);
+        }
+        static char Phase(const Touch& zTouch) { return "bmsec"[static_cast<int>(zTouch.phase)]; }
+        std::vector<std::string> frames;
+    };
+    auto& probe = Node::Create("Probe").Add<Probe>();
+    EXPECT_EQ(Play("press 5 5\n"
+                   "finger 2 down #Start\n"
+                   "finger 2 move 45 45\n"
+                   "finger 2 up\n"
+                   "release\n"),
+              0)
+        << output;
+    EXPECT_THAT(probe.frames, ElementsAre("0b ", "0s 2b ", "0s 2m ", "0s 2e ", "0e "));
+    EXPECT_EQ(button->clicks, 1);  // the second finger's press and release on the button
+    for (const char* bad :
+         {"finger 0 down 5 5\n", "finger 1.5 up\n", "finger 1 down 5\n", "finger 1 up 5 5\n", "finger 1 lift\n"}) {
+        EXPECT_EQ(Play(bad), 1) << bad;
+        EXPECT_THAT(output, HasSubstr("usage: ")) << bad;
+    }
+}
+
+// The focus step acts as the desktop would, through the window's own events: away, the game stands still.
+TEST_F(RunnerTest, AwayFromTheDesktopNoFrameAdvancesTheGame) {
+    for (const char* away : {"off", "minimised", "hidden"}) {
+        SCOPED_TRACE(away);
+        const int64_t frames = Time::FrameCount();
+        EXPECT_EQ(Play(fmt::format("focus {}\nwait 1\n", away)), 0) << output;
+        EXPECT_FALSE(Input::HasFocus());
+        EXPECT_EQ(Time::FrameCount(), frames);
+        EXPECT_EQ(Play("focus on\nwait 1\n"), 0) << output;
+        EXPECT_TRUE(Input::HasFocus());
+        EXPECT_GE(Time::FrameCount(), frames + 60);
+    }
 }
 
 TEST_F(RunnerTest, ATapPrefersTheTextThatReadsJustSoAndTheOneOnAControl) {
