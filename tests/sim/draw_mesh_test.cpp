@@ -164,7 +164,7 @@ bool Near(const glm::vec3& zA, const glm::vec3& zB) {
 
 struct ForkCase {
     int first, left, right;
-    int side;  // 0: not yet decided
+    int side;  // the branch taken: -1 left, 1 right, 0 not yet decided
 };
 constexpr ForkCase FORKS[] = {
     {eStage_City, eStage_Casino, eStage_Marina, 0},       {eStage_City, eStage_Casino, eStage_Marina, -1},
