@@ -1,6 +1,9 @@
 // The drawn road scene as the chase camera sees it in a portrait picture: road or ground under every part of the
-// view below the horizon, from the picture's bottom edge out to where the fog has closed.
+// view below the horizon, from the picture's bottom edge out to where the fog has closed; and a fork drawn as two
+// clean roads where they part.
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 #include "sim/draw_mesh.h"
 #include "sim/library.h"
@@ -96,6 +99,164 @@ TEST_F(DrawMeshTest, RoadOrGroundFillsTheViewBelowTheHorizonFromTheStartAndThrou
             EXPECT_EQ(FirstUncovered(stage), "");
         }
     }
+}
+
+// A fork as the road builds it: a short first stage, the split and a stage on each side, with the car's tail run up
+// to before the split is decided (zSide 0) or past the decision for that side.
+constexpr float FIRST_STAGE_M = 600.0f;
+void BuildFork(sim::Road& zRoad, int zFirst, int zLeft, int zRight, int zSide) {
+    zRoad.ClearStages(zFirst);
+    for (bool left : {true, false}) {
+        zRoad.AddEntry(left, {eSegmentType_Road, zFirst, 3, true, FIRST_STAGE_M});
+        zRoad.AddEntry(left, {eSegmentType_Split, eStage_Split, 0, true, 0.0f});
+        zRoad.AddEntry(left, {eSegmentType_RoadEndless, left ? zLeft : zRight, left ? 5 : 6, true, 0.0f});
+    }
+    zRoad.Begin();
+    const float tail =
+        FIRST_STAGE_M + (zSide == 0 ? sim::tuning::FORK_BEGIN - 100.0f : sim::tuning::FORK_DECIDE + 10.0f);
+    for (float m = 0.0f; m <= tail; m += 1.0f) zRoad.Step(m, zSide == 0 ? -1 : zSide);
+}
+
+struct Triangle {
+    glm::vec3 a, b, c, colour;
+};
+
+// The mesh's triangles whose plan view meets the box between zLow and zHigh (x and z).
+std::vector<Triangle> TrianglesIn(const sim::SceneMesh& zMesh, const glm::vec2& zLow, const glm::vec2& zHigh) {
+    std::vector<Triangle> out;
+    for (size_t i = 0; i + 2 < zMesh.indices.size(); i += 3) {
+        const sim::SceneVertex &a = zMesh.vertices[zMesh.indices[i]], &b = zMesh.vertices[zMesh.indices[i + 1]],
+                               &c = zMesh.vertices[zMesh.indices[i + 2]];
+        if (std::max({a.pos.x, b.pos.x, c.pos.x}) < zLow.x || std::min({a.pos.x, b.pos.x, c.pos.x}) > zHigh.x ||
+            std::max({a.pos.z, b.pos.z, c.pos.z}) < zLow.y || std::min({a.pos.z, b.pos.z, c.pos.z}) > zHigh.y)
+            continue;
+        out.push_back({a.pos, b.pos, c.pos, a.colour});
+    }
+    return out;
+}
+
+struct Layer {
+    float height;
+    glm::vec3 colour;
+};
+
+// Every surface above or below a point of the plan, highest first. Inside (zInside) a point on a triangle's edge
+// meets none of it, so that neighbours sharing an edge do not read as two layers; otherwise it meets both.
+std::vector<Layer> LayersAt(const std::vector<Triangle>& zTriangles, float zX, float zZ, bool zInside) {
+    std::vector<Layer> layers;
+    for (const Triangle& t : zTriangles) {
+        const glm::vec2 p(zX, zZ), a(t.a.x, t.a.z), b(t.b.x, t.b.z), c(t.c.x, t.c.z);
+        auto cross = [](const glm::vec2& zU, const glm::vec2& zV) { return zU.x * zV.y - zU.y * zV.x; };
+        const float area = cross(b - a, c - a);
+        if (std::abs(area) < 1e-6f) continue;  // an upright face
+        const float u = cross(c - b, p - b) / area, v = cross(a - c, p - c) / area, w = 1.0f - u - v;
+        const float edge = zInside ? 1e-4f : -1e-4f;
+        if (u <= edge || v <= edge || w <= edge) continue;
+        layers.push_back({u * t.a.y + v * t.b.y + w * t.c.y, t.colour});
+    }
+    std::sort(layers.begin(), layers.end(), [](const Layer& zA, const Layer& zB) { return zA.height > zB.height; });
+    return layers;
+}
+
+bool Near(const glm::vec3& zA, const glm::vec3& zB) {
+    return glm::all(glm::lessThan(glm::abs(zA - zB), glm::vec3(0.03f)));
+}
+
+struct ForkCase {
+    int first, left, right;
+    int side;  // the branch taken: -1 left, 1 right, 0 not yet decided
+};
+constexpr ForkCase FORKS[] = {
+    {eStage_City, eStage_Casino, eStage_Marina, 0},       {eStage_City, eStage_Casino, eStage_Marina, -1},
+    {eStage_City, eStage_Casino, eStage_Marina, 1},       {eStage_Casino, eStage_Desert, eStage_Industrial, -1},
+    {eStage_Casino, eStage_Desert, eStage_Industrial, 1}, {eStage_Marina, eStage_Desert, eStage_Industrial, -1},
+    {eStage_Marina, eStage_Desert, eStage_Industrial, 1},
+};
+
+// From where the branches part until well after their barriers have come apart.
+constexpr float PARTING_M = 180.0f;
+constexpr float IN_LANE = sim::tuning::LANE_EDGE - 0.5f;  // metres from a branch's centre: well on its asphalt
+constexpr float ROW_M = 2.3f, ACROSS_M = 0.41f;           // sampling steps, off the drawing's own
+
+// Walks the parting of each fork's two branches; hands each sampled place its road frame, the branches' centres
+// and the road distance.
+template <typename Check>
+void ForEachParting(const Check& zCheck) {
+    using namespace sim::tuning;
+    for (const ForkCase& fork : FORKS) {
+        SCOPED_TRACE("stage " + std::to_string(fork.first) + ", side " + std::to_string(fork.side));
+        sim::Road road;
+        BuildFork(road, fork.first, fork.left, fork.right, fork.side);
+        const float begin = FIRST_STAGE_M + FORK_BEGIN + 1.1f;  // off the rows, whose shared edges meet no layer
+        ASSERT_GT(road.HeadM(), begin + PARTING_M);
+        sim::SceneMesh mesh;
+        sim::BuildSceneMesh(road, begin - 10.0f, mesh);
+        glm::vec2 low(INF), high(-INF);
+        for (float m = begin; m <= begin + PARTING_M; m += ROW_M) {
+            const sim::RoadFrame frame = road.FrameAt(m);
+            for (float x : {std::min(frame.branchA, frame.branchB) - 2.0f * HALF_WIDTH,
+                            std::max(frame.branchA, frame.branchB) + 2.0f * HALF_WIDTH}) {
+                const glm::vec3 p = frame.pos + frame.right * x;
+                low = glm::min(low, glm::vec2(p.x, p.z)), high = glm::max(high, glm::vec2(p.x, p.z));
+            }
+        }
+        const std::vector<Triangle> triangles = TrianglesIn(mesh, low, high);
+        std::string failure;
+        int failures = 0;
+        for (float m = begin; m <= begin + PARTING_M; m += ROW_M) {
+            const sim::RoadFrame frame = road.FrameAt(m);
+            ASSERT_NE(frame.fork, sim::Fork::None) << m;
+            const float centres[2] = {std::min(frame.branchA, frame.branchB), std::max(frame.branchA, frame.branchB)};
+            std::string found = zCheck(road, mesh, triangles, frame, centres, m);
+            if (!found.empty() && failures++ == 0) failure = found;
+        }
+        EXPECT_EQ(failure, "") << failures << " places in all";
+    }
+}
+
+TEST(ForkDrawingTest, TheBranchesSurfacesNeverLieOneOnTheOtherAndTheirLanesCarryOnlyAsphaltAndMarkings) {
+    ForEachParting([](const sim::Road& zRoad, const sim::SceneMesh&, const std::vector<Triangle>& zTriangles,
+                      const sim::RoadFrame& zFrame, const float zCentres[2], float zM) -> std::string {
+        using namespace sim::tuning;
+        // The look of the rows on either side, as the drawing blends it through the split.
+        std::vector<sim::Look> looks;
+        for (float m : {zM - 5.0f, zM, zM + 5.0f}) {
+            const sEnvBlendState blend = zRoad.BlendAt(m);
+            looks.push_back(sim::BlendLooks(blend.from, blend.to, blend.blend));
+        }
+        for (float x = zCentres[0] - HALF_WIDTH - 0.5f; x <= zCentres[1] + HALF_WIDTH + 0.5f; x += ACROSS_M) {
+            const glm::vec3 p = zFrame.pos + zFrame.right * x;
+            const std::vector<Layer> layers = LayersAt(zTriangles, p.x, p.z, true);
+            const std::string at = " at " + std::to_string(zM) + " m, " + std::to_string(x) + " m across";
+            for (size_t i = 1; i < layers.size(); ++i)
+                if (layers[i - 1].height - layers[i].height < 0.005f) return "two surfaces at one height" + at;
+            const bool onLane = std::abs(x - zCentres[0]) < IN_LANE || std::abs(x - zCentres[1]) < IN_LANE;
+            if (!onLane) continue;
+            if (LayersAt(zTriangles, p.x, p.z, false).empty()) return "no asphalt" + at;
+            for (const Layer& layer : layers) {
+                bool paved = std::any_of(looks.begin(), looks.end(), [&](const sim::Look& zLook) {
+                    return Near(layer.colour, zLook.road) || Near(layer.colour, zLook.marking);
+                });
+                if (!paved) return "a drivable lane covered by something other than asphalt or a marking" + at;
+            }
+        }
+        return "";
+    });
+}
+
+TEST(ForkDrawingTest, NoBarrierStandsAcrossEitherBranchsLanes) {
+    ForEachParting([](const sim::Road&, const sim::SceneMesh& zMesh, const std::vector<Triangle>&,
+                      const sim::RoadFrame& zFrame, const float zCentres[2], float zM) -> std::string {
+        // Across each branch's lanes at a car's bumper height.
+        for (int r = 0; r < 2; ++r) {
+            const glm::vec3 from = zFrame.pos + zFrame.right * (zCentres[r] - IN_LANE) + glm::vec3(0.0f, 0.3f, 0.0f);
+            const float hit = NearestHit(zMesh, from, zFrame.right);
+            if (hit < 2.0f * IN_LANE)
+                return "a barrier " + std::to_string(hit) + " m into branch " + std::to_string(r) + "'s lanes at " +
+                       std::to_string(zM) + " m";
+        }
+        return "";
+    });
 }
 
 }  // namespace
