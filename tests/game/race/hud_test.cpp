@@ -144,12 +144,21 @@ TEST_F(HudTest, DistancesShowInFeetAndTheLastStageShowsInfinity) {
     checkpoint.RefreshView(true, 0);
     EXPECT_FALSE(checkpoint.m_nextCheckpointLabel.Get()->GetNode().IsActive());
     EXPECT_TRUE(checkpoint.m_infinitySign.Get()->IsActive());
+}
 
+TEST_F(HudTest, TheFinishLineShowsWholeFeetRoundedDownWithoutGrouping) {
+    struct Case {
+        float feet;
+        const char* shown;
+    };
+    const Case cases[] = {{999.9f, "999 ft"}, {1000.0f, "1000 ft"}, {6335.8f, "6335 ft"}, {0.4f, "0 ft"}};
     FinishLinePanel& finish = BuildFinishLinePanel(canvas);
-    finish.BeforeFirstRefresh(999.9f);
-    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "999 ft");
-    finish.RefreshView(1000.0f);
-    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "1,000 ft");
+    finish.BeforeFirstRefresh(cases[0].feet);
+    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), cases[0].shown);
+    for (const Case& c : cases) {
+        finish.RefreshView(c.feet);
+        EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), c.shown) << c.feet;
+    }
 }
 
 }  // namespace
