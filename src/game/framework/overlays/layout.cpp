@@ -18,7 +18,7 @@ using namespace theme;
 using L = Localization;
 using Anchor = platform::ui::eTextAnchor;
 
-constexpr float BAR_HEIGHT = 210.0f;
+constexpr float BAR_HEIGHT = TOP_BAR_HEIGHT;
 constexpr float COUNTER_WIDTH = 360.0f;
 constexpr float COUNTER_HEIGHT = 150.0f;
 constexpr float BUY_BUTTON = 130.0f;  // the smallest target of the game, about 9 mm
@@ -137,7 +137,8 @@ LeaderboardsOverlay& BuildLeaderboardsOverlay() {
     Frame frame = OverlayFrame("Leaderboards");
     Node& container = Placed(frame.panel, "Container", {0.5f, 1.0f},
                              {POPUP_WIDTH, LeaderboardsOverlayState::OTHER_HEIGHT}, {0.0f, -BAR_HEIGHT - SPACING});
-    Panel(container);
+    // Solid: it opens over the pre-race screen's card, whose figures must not read through its rows.
+    Panel(container, platform::WithAlpha(PANEL, 1.0f));
     auto& title = Label(
         Placed(container, "Title", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * (ICON_BUTTON + 32.0f), 120.0f}, {0.0f, -24.0f}),
         std::string(L::Overlay_Leaderboard_Global_Title.Str), eType::heading);

@@ -47,6 +47,7 @@ inline constexpr float MARGIN = 56.0f;
 inline constexpr float SPACING = 36.0f;
 inline constexpr float CORNER = 36.0f;
 inline constexpr float POPUP_WIDTH = 1000.0f;
+inline constexpr float TOP_BAR_HEIGHT = 210.0f;  // the shared bar of counters over every front-end screen
 inline constexpr float BUTTON_HEIGHT = 180.0f;
 inline constexpr float BUTTON_WIDTH = 440.0f;
 inline constexpr float WIDE_BUTTON_WIDTH = 760.0f;
