@@ -200,6 +200,7 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     rewards.m_container = &tiles;
     rewards.m_rewardTitle = &title;
     rewards.m_crateRewardItemView = crate;
+    rewards.m_panel = &rewardsNode;
 
     // One place at the foot: Continue, the offer that stands in for it, or skip while something still runs.
     platform::ui::Button& quit = BottomButton(panel, "Quit", Text(L::Screen_Results_Quit), eButton::accent);
