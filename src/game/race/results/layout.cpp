@@ -17,7 +17,6 @@ using Anchor = platform::ui::eTextAnchor;
 using platform::anim::ClipBuilder;
 using platform::anim::Curve;
 using platform::anim::eProperty;
-namespace retro = Game::retro;
 
 // Canvas units and seconds, from the top for the banner and the panels, from the bottom for the buttons.
 constexpr float CONTENT_WIDTH = 1040.0f;
