@@ -92,6 +92,30 @@ TEST_F(HudTest, TheFirstHeartSoundsTheAlarmAtOneHeartOrLessButNotAtNone) {
     }
 }
 
+// A widget's parts are drawn in the order of a walk of the tree, parents before their children.
+TEST_F(HudTest, TheAlarmGlowsUnderTheFirstHeartAndNeverOverIt) {
+    const auto drawOrder = [this](const platform::Node& zPart) {
+        int index = 0, found = -1;
+        const auto walk = [&](const auto& zSelf, const platform::Node& zNode) -> void {
+            if (&zNode == &zPart) found = index;
+            ++index;
+            for (int i = 0; i < zNode.ChildCount(); ++i) zSelf(zSelf, zNode.Child(i));
+        };
+        walk(walk, canvas);
+        return found;
+    };
+    HealthPanel& standard = BuildHealthPanel(canvas);
+    HealthPanelClassic& classic = BuildHealthPanelClassic(canvas);
+    for (HealthPanelBase* hearts : std::initializer_list<HealthPanelBase*>{&standard, &classic}) {
+        hearts->BeforeFirstRefresh(0.5f, 2);
+        ASSERT_TRUE(hearts->LowHP());
+        const int glow = drawOrder(hearts->m_lowHPAnimator.Get()->GetNode());
+        const int heart = drawOrder(hearts->m_hearts[0].Get()->GetNode());
+        ASSERT_GE(glow, 0);
+        EXPECT_LT(glow, heart) << hearts->m_hearts[0].Get()->m_spriteName;
+    }
+}
+
 TEST_F(HudTest, TheClassicHeartsKeepOneHeartAndFoldTheSparesAway) {
     HealthPanelClassic& hearts = BuildHealthPanelClassic(canvas);
     hearts.BeforeFirstRefresh(1.0f, 1);
