@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/game_data_helper.h"
+#include "game/framework/theme/theme.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/node.h"
@@ -14,14 +15,8 @@ namespace Tessarine::Game {
 
 inline constexpr float MESSAGE_SECONDS = 2.0f;  // how long an in-race message stays up
 
-// The Classic screens' own look: flat arcade colours, square cards, no gradients.
-namespace retro {
-inline constexpr platform::Color INK = platform::Rgb(0x140A2E, 0.92f);
-inline constexpr platform::Color PINK = platform::Rgb(0xFF3C8E);
-inline constexpr platform::Color CYAN = platform::Rgb(0x26E7F2);
-inline constexpr platform::Color YELLOW = platform::Rgb(0xFFD23F);
-inline constexpr float RIM = 8.0f;  // canvas units of a card's flat border
-}  // namespace retro
+// The Classic screens' own look, kept with the theme so that the Classic pause menu shares it.
+namespace retro = theme::retro;
 
 inline void SetShown(const platform::Ref<platform::Node>& zNode, bool zShown) {
     if (platform::Node* node = zNode.Get()) node->SetActive(zShown);

@@ -98,6 +98,46 @@ TEST_F(PauseOverlayTest, ResumeTakesTheWholeRowWhereQuitIsNotOffered) {
     EXPECT_TRUE(view.m_quitButton->IsActive());
 }
 
+// What the menu shows a player: the colour of every word on it, and whether its card wears the arcade rim.
+TEST_F(PauseOverlayTest, TheClassicRaceMenuWearsTheClassicLookAndTheOthersTheStandardOne) {
+    PauseOverlay& view = BuildPauseOverlay();
+    platform::Node& menu = *view.m_pauseMenu.Get();
+    const auto wordColours = [&menu] {
+        std::vector<platform::Color> colours;
+        const auto walk = [&colours](const auto& zSelf, platform::Node& zNode) -> void {
+            if (!zNode.IsActive()) return;
+            if (const auto* text = zNode.Get<platform::ui::Text>()) colours.push_back(text->GetColor());
+            for (int i = 0; i < zNode.ChildCount(); ++i) zSelf(zSelf, zNode.Child(i));
+        };
+        walk(walk, menu);
+        return colours;
+    };
+    const std::vector<platform::Color> arcade = {theme::retro::PINK, theme::retro::CYAN, theme::retro::YELLOW,
+                                                 platform::WithAlpha(theme::retro::INK, 1.0f)};
+    const auto isArcade = [&arcade](platform::Color zColour) {
+        return std::ranges::find(arcade, platform::WithAlpha(zColour, 1.0f)) != arcade.end();
+    };
+    struct Case {
+        eMode race;
+        bool classic;
+    };
+    for (const Case& c : {Case{eMode::EndlessPlay, false}, Case{eMode::ClassicPlay, true}}) {
+        SCOPED_TRACE(platform::EnumName(c.race));
+        Go(eMode::Home);  // between two races, so that the overlay starts again with the second
+        Go(c.race);
+        ASSERT_EQ(Pause().InClassic(), c.classic);
+        EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+        view.BeforeFirstRefresh();
+        ASSERT_TRUE(menu.IsActive());
+        const std::vector<platform::Color> words = wordColours();
+        EXPECT_EQ(words.size(), 3u) << "the title and the two buttons' captions, once each";
+        for (const platform::Color& colour : words) EXPECT_EQ(isArcade(colour), c.classic);
+        const platform::Node* rim = menu.Find("Card/ClassicLook");
+        EXPECT_EQ(rim && rim->IsActive(), c.classic) << "the card's arcade rim";
+        EventProcessor::TriggerEvent(PauseOverlayTogglePauseEvent());
+    }
+}
+
 TEST(TopBarCounter, RunsToItsTargetWithinASecondAndDownAtOnce) {
     TopBarCounter counter;
     counter.Reset(100);

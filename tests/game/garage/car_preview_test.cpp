@@ -75,5 +75,26 @@ TEST_F(CarPreviewTest, ThePanelShowsTheEquippedCarAndRebuildsOnlyForAnotherOrAft
     EXPECT_EQ(preview.garageParams()->ModeID(), eMode::Garage);
 }
 
+// The part of the framed picture that a panel shows is the same on every picture the showroom draws: a taller one
+// (a tall phone's) adds view above and below, a wider one at the sides, and neither stretches the car.
+TEST(ShowroomWindow, ShowsTheSamePartOfTheViewOnPicturesOfEveryShape) {
+    constexpr float FRAMED = UIVehicleDisplayManager::FRAMED_ASPECT;
+    const platform::ui::Rect window{{0.0f, 0.14f}, {1.0f, 0.97f}};
+    const float shape = FRAMED * window.Width() / window.Height();
+    struct Case {
+        float aspect;
+        platform::ui::Rect uv;
+    };
+    for (const Case& c : {Case{FRAMED, window}, Case{FRAMED / 2.0f, {{0.0f, 0.32f}, {1.0f, 0.735f}}},
+                          Case{FRAMED * 2.0f, {{0.25f, 0.14f}, {0.75f, 0.97f}}}}) {
+        const platform::ui::Rect uv = ShowroomWindow(window, c.aspect);
+        EXPECT_NEAR(uv.min.x, c.uv.min.x, 1e-5f) << c.aspect;
+        EXPECT_NEAR(uv.min.y, c.uv.min.y, 1e-5f) << c.aspect;
+        EXPECT_NEAR(uv.max.x, c.uv.max.x, 1e-5f) << c.aspect;
+        EXPECT_NEAR(uv.max.y, c.uv.max.y, 1e-5f) << c.aspect;
+        EXPECT_NEAR(c.aspect * uv.Width() / uv.Height(), shape, 1e-4f) << "unstretched at " << c.aspect;
+    }
+}
+
 }  // namespace
 }  // namespace Tessarine

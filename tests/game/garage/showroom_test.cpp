@@ -149,6 +149,18 @@ TEST_F(ShowroomTest, ANarrowPictureOpensTheFieldSoThatItSeesAsWideAsTheFramedOne
     for (const float aspect : {1.6f, 1.97f}) EXPECT_FLOAT_EQ(Showroom::FieldOfViewFor(aspect), framedField) << aspect;
 }
 
+// The picture is made smaller on a small screen, and the same in both directions: the car is framed by its shape.
+TEST_F(ShowroomTest, TheFieldFollowsThePicturesShapeWhateverItsSize) {
+    Showroom::SetActive(false);  // as between two screens with a car panel
+    Showroom::SetActive(true);
+    const auto picture = Showroom::GetRenderTexture();
+    ASSERT_TRUE(picture);
+    ASSERT_LT(picture->Height(), Showroom::TEXTURE_HEIGHT) << "this screen is smaller than the canvas";
+    const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+    EXPECT_NEAR(aspect, Showroom::FRAMED_ASPECT, 0.05f) << "a phone of 9:16";
+    EXPECT_NEAR(Room().m_vehicleCamera->FieldOfView(), Showroom::FieldOfViewFor(aspect), 1e-3f);
+}
+
 TEST_F(ShowroomTest, AModelThatCannotBeBuiltLeavesNoCarAndNoSmoke) {
     Show(F::eModel::Vetaweta);
     Showroom::SetSmoke(RED);

@@ -92,6 +92,30 @@ TEST_F(HudTest, TheFirstHeartSoundsTheAlarmAtOneHeartOrLessButNotAtNone) {
     }
 }
 
+// A widget's parts are drawn in the order of a walk of the tree, parents before their children.
+TEST_F(HudTest, TheAlarmGlowsUnderTheFirstHeartAndNeverOverIt) {
+    const auto drawOrder = [this](const platform::Node& zPart) {
+        int index = 0, found = -1;
+        const auto walk = [&](const auto& zSelf, const platform::Node& zNode) -> void {
+            if (&zNode == &zPart) found = index;
+            ++index;
+            for (int i = 0; i < zNode.ChildCount(); ++i) zSelf(zSelf, zNode.Child(i));
+        };
+        walk(walk, canvas);
+        return found;
+    };
+    HealthPanel& standard = BuildHealthPanel(canvas);
+    HealthPanelClassic& classic = BuildHealthPanelClassic(canvas);
+    for (HealthPanelBase* hearts : std::initializer_list<HealthPanelBase*>{&standard, &classic}) {
+        hearts->BeforeFirstRefresh(0.5f, 2);
+        ASSERT_TRUE(hearts->LowHP());
+        const int glow = drawOrder(hearts->m_lowHPAnimator.Get()->GetNode());
+        const int heart = drawOrder(hearts->m_hearts[0].Get()->GetNode());
+        ASSERT_GE(glow, 0);
+        EXPECT_LT(glow, heart) << hearts->m_hearts[0].Get()->m_spriteName;
+    }
+}
+
 TEST_F(HudTest, TheClassicHeartsKeepOneHeartAndFoldTheSparesAway) {
     HealthPanelClassic& hearts = BuildHealthPanelClassic(canvas);
     hearts.BeforeFirstRefresh(1.0f, 1);
@@ -144,12 +168,21 @@ TEST_F(HudTest, DistancesShowInFeetAndTheLastStageShowsInfinity) {
     checkpoint.RefreshView(true, 0);
     EXPECT_FALSE(checkpoint.m_nextCheckpointLabel.Get()->GetNode().IsActive());
     EXPECT_TRUE(checkpoint.m_infinitySign.Get()->IsActive());
+}
 
+TEST_F(HudTest, TheFinishLineShowsWholeFeetRoundedDownWithoutGrouping) {
+    struct Case {
+        float feet;
+        const char* shown;
+    };
+    const Case cases[] = {{999.9f, "999 ft"}, {1000.0f, "1000 ft"}, {6335.8f, "6335 ft"}, {0.4f, "0 ft"}};
     FinishLinePanel& finish = BuildFinishLinePanel(canvas);
-    finish.BeforeFirstRefresh(999.9f);
-    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "999 ft");
-    finish.RefreshView(1000.0f);
-    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), "1,000 ft");
+    finish.BeforeFirstRefresh(cases[0].feet);
+    EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), cases[0].shown);
+    for (const Case& c : cases) {
+        finish.RefreshView(c.feet);
+        EXPECT_EQ(finish.m_nextCheckpointLabel.Get()->GetText(), c.shown) << c.feet;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,33 @@ TEST_F(ResultsScreensTest, ClassicShowsEveryRewardAsATileAndChallengeLeavesTheCl
     }
 }
 
+TEST_F(ResultsScreensTest, AChallengeThatAskedForNoRewardShowsNoEmptyRewardsCard) {
+    struct Case {
+        const char* name;
+        bool received, offline;
+        std::vector<RewardItemState> rewards;
+        bool card, title;  // once the count-up is done
+    };
+    for (const Case& c : {Case{"no medal, so no reward asked", true, false, {}, false, false},
+                          Case{"waiting for the reply", false, false, {}, true, false},
+                          Case{"a medal's rewards", true, false, {RewardItemState(0, eRewards::cash, 500)}, true, true},
+                          Case{"offline, with its notice", true, true, {}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        GameSessionStateBase& session = Begin(eSession::Challenge);
+        session.Writable().m_rewards = c.rewards;
+        session.Writable().m_areRewardsReceived = c.received;
+        SetOffline(c.offline);
+        RewardsView& rewards = *challenge.m_rewardsView;
+        rewards.BeforeFirstRefresh(session, 0);
+        rewards.RefreshView(session, true, false, Tessarine::test::FRAME);
+        EXPECT_EQ(rewards.GetNode().IsActive(), c.card);
+        EXPECT_EQ(rewards.m_rewardTitle->IsActive(), c.title);
+        rewards.AfterLastRefresh();
+        SetOffline(false);
+        EventProcessor::TriggerEvent(SessionEndEvent(eSession::Challenge));
+    }
+}
+
 TEST_F(ResultsScreensTest, AShardTileStartsFromTheShardsHeldBeforeTheRaceOrShowsOneOnAFullBarWhenACrateWaits) {
     using eRaceType = GameDataTypes::eRaceType;
     struct Case {

@@ -18,7 +18,7 @@ using namespace theme;
 using L = Localization;
 using Anchor = platform::ui::eTextAnchor;
 
-constexpr float BAR_HEIGHT = 210.0f;
+constexpr float BAR_HEIGHT = TOP_BAR_HEIGHT;
 constexpr int LEADERBOARD_ROWS = 8;
 constexpr float PAUSE_CARD_HEIGHT = 500.0f;  // the title and the button row, nothing between
 constexpr float ROW_HEIGHT = 78.0f;
@@ -72,6 +72,26 @@ Counter CurrencyCounter(Node& zBar, const char* zName, const char* zIcon, float 
     label.SetEffect(platform::ui::eTextEffect::shadow, Rgb(0x000000, 0.55f), {4.0f, -5.0f});
     auto& gate = *buyNode.Get<InteractivityObject>();
     return {label, buy, gate};
+}
+
+// A flat plate over the whole of zPart: a bright rim round a fill, as the Classic race's cards are.
+Node& RetroPlate(Node& zPart, platform::Color zRim, platform::Color zFill) {
+    Node& plate = Stretched(zPart, "ClassicLook");
+    Fill(plate, zRim);
+    Fill(Stretched(plate, "Inside", retro::RIM), zFill);
+    return plate;
+}
+
+// A sibling of zNode in the same place and of the same size.
+Node& Twin(Node& zNode, std::string zName) {
+    Node& twin = Element(*zNode.Parent(), std::move(zName));
+    const platform::ui::RectTransform& from = platform::ui::RectOf(zNode);
+    platform::ui::RectOf(twin)
+        .SetAnchors(from.AnchorMin(), from.AnchorMax())
+        .SetPivot(from.Pivot())
+        .SetSizeDelta(from.SizeDelta())
+        .SetAnchoredPosition(from.AnchoredPosition());
+    return twin;
 }
 
 // A burst of sparks from a counter's icon, on the effects canvas, which covers the screen.
@@ -143,17 +163,33 @@ PauseOverlay& BuildPauseOverlay() {
 
     Node& menu = Stretched(frame.panel, "Menu");
     Fill(menu, Rgb(0x000000, 0.5f));
-    Card card = AlertCard(menu, std::string(L::Overlay_Pause_Title.Str), PAUSE_CARD_HEIGHT);
+    const std::string title(L::Overlay_Pause_Title.Str);
+    Card card = AlertCard(menu, title, PAUSE_CARD_HEIGHT);
     ButtonParts quit = RowButton(card, "Quit", std::string(L::Overlay_Pause_Quit.Str), eButton::neutral, 0, 2);
     ButtonParts resume = RowButton(card, "Resume", std::string(L::Overlay_Pause_Resume.Str), eButton::accent, 1, 2);
+
+    // The Classic race's menu: the same card and buttons under flat arcade plates, drawn before the rest of the card.
+    Node& classicCard = RetroPlate(card.node, retro::PINK, retro::INK);
+    classicCard.SetSiblingIndex(0);
+    Node& classicTitle = Twin(card.title.GetNode(), "ClassicTitle");
+    Label(classicTitle, title, eType::heading, Anchor::middleCenter, retro::PINK);
+    Node& classicQuit = RetroPlate(quit.button.GetNode(), retro::CYAN, retro::INK);
+    Label(Stretched(classicQuit, "Caption", SPACING * 0.5f), quit.caption.GetText(), eType::caption,
+          Anchor::middleCenter, retro::CYAN);
+    Node& classicResume = RetroPlate(resume.button.GetNode(), retro::YELLOW, retro::YELLOW);
+    Label(Stretched(classicResume, "Caption", SPACING * 0.5f), resume.caption.GetText(), eType::caption,
+          Anchor::middleCenter, retro::INK);
 
     auto& view = frame.root.Add<PauseOverlay>();
     view.m_pauseButton = &pause.GetNode();
     view.m_pauseMenu = &menu;
     view.m_quitButton = &quit.button.GetNode();
     view.m_resumeButton = &resume.button.GetNode();
-    view.m_normalVisuals = {&normalLook};
-    view.m_classicVisuals = {&classicLook};
+    view.m_normalVisuals = {&normalLook, card.node.Find("Rule"), &card.title.GetNode(), &quit.caption.GetNode(),
+                            &resume.caption.GetNode()};
+    view.m_classicVisuals = {&classicLook, &classicCard, &classicTitle, &classicQuit, &classicResume};
+    // Built in the standard look; the overlay's refresh puts on the race's own.
+    for (Node* classic : {&classicCard, &classicTitle, &classicQuit, &classicResume}) classic->SetActive(false);
     frame.root.Add<PauseOverlayInputs>().Bind(&pause, &resume.button, &quit.button);
     return view;
 }
@@ -162,7 +198,8 @@ LeaderboardsOverlay& BuildLeaderboardsOverlay() {
     Frame frame = OverlayFrame("Leaderboards");
     Node& container = Placed(frame.panel, "Container", {0.5f, 1.0f},
                              {POPUP_WIDTH, LeaderboardsOverlayState::OTHER_HEIGHT}, {0.0f, -BAR_HEIGHT - SPACING});
-    Panel(container);
+    // Solid: it opens over the pre-race screen's card, whose figures must not read through its rows.
+    Panel(container, platform::WithAlpha(PANEL, 1.0f));
     auto& title = Label(
         Placed(container, "Title", {0.5f, 1.0f}, {POPUP_WIDTH - 2 * (ICON_BUTTON + 32.0f), 120.0f}, {0.0f, -24.0f}),
         std::string(L::Overlay_Leaderboard_Global_Title.Str), eType::heading);

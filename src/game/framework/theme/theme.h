@@ -42,11 +42,21 @@ inline constexpr platform::Color TEXT_DIM = Rgb(0xA7B3CC);
 inline constexpr platform::Color TEXT_ON_ACCENT = Rgb(0x1B0D02);
 inline constexpr platform::Color PLAYER_ROW = Rgb(0x47F91E);
 
+// The Classic race's own look: flat arcade colours, square cards, no gradients.
+namespace retro {
+inline constexpr platform::Color INK = Rgb(0x140A2E, 0.92f);
+inline constexpr platform::Color PINK = Rgb(0xFF3C8E);
+inline constexpr platform::Color CYAN = Rgb(0x26E7F2);
+inline constexpr platform::Color YELLOW = Rgb(0xFFD23F);
+inline constexpr float RIM = 8.0f;  // canvas units of a card's flat border
+}  // namespace retro
+
 // Sizes in canvas units.
 inline constexpr float MARGIN = 56.0f;
 inline constexpr float SPACING = 36.0f;
 inline constexpr float CORNER = 36.0f;
 inline constexpr float POPUP_WIDTH = 1000.0f;
+inline constexpr float TOP_BAR_HEIGHT = 210.0f;  // the shared bar of counters over every front-end screen
 inline constexpr float BUTTON_HEIGHT = 180.0f;
 inline constexpr float BUTTON_WIDTH = 440.0f;
 inline constexpr float WIDE_BUTTON_WIDTH = 760.0f;

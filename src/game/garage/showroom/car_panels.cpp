@@ -24,6 +24,10 @@ constexpr float STAR_SIZE = 64.0f;
 constexpr float PICTURE_ASPECT = 1.48f;    // the showroom texture's width over its height
 constexpr float PRE_RACE_TOP = 10.0f;      // a pre-race car panel's edge
 constexpr float PRE_RACE_BOTTOM = 150.0f;  // its own name and change-car row
+// Where the car turns in the framed showroom picture (uv from the top left): the whole width, which its side needs
+// when it is turned across the view, and from above its roof to the turntable's near edge. A pre-race panel has
+// little height to spare, so it leaves out the empty sky above and gives the car the width that this frees.
+constexpr platform::ui::Rect PRE_RACE_WINDOW{{0.0f, 0.14f}, {1.0f, 0.97f}};
 
 const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
     return Game::MetaData::Instance().User().Garage().GetVehicle(zVehicleID);
@@ -33,6 +37,15 @@ const Game::VehicleData* PlayerCar(eVehicle zVehicleID) {
 
 void ShowShowroomPicture(platform::ui::RawImage* zImage) {
     if (zImage) zImage->SetTexture(std::shared_ptr<platform::Texture>(UIVehicleDisplayManager::GetRenderTexture()));
+}
+
+platform::ui::Rect ShowroomWindow(const platform::ui::Rect& zWindow, float zAspect) {
+    constexpr float FRAMED = UIVehicleDisplayManager::FRAMED_ASPECT;
+    if (zAspect <= 0.0f) return zWindow;
+    const platform::Vec2 squeeze =
+        zAspect < FRAMED ? platform::Vec2{1.0f, zAspect / FRAMED} : platform::Vec2{FRAMED / zAspect, 1.0f};
+    const platform::Vec2 centre{0.5f};
+    return {centre + (zWindow.min - centre) * squeeze, centre + (zWindow.max - centre) * squeeze};
 }
 
 void CarDrag::OnDrag() {
@@ -70,6 +83,12 @@ void CarSelectView::UpdateData(const VehicleGameData& zData) {
                                             Helper::GetCarPaintjob(decal), Helper::GetCarLighting(id, lighting));
         UIVehicleDisplayManager::SetSmoke(Helper::GetCarSmoke(id, smoke));
         ShowShowroomPicture(m_carDisplay);
+        if (platform::ui::RawImage* image = m_carDisplay) {
+            const auto picture = UIVehicleDisplayManager::GetRenderTexture();
+            const float aspect =
+                picture && picture->Height() > 0 ? static_cast<float>(picture->Width()) / picture->Height() : 0.0f;
+            image->SetUvRect(ShowroomWindow(m_window, aspect));
+        }
         if (StarLevelView* stars = m_starLevelView) stars->SetStarLevel(car ? car->GetStarLevel() : 0);
         if (platform::ui::Text* name = m_vehicleName)
             name->SetText(Game::GameDataHelper::GetVehicleDisplayNameFromID(id));
@@ -88,17 +107,20 @@ void CarSelectView::SetActive(bool zActive) {
 
 CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame& zFrame) {
     platform::Node& container = theme::Stretched(zParent, "CarSelect");
-    // The picture keeps the showroom texture's shape, as large as the free part of the panel allows.
+    // The picture keeps the shape of the part of the showroom's that it shows, as large as the free part of the
+    // panel allows.
+    const float aspect = PICTURE_ASPECT * zFrame.window.Width() / zFrame.window.Height();
     const platform::Vec2 panel = platform::ui::RectOf(zParent).Size();
     const float free = std::max(panel.y - zFrame.top - zFrame.bottom, 0.0f);
-    const float width = std::min(free * PICTURE_ASPECT, panel.x);
-    const platform::Vec2 size{width, width / PICTURE_ASPECT};
+    const float width = std::min(free * aspect, panel.x);
+    const platform::Vec2 size{width, width / aspect};
     const float centre = (zFrame.bottom - zFrame.top) / 2.0f;
     platform::Node& image = theme::Placed(container, "CarDisplay", {0.5f, 0.5f}, size, {0.0f, centre});
     auto& display = image.Add<platform::ui::RawImage>();
     auto& view = container.Add<CarSelectView>();
     view.m_container = &container;
     view.m_carDisplay = &display;
+    view.m_window = zFrame.window;
     if (zFrame.withName) {
         platform::Node& name = theme::Placed(container, "VehicleName", {0.5f, 1.0f}, {panel.x, NAME_HEIGHT});
         view.m_vehicleName = &theme::Label(name, "", theme::eType::heading);
@@ -117,7 +139,7 @@ CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame
 void InstallCarPreview() {
     const auto view = [](platform::Node& zPanel) -> CarSelectView& {
         if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) return *found;
-        return BuildCarSelectView(zPanel, {PRE_RACE_TOP, PRE_RACE_BOTTOM, false});
+        return BuildCarSelectView(zPanel, {PRE_RACE_TOP, PRE_RACE_BOTTOM, false, PRE_RACE_WINDOW});
     };
     const auto data = [](int zDisplayIndex) {
         return Game::GameData::Instance().Vehicles.GetVehicle(

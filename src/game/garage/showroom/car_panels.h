@@ -7,6 +7,7 @@
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace Tessarine {
@@ -44,10 +45,16 @@ public:
     platform::Ref<platform::ui::Text> m_vehicleName;
     platform::Ref<StarLevelView> m_starLevelView;
     platform::Ref<platform::ui::RawImage> m_carDisplay;
+    // The part of the framed showroom picture that the image shows, in uv from the top left.
+    platform::ui::Rect m_window{{0.0f, 0.0f}, {1.0f, 1.0f}};
 
 private:
     Game::VehicleTypes::eVehicle m_lastVehicleID = Game::VehicleTypes::eVehicle::none;
 };
+
+// zWindow, a part of the framed showroom picture, as uv of a showroom picture zAspect wide for each unit of height:
+// the camera keeps the framed view's width on a taller picture and its height on a wider one.
+platform::ui::Rect ShowroomWindow(const platform::ui::Rect& zWindow, float zAspect);
 
 // Where the preview sits in its panel: canvas units kept clear at the top and the bottom, and whether it shows the
 // car's name itself.
@@ -55,6 +62,7 @@ struct CarPreviewFrame {
     float top = 0.0f;
     float bottom = 0.0f;
     bool withName = true;
+    platform::ui::Rect window{{0.0f, 0.0f}, {1.0f, 1.0f}};  // see CarSelectView::m_window
 };
 // The preview's objects under zParent, which must have its size: the stars, the name when asked, and the picture.
 CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame& zFrame);

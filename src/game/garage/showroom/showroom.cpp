@@ -147,7 +147,8 @@ void UIVehicleDisplayManager::OnEnable() {
     m_vehicleRenderTexture = platform::RenderTexture::Create(width, height);
     if (platform::Camera* camera = m_vehicleCamera) {
         camera->SetTarget(m_vehicleRenderTexture);
-        camera->SetFieldOfView(FieldOfViewFor(static_cast<float>(width) / TEXTURE_HEIGHT));
+        // By the picture's own shape: on a small screen both sides shrink, and the car must not shrink with them.
+        camera->SetFieldOfView(FieldOfViewFor(height > 0 ? static_cast<float>(width) / height : FRAMED_ASPECT));
         camera->GetNode().SetLocalPosition(CAMERA_POSITION);
         camera->GetNode().LookAt(GetNode().Position() + Vec3(0.0f, CAMERA_AIM_HEIGHT, 0.0f));
     }

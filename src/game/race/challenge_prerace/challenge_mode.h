@@ -75,7 +75,7 @@ public:
 
     platform::Ref<platform::ui::Text> m_carName;
     platform::Ref<platform::Node> m_carSelectView;    // the car panel, which the garage's preview fills
-    platform::Ref<platform::Node> m_bottomContainer;  // all but the leaderboard button, hidden under the board
+    platform::Ref<platform::Node> m_bottomContainer;  // the button bar, hidden while the leaderboard is open
     platform::Ref<ChallengeDetailsView> m_challengeDetails;
 };
 

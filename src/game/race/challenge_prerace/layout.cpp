@@ -13,11 +13,12 @@ using namespace theme;
 using Anchor = platform::ui::eTextAnchor;
 using L = Localization;
 
-// Canvas units; the screen sits under the 210-unit top bar, Drive lowest, under the thumb.
+// Canvas units; the screen sits under the top bar, Drive lowest, under the thumb. The challenge's card takes the
+// leaderboard's place and size, so that the board, when open, covers the card and nothing else.
 constexpr float CONTENT_WIDTH = 1040.0f;
-constexpr float TITLE_TOP = 230.0f;
-constexpr float CARD_TOP = 380.0f;
-constexpr float CARD_HEIGHT = 820.0f;
+constexpr float CARD_WIDTH = POPUP_WIDTH;
+constexpr float CARD_TOP = TOP_BAR_HEIGHT + SPACING;
+constexpr float CARD_HEIGHT = LeaderboardsOverlayState::OTHER_HEIGHT;
 constexpr float KIND_ICON = 150.0f;
 constexpr float STAGE_HEIGHT = 260.0f;
 constexpr float TARGET_HEIGHT = 170.0f;
@@ -45,27 +46,23 @@ ChallengeMode& BuildChallengeScreen() {
     Frame frame = ModeFrame("ChallengeScreen");
     Node& panel = frame.panel;
     Fill(Stretched(panel, "Veil"), Rgb(0x05070E, 0.45f));
-    // Everything but the leaderboard button, which stays to close the board that covers the rest.
-    Node& bottom = Stretched(panel, "BottomContainer");
-    Label(FromTop(bottom, "Title", TITLE_TOP, {CONTENT_WIDTH, 130.0f}), Text(L::Screen_Challenge_Title), eType::title);
-
-    Node& card = FromTop(bottom, "Details", CARD_TOP, {CONTENT_WIDTH, CARD_HEIGHT});
+    Node& card = FromTop(panel, "Details", CARD_TOP, {CARD_WIDTH, CARD_HEIGHT});
     Panel(card);
     Node& detailsNode = Stretched(card, "View");
     auto& details = detailsNode.Add<ChallengeDetailsView>();
     details.m_challengeTypeIcon = &Sprite(Placed(card, "Kind", {0.0f, 1.0f}, {KIND_ICON, KIND_ICON}, {40.0f, -40.0f}));
     details.m_challengeDescLabel =
-        &Label(Placed(card, "Description", {0.0f, 1.0f}, {CONTENT_WIDTH - KIND_ICON - 120.0f, KIND_ICON + 20.0f},
+        &Label(Placed(card, "Description", {0.0f, 1.0f}, {CARD_WIDTH - KIND_ICON - 120.0f, KIND_ICON + 20.0f},
                       {KIND_ICON + 70.0f, -30.0f}),
                "", eType::small, Anchor::middleLeft);
     details.m_challengeDescLabel->SetWrap(true);
 
-    Node& stage = FromTop(card, "Stage", 230.0f, {CONTENT_WIDTH - 80.0f, STAGE_HEIGHT});
+    Node& stage = FromTop(card, "Stage", 230.0f, {CARD_WIDTH - 80.0f, STAGE_HEIGHT});
     details.m_stageSprite = &Sprite(Placed(stage, "Picture", {0.0f, 0.5f}, {440.0f, STAGE_HEIGHT}));
     details.m_stageName = &Label(Placed(stage, "Name", {1.0f, 0.5f}, {480.0f, STAGE_HEIGHT}), "", eType::heading);
 
     const char* medals[] = {"icon_medal_bronze", "icon_medal_silver", "icon_medal_gold"};
-    const float targetWidth = (CONTENT_WIDTH - 80.0f) / 3.0f;
+    const float targetWidth = (CARD_WIDTH - 80.0f) / 3.0f;
     for (size_t i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * targetWidth;
         Node& target = FromTop(card, "Target" + std::to_string(i), 520.0f, {targetWidth - 20.0f, TARGET_HEIGHT}, x);
@@ -74,15 +71,17 @@ ChallengeMode& BuildChallengeScreen() {
         details.m_targetLabels[i] =
             &Label(Placed(target, "Value", {0.5f, 0.0f}, {targetWidth - 30.0f, 60.0f}, {0.0f, 8.0f}), "", eType::body);
     }
-    Node& best = FromTop(card, "Best", 700.0f, {CONTENT_WIDTH - 80.0f, 110.0f});
+    Node& best = FromTop(card, "Best", 700.0f, {CARD_WIDTH - 80.0f, 110.0f});
     Label(Placed(best, "Caption", {0.0f, 0.5f}, {520.0f, 110.0f}), Text(L::Screen_Challenge_BestScore), eType::caption,
           Anchor::middleLeft, TEXT_DIM);
     details.m_bestScoreLabel =
         &Label(Placed(best, "Value", {1.0f, 0.5f}, {400.0f, 110.0f}), "", eType::figure, Anchor::middleRight);
 
     // The car to race: the garage's preview draws it above a strip with its name and the way to the garage.
-    CarToRaceParts car = BuildCarToRace(bottom, CONTENT_WIDTH, CAR_BOTTOM, CAR_TOP, "Garage");
+    CarToRaceParts car = BuildCarToRace(panel, CONTENT_WIDTH, CAR_BOTTOM, CAR_TOP, "Garage");
 
+    // The button bar, which the leaderboard hides; the board's own button stays beside it to close the board again.
+    Node& bottom = Stretched(panel, "BottomContainer");
     Node& driveNode = Placed(bottom, "Drive", {0.5f, 0.0f}, {DRIVE_WIDTH, BUTTON_HEIGHT},
                              {(CONTENT_WIDTH - DRIVE_WIDTH) / 2.0f, DRIVE_BOTTOM});
     ButtonParts drive = Button(driveNode, Text(L::Button_Drive), eButton::accent);

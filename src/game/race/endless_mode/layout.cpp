@@ -28,8 +28,9 @@ constexpr float STAGES_HEIGHT = 430.0f;
 constexpr float BOOSTS_BOTTOM = 910.0f;
 constexpr float BOOSTS_HEIGHT = 330.0f;
 constexpr float CAR_BOTTOM = 1270.0f;
-constexpr float CAR_TOP = 350.0f;  // from the top, under the top bar and the title
-constexpr float TITLE_TOP = 228.0f;
+constexpr float CAR_TOP = TOP_BAR_HEIGHT + 20.0f;  // from the top: the car takes all the height above its strip
+constexpr float TITLE_WIDTH = 460.0f;              // in the car panel's top corner, across from the stars
+constexpr float TITLE_HEIGHT = 110.0f;
 constexpr float SECTION_LABEL = 64.0f;
 constexpr float STAGE_TILE_WIDTH = 300.0f;
 constexpr float STAGE_PICTURE_HEIGHT = 169.0f;  // the pictures are 16:9
@@ -133,12 +134,11 @@ EndlessMode& BuildEndlessScreen() {
     Node& panel = frame.panel;
     Node& bottom = Stretched(panel, "BottomContainer");
 
-    Label(Placed(bottom, "Title", {0.5f, 1.0f}, {CONTENT_WIDTH, 120.0f}, {0.0f, -TITLE_TOP}),
-          Text(L::Screen_Endless_Title), eType::title);
-
     // The car to race: the garage's preview fills the panel; its name and the way to the garage stay on it.
     // The live road shows through above the strip, where the garage's preview draws the car.
     CarToRaceParts car = BuildCarToRace(bottom, CONTENT_WIDTH, CAR_BOTTOM, CAR_TOP, "ChangeCar");
+    Label(Placed(car.car, "Title", {1.0f, 1.0f}, {TITLE_WIDTH, TITLE_HEIGHT}, {-SPACING, 0.0f}),
+          Text(L::Screen_Endless_Title), eType::heading, Anchor::middleRight);
 
     // Boosts.
     Node& boosts = FromBottom(bottom, "Boosts", BOOSTS_BOTTOM, {CONTENT_WIDTH, BOOSTS_HEIGHT});

@@ -87,8 +87,9 @@ void CheckpointPanel::RefreshView(bool zShowInfinite, int zDistanceFeet) {
 }
 
 void FinishLinePanel::RefreshView(float zDistanceFeet) {
+    // Whole feet, rounded down and ungrouped, unlike the checkpoint's distance.
     if (platform::ui::Text* label = m_nextCheckpointLabel.Get()) {
-        label->SetText(Feet(static_cast<int64_t>(std::floor(zDistanceFeet))));
+        label->SetText(fmt::format("{0} ft", static_cast<int64_t>(std::floor(zDistanceFeet))));
     }
 }
 

@@ -17,6 +17,7 @@ constexpr float HEART_GAP = 14.0f;
 constexpr float PULSE_SECONDS = 0.35f;
 constexpr float PULSE_SCALE = 1.35f;
 constexpr float ALARM_SECONDS = 0.8f;  // one throb of the last heart
+constexpr float ALARM_SPREAD = 18.0f;  // how far the glow reaches past the heart on each side
 constexpr float CHIP_WIDTH = 420.0f;
 constexpr float CHIP_HEIGHT = 190.0f;
 constexpr float CHIP_ICON = 96.0f;
@@ -81,16 +82,16 @@ P& Hearts(Node& zParent, const char* zFull) {
     const float width = HUD_HEART_SLOTS * HEART_SIZE + (HUD_HEART_SLOTS - 1) * HEART_GAP;
     Node& row = Placed(zParent, "Hearts", {0.0f, 1.0f}, {width, HEART_SIZE});
     auto& panel = row.Add<P>();
+    // The glow comes first in the row, so that it is drawn under the first heart and never over it.
+    const float glowSize = HEART_SIZE + 2 * ALARM_SPREAD;
+    Node& glow = Placed(row, "Alarm", {0.0f, 0.5f}, {glowSize, glowSize}, {-ALARM_SPREAD, 0.0f});
+    theme::Panel(glow, platform::Color(ALARM.r, ALARM.g, ALARM.b, 0.0f));
+    auto& alarm = glow.Add<Animator>();
+    alarm.SetController(HeartAlarm());
+    panel.m_lowHPAnimator = &alarm;
     for (int i = 0; i < HUD_HEART_SLOTS; ++i) {
         const float x = HEART_SIZE / 2.0f + i * (HEART_SIZE + HEART_GAP);
         Node& slot = Placed(row, "Heart", {0.0f, 0.5f}, {HEART_SIZE, HEART_SIZE}, {x - HEART_SIZE / 2.0f, 0.0f});
-        if (i == 0) {
-            Node& glow = Stretched(slot, "Alarm", -18.0f);
-            theme::Panel(glow, platform::Color(ALARM.r, ALARM.g, ALARM.b, 0.0f));
-            auto& alarm = glow.Add<Animator>();
-            alarm.SetController(HeartAlarm());
-            panel.m_lowHPAnimator = &alarm;
-        }
         auto& heart = Icon(slot, zFull);
         auto& pulse = slot.Add<Animator>();
         pulse.SetController(HeartPulse());

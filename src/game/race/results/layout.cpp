@@ -17,7 +17,6 @@ using Anchor = platform::ui::eTextAnchor;
 using platform::anim::ClipBuilder;
 using platform::anim::Curve;
 using platform::anim::eProperty;
-namespace retro = Game::retro;
 
 // Canvas units and seconds, from the top for the banner and the panels, from the bottom for the buttons.
 constexpr float CONTENT_WIDTH = 1040.0f;
@@ -200,6 +199,7 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     rewards.m_container = &tiles;
     rewards.m_rewardTitle = &title;
     rewards.m_crateRewardItemView = crate;
+    rewards.m_panel = &rewardsNode;
 
     // One place at the foot: Continue, the offer that stands in for it, or skip while something still runs.
     platform::ui::Button& quit = BottomButton(panel, "Quit", Text(L::Screen_Results_Quit), eButton::accent);

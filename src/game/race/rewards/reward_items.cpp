@@ -227,6 +227,7 @@ void RewardsView::BeforeFirstRefresh(const Game::GameSessionStateBase& zSession,
         GenerateRewards(zSession);
         m_areRewardsGenerated = true;
     }
+    ShowPanelWhenFilled();
 }
 
 void RewardsView::RefreshView(const Game::GameSessionStateBase& zSession, bool zScoreIntroComplete, bool zRewardSkipped,
@@ -234,12 +235,14 @@ void RewardsView::RefreshView(const Game::GameSessionStateBase& zSession, bool z
     if (zSession.AreRewardsReceived()) SetShown(m_waitingObj, false);
     if (!zSession.AreRewardsReceived()) {
         if (platform::anim::Animator* waiting = m_waitingAnimation.Get()) waiting->speed = 1.0f;
+        ShowPanelWhenFilled();
         return;
     }
     if (IsOffline()) {
         SetShown(m_offlineContainer, zScoreIntroComplete);
         SetShown(m_rewardTitle, false);
         if (CrateResultRewardItemView* crate = m_crateRewardItemView.Get()) crate->SetNodeActive(false);
+        ShowPanelWhenFilled();
         return;
     }
     SetShown(m_offlineContainer, false);
@@ -268,6 +271,17 @@ void RewardsView::RefreshView(const Game::GameSessionStateBase& zSession, bool z
         m_areRewardsGenerated = true;
     }
     SetShown(m_rewardTitle, zScoreIntroComplete && !finished);
+    ShowPanelWhenFilled();
+}
+
+void RewardsView::ShowPanelWhenFilled() {
+    const auto shown = [](const platform::Ref<platform::Node>& zNode) {
+        const platform::Node* node = zNode.Get();
+        return node && node->IsActive();
+    };
+    const CrateResultRewardItemView* crate = m_crateRewardItemView.Get();
+    SetShown(m_panel, shown(m_waitingObj) || shown(m_offlineContainer) || !m_rewardViews.empty() ||
+                          (crate && crate->GetNode().IsActive()));
 }
 
 void RewardsView::AfterLastRefresh() {

@@ -104,6 +104,9 @@ public:
     platform::Ref<platform::Node> m_container;
     platform::Ref<platform::Node> m_rewardTitle;
     platform::Ref<CrateResultRewardItemView> m_crateRewardItemView;  // a fixed tile of the Endless screen
+    // The card behind it all, shown only while it holds something: the wait, the offline notice or a tile. A race
+    // that asked for no reward has none of them, and shows no empty card.
+    platform::Ref<platform::Node> m_panel;
 
 protected:
     // Whether a reward of the session is shown at all.
@@ -111,6 +114,7 @@ protected:
 
 private:
     void GenerateRewards(const Game::GameSessionStateBase& zSession);
+    void ShowPanelWhenFilled();
     // True once every reward's tile has played and rested.
     bool UpdateRewardsDisplays(const Game::GameSessionStateBase& zSession);
     RewardItemView* FindView(Game::RewardsGameData::eRewards zReward) const;
