@@ -14,6 +14,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 
 namespace drive {
 namespace {
@@ -27,9 +28,19 @@ constexpr int DEEPEST_RUN = 16;        // scripts running scripts, to stop a loo
 const StepResult OK = std::nullopt;
 const StepResult USAGE = std::string();  // the runner prints the usage
 
+// Pixels from the top left, or "N%" of the picture's width or height, so that a script steers and taps alike at
+// every window size.
+std::optional<float> ParseCoordinate(const std::string& zWord, int zPictureSize) {
+    if (!zWord.ends_with('%')) return ParseSeconds(zWord);
+    const auto percent = ParseSeconds(zWord.substr(0, zWord.size() - 1));
+    if (!percent || *percent > 100.0f) return std::nullopt;
+    return *percent / 100.0f * static_cast<float>(zPictureSize);
+}
+
 std::optional<Vec2> ParsePoint(const Step& zStep) {
     if (zStep.words.size() != 2) return std::nullopt;
-    const auto x = ParseSeconds(zStep.words[0]), y = ParseSeconds(zStep.words[1]);
+    const auto x = ParseCoordinate(zStep.words[0], platform::Screen::Width());
+    const auto y = ParseCoordinate(zStep.words[1], platform::Screen::Height());
     if (!x || !y) return std::nullopt;
     return Vec2(*x, *y);
 }
@@ -170,15 +181,15 @@ void RegisterPlatformSteps() {
                  [](Runner& zRunner, const Step& zStep) { return WaitFor(zRunner, zStep, false); });
     RegisterStep("wait-gone", "wait-gone WHAT [S]",
                  [](Runner& zRunner, const Step& zStep) { return WaitFor(zRunner, zStep, true); });
-    RegisterStep("tap", "tap WHAT | tap X Y", Tap);
-    RegisterStep("press", "press X Y", [](Runner& zRunner, const Step& zStep) -> StepResult {
+    RegisterStep("tap", "tap WHAT | tap X Y (pixels or N%)", Tap);
+    RegisterStep("press", "press X Y (pixels or N%)", [](Runner& zRunner, const Step& zStep) -> StepResult {
         const auto point = ParsePoint(zStep);
         if (!point) return USAGE;
         Input::Feed::PointerDown(Runner::ToBottomLeft(*point));
         zRunner.Frame();
         return OK;
     });
-    RegisterStep("move", "move X Y", [](Runner& zRunner, const Step& zStep) -> StepResult {
+    RegisterStep("move", "move X Y (pixels or N%)", [](Runner& zRunner, const Step& zStep) -> StepResult {
         const auto point = ParsePoint(zStep);
         if (!point) return USAGE;
         Input::Feed::PointerMove(Runner::ToBottomLeft(*point));

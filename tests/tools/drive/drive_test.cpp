@@ -154,6 +154,26 @@ TEST_F(RunnerTest, AFingerBesideTheMouseIsHeldAndLiftedOnItsOwn) {
     }
 }
 
+TEST_F(RunnerTest, PointsInPercentAreSharesOfThePicturesWidthAndHeight) {
+    // The picture is 90 x 160 and the button spans x 20 to 60 and y 40 to 60 from the top left: 40% of the width is
+    // inside it and 40% of the height is not, so swapped axes miss.
+    struct Case {
+        const char* script;
+        int clicks;
+    };
+    for (const Case& c : {Case{"tap 40% 31.25%\n", 1}, Case{"tap 40 31.25%\n", 1}, Case{"tap 31.25% 40%\n", 0},
+                          Case{"tap 50% 50%\n", 0}, Case{"press 40% 31.25%\nmove 50% 35%\nrelease\n", 1},
+                          Case{"press 40% 31.25%\nmove 90% 35%\nrelease\n", 0}}) {
+        const int before = button->clicks;
+        EXPECT_EQ(Play(c.script), 0) << c.script << output;
+        EXPECT_EQ(button->clicks - before, c.clicks) << c.script;
+    }
+    for (const char* bad : {"tap 101% 5%\n", "press 50%% 5\n", "move % 5\n"}) {
+        EXPECT_EQ(Play(bad), 1) << bad;
+        EXPECT_THAT(output, HasSubstr("usage: ")) << bad;
+    }
+}
+
 // The focus step acts as the desktop would, through the window's own events: away, the game stands still.
 TEST_F(RunnerTest, AwayFromTheDesktopNoFrameAdvancesTheGame) {
     for (const char* away : {"off", "minimised", "hidden"}) {
