@@ -92,7 +92,9 @@ TEST_F(OfflineStart, TheSavedStateWritesEveryMemberAndReadsOlderFilesToo) {
             if (platform::json::IsNull(zValue)) nulls.push_back(zKey);
         });
     });
-    const auto declared = platform::json::SplitKeys(RefreshAllCallbackData::JSON_KEYS);
+    // The whole state, then the server time it was saved at.
+    auto declared = platform::json::SplitKeys(RefreshAllCallbackData::JSON_KEYS);
+    declared.push_back("serverTime");
     EXPECT_THAT(keys, testing::ElementsAreArray(declared.begin(), declared.end()));
     EXPECT_THAT(nulls, testing::UnorderedElementsAre("cosmetics", "prefs", "leaderboards", "socialLeaderboards",
                                                      "leaderboard", "socialLeaderboard", "updatedData"));
