@@ -101,6 +101,8 @@ void INTERNAL_Game_GetCenterSplineDataAtTimeM(float zTimeM, sVector3* oPosition,
     if (oTangent) *oTangent = V(tangent);
 }
 
+float INTERNAL_Game_GetDrivableHalfWidthAtTimeM(float zTimeM) { return D().m_road.DrivableHalfWidthAt(zTimeM); }
+
 sEnvBlendState INTERNAL_Game_GetEnvBlendState(void) { return D().m_road.BlendAt(D().SplineInfo().TailM); }
 
 // ---- Car set-up and race switches ----

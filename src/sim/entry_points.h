@@ -186,6 +186,8 @@ KV_API sSplineInfo INTERNAL_Game_GetSplineInfo(void);
 KV_API sSectionInfo INTERNAL_Game_GetSectionInfo(int32_t zIndex);
 KV_API sSectionInfo INTERNAL_Game_GetLastSplitSection(void); /* the latest split behind the car, else zeros */
 KV_API void INTERNAL_Game_GetCenterSplineDataAtTimeM(float zTimeM, sVector3* oPosition, sVector3* oTangent);
+/* metres from that centre line to the asphalt's edge on either side: past it lie the kerb and the slow verge */
+KV_API float INTERNAL_Game_GetDrivableHalfWidthAtTimeM(float zTimeM);
 /* from/to are looks in eStage order: a split blends from the stage before it to the branch's stage; a finish keeps the
    stage before it; the tutorial reads OnBoarding (11), which has no texture in "Skies". */
 KV_API sEnvBlendState INTERNAL_Game_GetEnvBlendState(void);

@@ -58,6 +58,8 @@ public:
     void SetStraightOnly(bool zOn, float zTailM);
 
     RoadFrame FrameAt(float zM) const;  // clamped to the built road
+    // Every road and every branch of a fork has the same asphalt, whatever its stage or bends.
+    float DrivableHalfWidthAt(float) const { return tuning::LANE_EDGE; }
     // The centre line the car follows: at an open fork, the branch on zSide.
     void CentreAt(float zM, int zSide, glm::vec3& oPosition, glm::vec3& oTangent) const;
 

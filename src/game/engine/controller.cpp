@@ -186,6 +186,10 @@ void Controller::GetCenterSplineDataAtTimeM(float zTimeM, platform::Vec3& oPosit
     oTangent = {tangent.x, tangent.y, tangent.z};
 }
 
+float Controller::GetDrivableHalfWidthAtTimeM(float zTimeM) {
+    return NATIVE(INTERNAL_Game_GetDrivableHalfWidthAtTimeM)(zTimeM);
+}
+
 sEnvBlendState Controller::GetEnvBlendState() { return NATIVE(INTERNAL_Game_GetEnvBlendState)(); }
 
 void Controller::SetPlayerVehicleModel(VehicleTypes::eVehicleModel zModel) {

@@ -73,6 +73,8 @@ public:
     static sSectionInfo GetNextPlayerSection();
     static sSectionInfo GetLastSplitSection();
     static void GetCenterSplineDataAtTimeM(float zTimeM, platform::Vec3& oPosition, platform::Vec3& oTangent);
+    // Metres from that centre line to the asphalt's edge on either side.
+    static float GetDrivableHalfWidthAtTimeM(float zTimeM);
     static sEnvBlendState GetEnvBlendState();
 
     // The car and the race's rules.

@@ -42,6 +42,7 @@ void PlayEndOfRace(AudioInstance AudioManager::*zCue) {
 AudioManager::AudioManager() {
     s_instance = this;
     Audio::m_actedTime = 0.0f;
+    m_beds->SetGain(BED_LEVEL);
 }
 
 AudioManager::~AudioManager() {
@@ -50,7 +51,26 @@ AudioManager::~AudioManager() {
 
 void AudioManager::OnStart() { m_audioSource = GetNode().Get<platform::AudioSource>(); }
 
-void AudioManager::OnUpdate() { Audio::Update(); }
+void AudioManager::OnUpdate() {
+    Audio::Update();
+    if (m_bedShare >= 1.0f) return;
+    // Real time, so that beds ducked just before a pause come back.
+    const float seconds = platform::Time::UnscaledDelta();
+    if (m_bedHold > 0.0f) {
+        m_bedHold -= seconds;
+        return;
+    }
+    m_bedShare = std::min(m_bedShare + seconds / BED_RECOVERY_SECONDS, 1.0f);
+    m_beds->SetGain(BED_LEVEL * m_bedShare);
+}
+
+void AudioManager::DuckBeds(float zShare, float zHoldSeconds) {
+    if (zShare >= 1.0f) return;
+    m_bedHold = std::max(m_bedHold, zHoldSeconds);
+    if (zShare >= m_bedShare) return;
+    m_bedShare = std::max(zShare, 0.0f);
+    m_beds->SetGain(BED_LEVEL * m_bedShare);
+}
 
 void AudioManager::Play(const AudioInstance* zCue, float zMultiplier) {
     if (!m_sfxOn) return;
@@ -60,6 +80,7 @@ void AudioManager::Play(const AudioInstance* zCue, float zMultiplier) {
         return;
     }
     if (m_audioSource) m_audioSource->PlayOneShot(zCue->m_clip, zCue->m_volume * m_globalVolume * zMultiplier);
+    DuckBeds(zCue->m_duck, zCue->m_clip->Seconds());
 }
 
 // --- Audio

@@ -13,6 +13,7 @@ namespace Tessarine {
 struct AudioInstance {
     std::shared_ptr<platform::AudioClip> m_clip;
     float m_volume = 0.7f;
+    float m_duck = 1.0f;  // share of their level that the beds fall to as it starts: 1 leaves them alone
 };
 
 // Plays one-shot cues on the source of its own node, and the looped score count.
@@ -28,6 +29,9 @@ public:
 
     // A missing cue or clip is logged and plays nothing; one-shots overlap freely.
     void Play(const AudioInstance* zCue, float zMultiplier);
+    // The beds fall at once to zShare of their level, unless already lower, stay there for zHoldSeconds and then come
+    // back over BED_RECOVERY_SECONDS.
+    void DuckBeds(float zShare, float zHoldSeconds);
     void SetSFX(bool zOn) { m_sfxOn = zOn; }
     void ToggleSFX() { SetSFX(!m_sfxOn); }
     bool IsSFXOn() const { return m_sfxOn; }
@@ -41,12 +45,20 @@ public:
     std::vector<AudioInstance> m_hornSounds, m_minorCrashes, m_fatalCrashes, m_backfires;
     platform::Ref<platform::AudioSource> m_audioSource;  // taken from the component's own node at start
     platform::Ref<platform::AudioSource> m_scoreLoopSource;
+    // The music, the engine and its skid and scrape: what an impact has to sound through.
+    std::shared_ptr<platform::AudioBus> m_beds = std::make_shared<platform::AudioBus>();
+
+    // With everything sounding at once, the mix peaks with headroom to spare.
+    static constexpr float BED_LEVEL = 0.8f;
+    static constexpr float BED_RECOVERY_SECONDS = 0.6f;  // from silence back to BED_LEVEL
 
     bool m_sfxOn = true;
     float m_globalVolume = 1.0f;
 
 private:
     static inline AudioManager* s_instance = nullptr;
+    float m_bedShare = 1.0f;
+    float m_bedHold = 0.0f;  // seconds
 };
 
 // What every screen calls, by cue. Each does nothing until an AudioManager exists.

@@ -63,13 +63,15 @@ struct RandomClips {
     std::vector<AudioInstance> AudioManager::*list;
     const char* folder;  // under sounds/; every clip in it
     float volume;
+    float duck;  // of the beds, as each starts
 };
 
+// Impacts are the loudest sounds of a race: the beds dip under them, so that they cut through with headroom left.
 constexpr RandomClips RANDOM_CUES[] = {
-    {&AudioManager::m_hornSounds, "horns", 0.6f},
-    {&AudioManager::m_minorCrashes, "crashes/minor", 0.8f},
-    {&AudioManager::m_fatalCrashes, "crashes/fatal", 1.0f},
-    {&AudioManager::m_backfires, "backfires", 0.6f},
+    {&AudioManager::m_hornSounds, "horns", 0.6f, 1.0f},
+    {&AudioManager::m_minorCrashes, "crashes/minor", 0.8f, 0.5f},
+    {&AudioManager::m_fatalCrashes, "crashes/fatal", 0.8f, 0.2f},
+    {&AudioManager::m_backfires, "backfires", 0.6f, 1.0f},
 };
 
 constexpr float SCORE_LOOP_VOLUME = 0.5f;
@@ -82,35 +84,39 @@ constexpr float GEAR_PITCH_SCALE = 0.1f;
 
 std::shared_ptr<AudioClip> Clip(const std::string& zPath) { return AudioClip::Load("sounds/" + zPath); }
 
-AudioSource& AddSource(platform::Node& zParent, const std::string& zName, const std::string& zClip, bool zLoop) {
+AudioSource& AddSource(platform::Node& zParent, const std::string& zName, const std::string& zClip, bool zLoop,
+                       std::shared_ptr<platform::AudioBus> zBus = nullptr) {
     AudioSource& source = zParent.AddChild(zName).Add<AudioSource>();
     source.SetClip(Clip(zClip));
     source.SetLoop(zLoop);
+    source.SetBus(std::move(zBus));
     return source;
 }
 
-void BuildSoundEffects(platform::Node& zParent) {
+AudioManager& BuildSoundEffects(platform::Node& zParent) {
     platform::Node& node = zParent.AddChild("Audio");
     node.Add<AudioSource>();
     AudioManager& manager = node.Add<AudioManager>();
     for (const CueClip& entry : CUES) manager.*entry.cue = {Clip(entry.path), entry.volume};
     for (const RandomClips& entry : RANDOM_CUES) {
         for (const std::string& path : AudioClip::List(std::string("sounds/") + entry.folder)) {
-            (manager.*entry.list).push_back({AudioClip::Load(path), entry.volume});
+            (manager.*entry.list).push_back({AudioClip::Load(path), entry.volume, entry.duck});
         }
     }
     AudioSource& scoreLoop = AddSource(node, "ScoreLoop", "loops/score_count", true);
     scoreLoop.SetVolume(SCORE_LOOP_VOLUME);
     manager.m_scoreLoopSource = scoreLoop;
+    return manager;
 }
 
-void BuildMusic(platform::Node& zParent) {
+void BuildMusic(platform::Node& zParent, const std::shared_ptr<platform::AudioBus>& zBeds) {
     platform::Node& node = zParent.AddChild("Music");
     MusicManager& music = node.Add<MusicManager>();
     // Each track's clip loads when the track first plays.
     const auto track = [&](const std::string& zName) -> AudioSource& {
         AudioSource& source = node.AddChild(zName).Add<AudioSource>();
         source.SetLoop(true);
+        source.SetBus(zBeds);
         return source;
     };
     music.m_menuMusicSource = track("Menu");
@@ -119,27 +125,27 @@ void BuildMusic(platform::Node& zParent) {
     music.m_classicMusicSource = track("Classic");
 }
 
-void BuildEngineSound(platform::Node& zParent) {
+void BuildEngineSound(platform::Node& zParent, const std::shared_ptr<platform::AudioBus>& zBeds) {
     platform::Node& node = zParent.AddChild("EngineSound");
     EngineSoundManager& engine = node.Add<EngineSoundManager>();
     for (const char* set : {"muscle", "sports"}) {
         std::vector<EngineSource>& gears = std::string_view(set) == "muscle" ? engine.m_muscle : engine.m_sports;
         for (int gear = 1; gear <= GEARS; ++gear) {
             const std::string name = fmt::format("{}_gear_{}", set, gear);
-            AudioSource& source = AddSource(node, name, fmt::format("engine/{}/gear_{}", set, gear), true);
+            AudioSource& source = AddSource(node, name, fmt::format("engine/{}/gear_{}", set, gear), true, zBeds);
             gears.push_back({source, GEAR_BASE_PITCH, GEAR_TOP_PITCH, GEAR_PITCH_SCALE});
         }
     }
-    engine.m_screech = AddSource(node, "Skid", "loops/skid", true);
-    engine.m_scrape = AddSource(node, "Scrape", "loops/scrape", true);
+    engine.m_screech = AddSource(node, "Skid", "loops/skid", true, zBeds);
+    engine.m_scrape = AddSource(node, "Scrape", "loops/scrape", true, zBeds);
 }
 
 }  // namespace
 
 void BuildAudioServices(platform::Node& zParent) {
-    BuildSoundEffects(zParent);
-    BuildMusic(zParent);
-    BuildEngineSound(zParent);
+    const AudioManager& effects = BuildSoundEffects(zParent);
+    BuildMusic(zParent, effects.m_beds);
+    BuildEngineSound(zParent, effects.m_beds);
 }
 
 }  // namespace Tessarine

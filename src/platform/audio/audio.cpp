@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ struct DeviceState {
     uint32_t generation = 0;  // counts openings, so that names from an earlier device are never reused
     float listenerGain = 1.0f;
     bool isSuspended = false;
+    int renderedRate = 0;  // samples a second of the rendered output; 0 for the ordinary device
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  // set while the rendered output is open
 };
 
 DeviceState& State() {
@@ -45,9 +48,22 @@ bool EnsureOpen() {
     state.hasTried = true;
     static const bool s_closesAtExit = std::atexit(&SoundDevice::Close) == 0;
     (void)s_closesAtExit;
-    state.device = alcOpenDevice(nullptr);
+    std::vector<ALCint> attributes;
+    if (state.renderedRate > 0) {
+        const auto openLoopback =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        state.renderSamples =
+            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        state.device = openLoopback && state.renderSamples ? openLoopback(nullptr) : nullptr;
+        // The limiter would hide what the mix does past full scale.
+        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                      ALC_FLOAT_SOFT,           ALC_FREQUENCY, state.renderedRate,
+                      ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+    } else {
+        state.device = alcOpenDevice(nullptr);
+    }
     if (state.device) {
-        state.context = alcCreateContext(state.device, nullptr);
+        state.context = alcCreateContext(state.device, attributes.empty() ? nullptr : attributes.data());
         if (state.context && alcMakeContextCurrent(state.context)) {
             ++state.generation;
             alListenerf(AL_GAIN, HeardGain());
@@ -58,6 +74,7 @@ bool EnsureOpen() {
         state.context = nullptr;
         state.device = nullptr;
     }
+    state.renderSamples = nullptr;
     Log::Info("No sound device: the game runs silently");
     return false;
 }
@@ -91,6 +108,16 @@ void SoundDevice::UseSilentOutput() {
     setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
+void SoundDevice::UseRenderedOutput(int zSampleRate) { State().renderedRate = std::max(zSampleRate, 0); }
+
+std::vector<float> SoundDevice::Render(int zFrames) {
+    DeviceState& state = State();
+    if (!EnsureOpen() || !state.renderSamples || zFrames <= 0) return {};
+    std::vector<float> frames(static_cast<size_t>(zFrames));
+    state.renderSamples(state.device, frames.data(), zFrames);
+    return frames;
+}
+
 void SoundDevice::Close() {
     DeviceState& state = State();
     if (state.context) {
@@ -100,6 +127,7 @@ void SoundDevice::Close() {
     }
     state.context = nullptr;
     state.device = nullptr;
+    state.renderSamples = nullptr;
     state.hasTried = false;
 }
 
@@ -174,9 +202,17 @@ AudioClip::~AudioClip() {
     if (m_buffer && IsCurrent(m_generation)) alDeleteBuffers(1, &m_buffer);
 }
 
+// --- Buses
+
+void AudioBus::SetGain(float zGain) {
+    m_gain = std::max(zGain, 0.0f);
+    for (const AudioSource* source : m_sources) source->ApplyAll();
+}
+
 // --- Sources
 
 AudioSource::~AudioSource() {
+    if (m_bus) std::erase(m_bus->m_sources, this);
     if (!IsCurrent(m_generation)) return;
     if (m_main.source) alDeleteSources(1, &m_main.source);
     for (Voice& shot : m_shots) {
@@ -196,16 +232,19 @@ void AudioSource::SetLoop(bool zLoop) {
 
 void AudioSource::SetVolume(float zVolume) {
     m_volume = std::max(zVolume, 0.0f);
-    if (!IsCurrent(m_generation)) return;
-    Apply(m_main);
-    for (const Voice& shot : m_shots) Apply(shot);
+    ApplyAll();
 }
 
 void AudioSource::SetPitch(float zPitch) {
     m_pitch = zPitch;
-    if (!IsCurrent(m_generation)) return;
-    Apply(m_main);
-    for (const Voice& shot : m_shots) Apply(shot);
+    ApplyAll();
+}
+
+void AudioSource::SetBus(std::shared_ptr<AudioBus> zBus) {
+    if (m_bus) std::erase(m_bus->m_sources, this);
+    m_bus = std::move(zBus);
+    if (m_bus) m_bus->m_sources.push_back(this);
+    ApplyAll();
 }
 
 void AudioSource::Play() {
@@ -311,9 +350,15 @@ bool AudioSource::Prepare(Voice& oVoice) {
     return true;
 }
 
+void AudioSource::ApplyAll() const {
+    if (!IsCurrent(m_generation)) return;
+    Apply(m_main);
+    for (const Voice& shot : m_shots) Apply(shot);
+}
+
 void AudioSource::Apply(const Voice& zVoice) const {
     if (!zVoice.source) return;
-    alSourcef(zVoice.source, AL_GAIN, m_volume * zVoice.volumeScale);
+    alSourcef(zVoice.source, AL_GAIN, m_volume * zVoice.volumeScale * (m_bus ? m_bus->Gain() : 1.0f));
     alSourcef(zVoice.source, AL_PITCH, std::clamp(m_pitch, MIN_PITCH, MAX_PITCH));
 }
 

@@ -19,6 +19,13 @@ struct SoundDevice {
     // For runs without a person listening (tests, the scripted player): before the first sound, chooses the device's
     // silent output, which plays in real time and sends nothing anywhere.
     static void UseSilentOutput();
+    // For measuring the mix: before the first sound, chooses a one-channel output, where a centred sound plays at its
+    // full level as through a phone's single speaker, that plays only as far as Render takes it, at zSampleRate
+    // samples a second. 0 goes back to the ordinary device at the next opening.
+    static void UseRenderedOutput(int zSampleRate);
+    // The next zFrames samples of the rendered output, in full scale 1 and never limited, so that a mix too loud for
+    // the device reads above 1. Empty on any other output.
+    static std::vector<float> Render(int zFrames);
     // Closes it; the next use opens it again. Clips and sources made before then go quiet.
     static void Close();
 
@@ -28,6 +35,25 @@ struct SoundDevice {
     // Silences everything while the game is away from the desktop, whatever the gain; the gain comes back after.
     static void SetSuspended(bool zSuspended);
     static bool IsSuspended();
+};
+
+class AudioSource;
+
+// A part of the mix that several sources play through, with one gain over all of them.
+class AudioBus {
+public:
+    AudioBus() = default;
+    AudioBus(const AudioBus&) = delete;
+    AudioBus& operator=(const AudioBus&) = delete;
+
+    // At once on whatever its sources play; 1 leaves them as they are.
+    void SetGain(float zGain);
+    float Gain() const { return m_gain; }
+
+private:
+    friend class AudioSource;
+    float m_gain = 1.0f;
+    std::vector<AudioSource*> m_sources;  // each holds the bus, so it outlives them
 };
 
 class AudioClip {
@@ -69,6 +95,7 @@ class AudioSource final : public Component {
 public:
     AudioSource() = default;
     ~AudioSource() override;
+    friend class AudioBus;
 
     void SetClip(std::shared_ptr<AudioClip> zClip);
     const std::shared_ptr<AudioClip>& Clip() const { return m_clip; }
@@ -79,6 +106,9 @@ public:
     float Volume() const { return m_volume; }
     void SetPitch(float zPitch);  // playback speed: 2 is an octave up and twice as fast
     float Pitch() const { return m_pitch; }
+    // Null plays straight into the mix.
+    void SetBus(std::shared_ptr<AudioBus> zBus);
+    const std::shared_ptr<AudioBus>& Bus() const { return m_bus; }
 
     // The clip from its start on the main voice.
     void Play();
@@ -111,12 +141,14 @@ private:
     void Unbind(Voice& oVoice);
     bool Prepare(Voice& oVoice);
     void Apply(const Voice& zVoice) const;
+    void ApplyAll() const;
     Voice& FreeShotVoice();
 
     std::shared_ptr<AudioClip> m_clip;
     bool m_isLoop = false;
     float m_volume = 1.0f;
     float m_pitch = 1.0f;
+    std::shared_ptr<AudioBus> m_bus;
     uint32_t m_generation = 0;  // of the device that holds the voices
     Voice m_main;
     std::vector<Voice> m_shots;

@@ -33,6 +33,7 @@ struct StraightRoad final : IRoadReader {
         oPosition = {0.0f, 0.0f, zMetres};
         oTangent = {0.0f, 0.0f, 1.0f};
     }
+    float DrivableHalfWidthAt(float) const override { return 9.0f; }
     float tail = 0.0f;
     int building = 0;
 };

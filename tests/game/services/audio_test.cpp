@@ -178,6 +178,87 @@ TEST_F(AudioServicesTest, AnUnknownTrackIsLoggedByName) {
     EXPECT_THAT(errors.Lines(), ElementsAre("Unknown track: 7"));
 }
 
+// The race's sounds as the device mixes them, rendered a frame at a time instead of in real time.
+struct RaceMixTest : AudioServicesTest {
+    static constexpr int RATE = 44100;
+    static constexpr float HEADROOM = 0.8f;  // of full scale, with everything sounding at once
+
+    struct SkiddingCar : IEngineSoundCar {
+        bool IsDrifting() const override { return true; }
+        bool IsSparking() const override { return false; }
+        bool IsSkidding() const override { return true; }
+        int VehicleHP() const override { return 3; }
+        int VehicleMaxHP() const override { return 3; }
+    };
+
+    static void SetUpTestSuite() {
+        platform::SoundDevice::Close();
+        platform::SoundDevice::UseRenderedOutput(RATE);
+    }
+    static void TearDownTestSuite() {
+        platform::SoundDevice::Close();
+        platform::SoundDevice::UseRenderedOutput(0);
+    }
+
+    // zSeconds of race at full speed; the loudest sample of the mix meanwhile.
+    float Race(float zSeconds) {
+        float peak = 0.0f;
+        for (float t = 0.0f; t < zSeconds; t += FRAME) {
+            Frame(FRAME);
+            engine->UpdateCarNoises(1.0f);
+            for (const float sample : platform::SoundDevice::Render(static_cast<int>(RATE * FRAME))) {
+                peak = std::max(peak, std::abs(sample));
+            }
+        }
+        return peak;
+    }
+
+    static constexpr float FRAME = 1.0f / 60.0f;
+};
+
+TEST_F(RaceMixTest, MusicEngineSkidAndEveryImpactTogetherLeaveHeadroom) {
+    ASSERT_FALSE(platform::SoundDevice::Render(1).empty());
+    engine->SetCar(std::make_shared<SkiddingCar>());
+    for (const int model : {4, 1}) {  // the muscle and the sports engine
+        for (const Track track : {Track::Endless, Track::Challenge, Track::Classic}) {
+            SCOPED_TRACE("car model " + std::to_string(model) + ", track " + std::to_string(static_cast<int>(track)));
+            music->PlayMusic(track, false);
+            engine->StartSession(model);
+            float peak = Race(2.0f);  // the throttle opens and the skid comes up to its level
+            for (const auto* impacts : {&audio->m_fatalCrashes, &audio->m_minorCrashes}) {
+                for (const AudioInstance& impact : *impacts) {
+                    audio->Play(&impact, 1.0f);
+                    peak = std::max(peak, Race(1.2f));  // it rings out before the next
+                }
+            }
+            EXPECT_LT(peak, HEADROOM);
+            engine->EndSession();
+        }
+    }
+}
+
+TEST_F(AudioServicesTest, AnImpactDipsTheBedsWhileItRingsAndThenTheyComeBack) {
+    EXPECT_EQ(music->m_challengeMusicSource->Bus(), audio->m_beds);
+    EXPECT_EQ(engine->m_screech->Bus(), audio->m_beds);
+    EXPECT_EQ(effects->Bus(), nullptr);  // the impacts themselves
+    EXPECT_FLOAT_EQ(audio->m_beds->Gain(), AudioManager::BED_LEVEL);
+
+    Audio::PlayHornSound();  // not an impact: the beds stay
+    EXPECT_FLOAT_EQ(audio->m_beds->Gain(), AudioManager::BED_LEVEL);
+    const AudioInstance& crash = audio->m_fatalCrashes.front();
+    audio->Play(&crash, 1.0f);
+    const float ducked = AudioManager::BED_LEVEL * crash.m_duck;
+    EXPECT_FLOAT_EQ(audio->m_beds->Gain(), ducked);
+    Audio::PlayMinorCrash();  // a lighter dip does not lift a deeper one
+    Frames(crash.m_clip->Seconds() - 0.05f);
+    EXPECT_FLOAT_EQ(audio->m_beds->Gain(), ducked);
+    Frames(0.05f + AudioManager::BED_RECOVERY_SECONDS * 0.5f);
+    EXPECT_GT(audio->m_beds->Gain(), ducked);
+    EXPECT_LT(audio->m_beds->Gain(), AudioManager::BED_LEVEL);
+    Frames(AudioManager::BED_RECOVERY_SECONDS * 0.5f + 0.05f);
+    EXPECT_FLOAT_EQ(audio->m_beds->Gain(), AudioManager::BED_LEVEL);
+}
+
 // The clips as the builder made them: real levels with headroom, and loops whose end runs on into their start.
 TEST(ShippedSounds, HaveHeadroomAndLoopsJoinWithoutAJump) {
     constexpr int HEADROOM = 32767 * 95 / 100;

@@ -134,5 +134,56 @@ TEST_F(AudioTest, AReopenedDeviceForgetsOldClipsWithoutHarm) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+// The rendered output mixes only when asked, so levels can be read off the samples.
+struct RenderedAudioTest : testing::Test {
+    static void SetUpTestSuite() {
+        SoundDevice::Close();
+        SoundDevice::UseRenderedOutput(RATE);
+    }
+    static void TearDownTestSuite() {
+        SoundDevice::Close();
+        SoundDevice::UseRenderedOutput(0);
+    }
+    ~RenderedAudioTest() override { EndRun(); }
+
+    static float Peak(int zSamples) {
+        float peak = 0.0f;
+        for (const float sample : SoundDevice::Render(zSamples)) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+};
+
+TEST_F(RenderedAudioTest, ABusScalesItsSourcesAtOnceAndOutlivesThem) {
+    constexpr float TONE = 8000.0f / 32768.0f;  // the tone's own peak
+    auto bus = std::make_shared<AudioBus>();
+    AudioSource& onBus = Node::Create("OnBus").Add<AudioSource>();
+    onBus.SetBus(bus);
+    onBus.SetClip(Tone(2.0f));
+    onBus.SetLoop(true);
+    onBus.Play();
+    EXPECT_NEAR(Peak(RATE / 10 + RATE / 1760), TONE, 0.01f);  // and on to the tone's crest, where a jump would show
+
+    bus->SetGain(0.5f);
+    // The device glides to the new gain: no step between samples is steeper than the tone's own.
+    const std::vector<float> change = SoundDevice::Render(RATE / 50);
+    float steepest = 0.0f;
+    for (size_t i = 1; i < change.size(); ++i) steepest = std::max(steepest, std::abs(change[i] - change[i - 1]));
+    EXPECT_LT(steepest, TONE * 6.2831853f * 440.0f / RATE * 1.1f);
+    EXPECT_NEAR(Peak(RATE / 10), TONE * 0.5f, 0.01f);
+    {
+        AudioSource& shot = Node::Create("Shot").Add<AudioSource>();
+        shot.SetBus(bus);
+        shot.PlayOneShot(Tone(1.0f, 660.0f));
+        EXPECT_GT(Peak(RATE / 10), TONE * 0.6f);
+        shot.GetNode().DestroyNow();
+    }
+    bus->SetGain(0.25f);  // after a source on it went
+    Peak(RATE / 50);
+    EXPECT_NEAR(Peak(RATE / 10), TONE * 0.25f, 0.01f);
+    onBus.SetBus(nullptr);
+    Peak(RATE / 50);
+    EXPECT_NEAR(Peak(RATE / 10), TONE, 0.01f);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "game/engine/art/effects.h"
 
 #include "game/engine/art/shapes.h"
+#include "game/engine/scenery/collectable_placer.h"
 #include "game/engine/views/car_views.h"
 #include "platform/render/particles.h"
 #include "platform/resources/resources.h"
@@ -175,7 +176,9 @@ void RegisterRoadItems() {
         Node& holder = zNode.AddChild("pickup_orb_cont");
         holder.SetLocalPosition({0.0f, 1.2f, 0.0f});
         AddPart(holder, "Orb", Sphere(8, 12), Unlit(PICK_UP), Vec3(0.0f), Vec3(1.1f));
-        Node& pulse = AddPart(holder, "pulse_anim", Quad(), Glowing(WithAlpha(PICK_UP, 0.8f)), Vec3(0.0f), Vec3(3.2f));
+        // The glow is as wide as the placer allows for when it keeps pick-ups on the asphalt.
+        Node& pulse = AddPart(holder, "pulse_anim", Quad(), Glowing(WithAlpha(PICK_UP, 0.8f)), Vec3(0.0f),
+                              Vec3(2.0f * KVEngine::CollectablePlacer::PICK_UP_RADIUS));
         pulse.Add<FaceMe>();
     });
     platform::Resources::AddTemplate("VisualEffects/pickup_orb_pickup", [](Node& zNode) {

@@ -1,5 +1,6 @@
 #include "game/engine/scenery/collectable_placer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -25,6 +26,9 @@ platform::Vec3 RightOf(platform::Vec3 zTangent) {
     const platform::Vec3 forward = length > 0.0f ? zTangent / length : platform::AXIS_FORWARD;
     return glm::angleAxis(glm::radians(90.0f), platform::AXIS_UP) * forward;
 }
+
+// Metres to the right of the group's line: lanes 0, 1 and 2 lie left, on and right of it.
+float LaneOffset(int zLane) { return static_cast<float>(zLane - 1) * CollectablePlacer::LATERAL_GROUP_SEPARATION; }
 
 RandomChannel& Channel() { return RandomGen::GetChannel("collectable"); }
 
@@ -130,6 +134,23 @@ std::array<bool, CollectablePlacer::GROUP_WIDTH> CollectablePlacer::DrawLanes() 
     return lanes;
 }
 
+float CollectablePlacer::FitDrift(float zDrift, float zMetres, const std::array<bool, GROUP_WIDTH>& zLanes) const {
+    int first = GROUP_WIDTH;
+    int last = -1;
+    for (int lane = 0; lane < GROUP_WIDTH; ++lane) {
+        if (!zLanes[lane]) continue;
+        first = std::min(first, lane);
+        last = lane;
+    }
+    if (last < 0) return zDrift;
+    const float reach = m_road->DrivableHalfWidthAt(zMetres) - PICK_UP_RADIUS - EDGE_MARGIN;
+    const float lowest = -reach - LaneOffset(first);
+    const float highest = reach - LaneOffset(last);
+    // A road too narrow for the lanes keeps the row centred on it.
+    if (lowest > highest) return -(LaneOffset(first) + LaneOffset(last)) * 0.5f;
+    return std::clamp(zDrift, lowest, highest);
+}
+
 void CollectablePlacer::AddCollectables(float zEnd, float zAbsoluteEnd) {
     if (!(zEnd > m_addPoint)) return;
     do {
@@ -141,6 +162,7 @@ void CollectablePlacer::AddCollectables(float zEnd, float zAbsoluteEnd) {
             if (m_addPoint > zAbsoluteEnd) return;
             const SceneryPlacer::SplinePoint centre = GetSplinePointFromMetres(m_addPoint);
             const float share = rows == 1 ? 0.0f : static_cast<float>(row) / static_cast<float>(rows - 1);
+            const float drift = FitDrift(driftFrom + (driftTo - driftFrom) * share, m_addPoint, lanes);
             for (int lane = 0; lane < GROUP_WIDTH; ++lane) {
                 if (!lanes[lane]) continue;
                 CollectableObject* pickUp = CollectableObject::GetFreefromPool();
@@ -148,8 +170,7 @@ void CollectablePlacer::AddCollectables(float zEnd, float zAbsoluteEnd) {
                     ConsoleOut::LogError("RUN OUT OF COLLECTABLES");
                     return;
                 }
-                const float lateral =
-                    driftFrom + (driftTo - driftFrom) * share + static_cast<float>(lane - 1) * LATERAL_GROUP_SEPARATION;
+                const float lateral = drift + LaneOffset(lane);
                 pickUp->GetNode().SetPosition(centre.pos + lateral * RightOf(centre.tangent));
                 pickUp->SetAddedAtMetres(m_addPoint);
                 m_addedList.push_back(pickUp);

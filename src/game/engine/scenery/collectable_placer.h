@@ -44,6 +44,9 @@ public:
     static constexpr float COLLISION_SPHERE_SIZE = 5.0f;
     static constexpr float LATERAL_GROUP_SEPARATION = 7.0f;
     static constexpr float SIDEWAYS_PLACEMENT_MAX = 2.0f;
+    // The drift is held in so that a row's outer pick-ups, glow and all, stay this far inside the asphalt's edge.
+    static constexpr float PICK_UP_RADIUS = 1.6f;  // metres: the glow, the widest part of a pick-up
+    static constexpr float EDGE_MARGIN = 0.4f;     // metres
     static constexpr int MAX_COLLECTION_VFX = 3;
     static constexpr int POOL_SIZE = 90;
 
@@ -60,6 +63,8 @@ public:
     void AddCollectables(float zEnd, float zAbsoluteEnd);
     // Lanes 0, 1 and 2 of a new group, by the difficulty's table row.
     std::array<bool, GROUP_WIDTH> DrawLanes();
+    // The drift zDrift of a row at zMetres with the lanes zLanes, moved the least that keeps the row on the asphalt.
+    float FitDrift(float zDrift, float zMetres, const std::array<bool, GROUP_WIDTH>& zLanes) const;
 
 private:
     std::unique_ptr<IRoadReader> m_road;

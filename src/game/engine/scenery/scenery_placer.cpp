@@ -26,6 +26,7 @@ public:
     void CentreAt(float zMetres, platform::Vec3& oPosition, platform::Vec3& oTangent) const override {
         Controller::GetCenterSplineDataAtTimeM(zMetres, oPosition, oTangent);
     }
+    float DrivableHalfWidthAt(float zMetres) const override { return Controller::GetDrivableHalfWidthAtTimeM(zMetres); }
 };
 
 platform::Vec3 TurnAboutUp(platform::Vec3 zVector, float zDegrees) {

@@ -20,6 +20,8 @@ public:
     virtual sSplineInfo SplineInfo() const = 0;
     virtual sSectionInfo Section(int zIndex) const = 0;
     virtual void CentreAt(float zMetres, platform::Vec3& oPosition, platform::Vec3& oTangent) const = 0;
+    // Metres from the centre line to the asphalt's edge on either side.
+    virtual float DrivableHalfWidthAt(float zMetres) const = 0;
 };
 
 // The simulation's road.
