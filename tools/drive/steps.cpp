@@ -50,6 +50,7 @@ StepResult WaitFor(Runner& zRunner, const Step& zStep, bool zUntilGone) {
 }
 
 StepResult Tap(Runner& zRunner, const Step& zStep) {
+    zRunner.ReadQuestion();
     if (const auto point = ParsePoint(zStep)) {
         zRunner.Tap(*point);
         return OK;
@@ -162,6 +163,7 @@ void RegisterPlatformSteps() {
     });
     RegisterStep("key", "key back", [](Runner& zRunner, const Step& zStep) -> StepResult {
         if (zStep.words.size() != 1 || zStep.words[0] != "back") return USAGE;
+        zRunner.ReadQuestion();
         Input::Feed::Back();
         zRunner.Frame();
         return OK;
