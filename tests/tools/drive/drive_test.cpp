@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "drive/runner.h"
 #include "drive/steps.h"
 #include "platform/core/log.h"
@@ -7,6 +9,7 @@
 #include "platform/render/render_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/scene/time.h"
 
 namespace drive {
 namespace {
@@ -122,6 +125,28 @@ TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
     EXPECT_EQ(button->clicks, 4);  // not the tap outside
     EXPECT_EQ(button->backs, 1);
     EXPECT_EQ(button->typed, "Zoë");
+}
+
+// A tap or a back press while the screen asks something comes a person's pace later; otherwise at once.
+TEST_F(RunnerTest, AnAnswerWaitsAPersonsPaceOnlyWhileTheScreenAsks) {
+    static bool s_asking = false;
+    [[maybe_unused]] static const bool registered = (RegisterQuestionCheck([] { return s_asking; }), true);
+    const auto framesOf = [this](const std::string& zStep) {
+        const int64_t before = Time::FrameCount();
+        EXPECT_EQ(Play(zStep), 0) << output;
+        return Time::FrameCount() - before;
+    };
+    const int64_t pace = static_cast<int64_t>(std::ceil(Runner::ANSWER_PACE / Runner::FRAME_SECONDS));
+    for (const char* step : {"tap #Start\n", "key back\n"}) {
+        SCOPED_TRACE(step);
+        s_asking = false;
+        const int64_t atOnce = framesOf(step);
+        s_asking = true;
+        EXPECT_EQ(framesOf(step), atOnce + pace);
+    }
+    s_asking = false;
+    EXPECT_EQ(button->clicks, 2);
+    EXPECT_EQ(button->backs, 2);
 }
 
 TEST_F(RunnerTest, ATapPrefersTheTextThatReadsJustSoAndTheOneOnAControl) {
