@@ -1,5 +1,7 @@
 #include "drive/game_steps.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "drive/runner.h"
@@ -50,6 +52,16 @@ std::optional<Found> FindPopup(const std::string& zName) {
         if (platform::EnumName(popup->PopupType()) == zName) return Found{};
     }
     return std::nullopt;
+}
+
+// An alert asks the player something, all but the network spinner, which only waits.
+bool AlertAsks() {
+    const Tessarine::GameStateBase* game = Game();
+    if (!game) return false;
+    return std::ranges::any_of(game->Alerts().ActiveAlerts(), [](const auto& zAlert) {
+        return zAlert->Phase() != Tessarine::eAlertPhase::DISMISSED &&
+               zAlert->AlertType() != Tessarine::eAlertType::network_spinner;
+    });
 }
 
 void DumpScreens(std::string& ioDump) {
@@ -158,6 +170,7 @@ void RegisterGameSteps() {
     RegisterTargetKind("mode", FindMode);
     RegisterTargetKind("popup", FindPopup);
     RegisterDumpSection(DumpScreens);
+    RegisterQuestionCheck(AlertAsks);
     AllowAlways(Tessarine::ObbLoader::DESKTOP_NOTICE);
     RegisterStep("network", "network on|off|lose|slow S", Network);
     RegisterStep("clock", "clock +S", MoveClocks);

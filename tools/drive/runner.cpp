@@ -1,5 +1,6 @@
 #include "drive/runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -26,6 +27,7 @@ struct Registry {
     std::vector<DumpSection> dumps;
     std::vector<std::string> alwaysAllowed;
     std::function<Inspection()> inspector;
+    std::vector<std::function<bool()>> questions;
 };
 
 Registry& Registered() {
@@ -80,6 +82,7 @@ void RegisterTargetKind(std::string zPrefix, TargetFinder zFinder) {
 bool HasTargetKind(const std::string& zPrefix) { return Registered().targets.contains(zPrefix); }
 void RegisterDumpSection(DumpSection zSection) { Registered().dumps.push_back(std::move(zSection)); }
 void AllowAlways(std::string zText) { Registered().alwaysAllowed.push_back(std::move(zText)); }
+void RegisterQuestionCheck(std::function<bool()> zAsks) { Registered().questions.push_back(std::move(zAsks)); }
 
 struct Runner::Listener {
     platform::LogListener listener;
@@ -141,6 +144,12 @@ bool Runner::FramesUntil(const std::function<bool()>& zCondition, float zSeconds
         if (frame < frames) Frame();
     }
     return false;
+}
+
+void Runner::ReadQuestion() {
+    const auto& questions = Registered().questions;
+    if (std::ranges::any_of(questions, [](const auto& zAsks) { return zAsks(); }))
+        FramesUntil([] { return false; }, ANSWER_PACE);
 }
 
 std::optional<Found> Runner::Find(const Target& zTarget) const {

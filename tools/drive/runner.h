@@ -37,6 +37,8 @@ bool HasTargetKind(const std::string& zPrefix);
 void RegisterDumpSection(DumpSection zSection);
 // Log lines with this text never fail a run, as the game's known start-up notices.
 void AllowAlways(std::string zText);
+// Whether the screen asks the player something now, such as a dialog to answer; a player reads it before answering.
+void RegisterQuestionCheck(std::function<bool()> zAsks);
 
 class Runner {
 public:
@@ -55,6 +57,11 @@ public:
     void Frame(bool zDraw = false);
     // Frames until the condition holds or the seconds of game time run out; whether it held.
     bool FramesUntil(const std::function<bool()>& zCondition, float zSeconds);
+
+    // How long a player reads a question before answering it, in seconds of game time.
+    static constexpr float ANSWER_PACE = 1.5f;
+    // Plays ANSWER_PACE seconds first when the screen asks something, so that a script answers at a person's pace.
+    void ReadQuestion();
 
     std::optional<Found> Find(const Target& zTarget) const;
     // Holds the pointer down at zTopLeft (pixels from the top left) for one frame and lets go in the next.

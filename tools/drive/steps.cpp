@@ -76,6 +76,7 @@ std::variant<Vec2, StepResult> PointOf(const Runner& zRunner, const Step& zStep)
 }
 
 StepResult Tap(Runner& zRunner, const Step& zStep) {
+    zRunner.ReadQuestion();
     const auto point = PointOf(zRunner, zStep);
     if (const StepResult* failed = std::get_if<StepResult>(&point)) return *failed;
     zRunner.Tap(std::get<Vec2>(point));
@@ -204,6 +205,7 @@ void RegisterPlatformSteps() {
     });
     RegisterStep("key", "key back", [](Runner& zRunner, const Step& zStep) -> StepResult {
         if (zStep.words.size() != 1 || zStep.words[0] != "back") return USAGE;
+        zRunner.ReadQuestion();
         Input::Feed::Back();
         zRunner.Frame();
         return OK;

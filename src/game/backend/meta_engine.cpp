@@ -160,7 +160,14 @@ MetaEngineRequestBase::CallbackObject MetaEngineRequestBase::GetCallbackObject()
     return holder;
 }
 
-bool MetaEngineRequestBase::IsLateResponse() const { return platform::Clock::UtcNow() - m_startDate > LATE_RESPONSE; }
+bool MetaEngineRequestBase::IsLateResponse() const {
+    return !m_awaitingPlayer && platform::Clock::UtcNow() - m_startDate > LATE_RESPONSE;
+}
+
+void MetaEngineRequestBase::PlayerAnswered() {
+    m_awaitingPlayer = false;
+    m_startDate = platform::Clock::UtcNow();
+}
 
 void MetaEngineRequestBase::ExecuteCallback() {
     if (const RequestCallback callback = m_callback) callback(m_callbackData);

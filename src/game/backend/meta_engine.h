@@ -104,10 +104,16 @@ protected:
     // Runs a cloud script through the backend client with this request's success and failure paths.
     void RunScript(std::string_view zScript, std::string_view zArguments, bool zVersioned = true);
     void RegisterProcessEnd();
+    // A request that first waits for the player, such as a purchase that the device asks them to confirm, is not
+    // waiting for the network meanwhile: no spinner covers the question, however long they take. The late-reply
+    // clock starts when it goes to the network.
+    void AwaitPlayer() { m_awaitingPlayer = true; }
+    void PlayerAnswered();
     void Fail(int zStatus, int zReasonCode, const std::string& zText, const std::any& zCallbackObject);
 
     std::weak_ptr<MetaEngineRequestQueue> m_owner;
     platform::DateTime m_startDate{};
+    bool m_awaitingPlayer = false;
     RequestCallback m_callback;
     RequestCallbackData m_callbackData;
     std::optional<ErrorReport> m_errorReport;

@@ -56,8 +56,10 @@ public:
     std::string BuildJson() override { return platform::ToJson(PurchaseArguments{m_id, m_transaction}); }
     void SendRequest() override {
         std::shared_ptr<MetaEngineRequestBase> self = shared_from_this();
+        AwaitPlayer();  // the store's confirmation is the player's to answer
         platform::StoreService::Instance().Purchase(
             m_id, [this, self](platform::StoreService::ePurchaseError zError, const std::string& zTransaction) {
+                PlayerAnswered();
                 if (zError != platform::StoreService::none) {
                     m_storeError = zError;
                     OnRequestFailure(0, 0, "store", std::any(GetCallbackObject()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "platform/core/backend_wire.h"
 #include "platform/core/files.h"
@@ -9,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/run_scope.h"
+#include "platform/scene/time.h"
 
 namespace platform {
 namespace {
@@ -200,7 +202,7 @@ void BackendClient::Send(std::shared_ptr<Message> zMessage) {
 }
 
 void BackendClient::Schedule(TimeSpan zAfter, std::function<void()> zDeliver) {
-    m_deliveries.push_back({m_nextOrder++, Clock::UtcNow() + zAfter, std::move(zDeliver)});
+    m_deliveries.push_back({m_nextOrder++, Time::FrameCount(), Clock::UtcNow() + zAfter, std::move(zDeliver)});
 }
 
 void BackendClient::Receive(const std::shared_ptr<Message>& zMessage, const std::string& zReply) {
@@ -259,11 +261,17 @@ void BackendClient::FlushCachedMessages() {
 }
 
 void BackendClient::Update() {
-    // Only what was due before this frame began: a callback that sends again is answered on a later frame.
+    // Only what was due before this pump began, and sent in an earlier frame: a call made earlier in this frame,
+    // before the pump, is answered on the next one, as a remote service would answer it. A caller that pumps again
+    // within one frame, or for the first time, gets what was sent before this pump.
     const uint64_t end = m_nextOrder;
+    const int64_t frame = Time::FrameCount();
+    const bool newFrame = m_lastPumpFrame != NO_PUMP && m_lastPumpFrame != frame;
+    m_lastPumpFrame = frame;
     const DateTime now = Clock::UtcNow();
     for (size_t i = 0; i < m_deliveries.size();) {
-        if (m_deliveries[i].order >= end || m_deliveries[i].due > now) {
+        const Delivery& delivery = m_deliveries[i];
+        if (delivery.order >= end || (newFrame && delivery.frame >= frame) || delivery.due > now) {
             ++i;
             continue;
         }

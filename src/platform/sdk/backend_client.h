@@ -106,6 +106,7 @@ private:
     struct Message;
     struct Delivery {
         uint64_t order;
+        int64_t frame;  // the frame in which it was sent
         DateTime due;
         std::function<void()> deliver;
     };
@@ -134,6 +135,8 @@ private:
 
     std::deque<Delivery> m_deliveries;
     uint64_t m_nextOrder = 0;
+    static constexpr int64_t NO_PUMP = -1;
+    int64_t m_lastPumpFrame = NO_PUMP;  // the frame of the last Update
 
     bool m_linkUp = true;
     TimeSpan m_linkDelay{};

@@ -59,10 +59,13 @@ public:
     eMode getMode() const override { return m_mode; }
     void BeforeFirstUpdate() override { m_trace.push_back(ModeName() + ".BeforeFirstUpdate"); }
     void AfterLastUpdate() override { m_trace.push_back(ModeName() + ".AfterLastUpdate"); }
-    void UpdateWhenFullyActive(float, float zDT) override {
+    void UpdateWhenFullyActive(float zRealDT, float zDT) override {
         ++activeUpdates;
         lastScaledDt = zDT;
+        if (onActiveUpdate) onActiveUpdate(zRealDT);
     }
+    // What the screen that this one stands in for does each fully active frame, within the frame's update.
+    std::function<void(float zRealDT)> onActiveUpdate;
     void FinalRender() override { ++finalRenders; }
     bool CanvasOn() const { return RootTransform() && RootTransform()->IsActive(); }
     int activeUpdates = 0;

@@ -206,6 +206,28 @@ TEST_F(TopBarTest, TheCountersFollowOnlyTheRefreshEventAndFreezeUnderAPopup) {
     EXPECT_EQ(topBar.Gold().shown, 0);
 }
 
+// The bar that comes in under an open alert, as Home's does under the offline alert, shows its figures and the
+// buttons of its screen at once, and its counters wait for the alert to close.
+TEST_F(TopBarTest, ABarThatComesInUnderAnAlertShowsItsFiguresAndNoBackButtonAtHome) {
+    cash = 5000;
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    CommonTopBarOverlay& built = BuildTopBar();
+    built.CreateManual();
+    built.BeforeFirstRefresh();
+    built.RefreshView();
+    EXPECT_EQ(built.m_cashLabel->GetText(), "5,000");
+    EXPECT_EQ(built.m_goldLabel->GetText(), "0");
+    EXPECT_FALSE(built.m_backButton->IsActive()) << "Home has nothing to go back to";
+
+    Go(eMode::Garage, eNavStackAction::STACK);
+    cash = 4000;
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, false));
+    built.RefreshView();
+    EXPECT_TRUE(built.m_backButton->IsActive()) << "the buttons follow the screen under the alert";
+    EXPECT_EQ(built.m_cashLabel->GetText(), "5,000") << "the counter waits for the alert";
+}
+
 // Sparks burst from a counter each time its figure rises, and from that counter alone; a fall bursts nothing.
 TEST_F(TopBarTest, ARiseBurstsSparksFromItsCounterAndAFallDoesNot) {
     CommonTopBarOverlay& built = BuildTopBar();

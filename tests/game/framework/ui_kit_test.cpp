@@ -60,6 +60,19 @@ TEST_F(GatingTest, NothingReactsDuringATransition) {
     for (int i = 0; i < 3; ++i, Frame()) EXPECT_FALSE(Allowed(eLayer::none, 100)) << "frame " << i;
 }
 
+// An alert that arrives with a screen change, as the offline alert does on the way from the log-in to Home, is
+// answerable while the screens below it wait.
+TEST_F(GatingTest, TheTopAlertAnswersDuringATransitionWhileTheScreensBelowWait) {
+    EventProcessor::TriggerEvent(ShowAlertEvent(std::make_shared<TestAlertParams>()));
+    EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<TestParams>(eMode::Home)));
+    for (int i = 0; i < 3; ++i, Frame()) {
+        ASSERT_TRUE(Game().Transitions().IsTransitioning());
+        EXPECT_TRUE(Allowed(eLayer::alert, 2001)) << "frame " << i;
+        EXPECT_FALSE(Allowed(eLayer::none, 100)) << "frame " << i;
+        EXPECT_FALSE(Allowed(eLayer::popup, 1001)) << "frame " << i;
+    }
+}
+
 TEST_F(GatingTest, OnlyTheTopPopupReactsAndTheScreenWaits) {
     OpenPopup(ePopupTypes::buyCrate);
     OpenPopup(ePopupTypes::dailyTasks);

@@ -168,6 +168,32 @@ TEST_F(StoreTest, AConfirmationClosedWithoutAnAnswerIsACancelAndTheNextPurchaseG
     EXPECT_EQ(User().Gold.Balance, gold + 50) << "the store is not left busy with the first";
 }
 
+TEST_F(StoreTest, AConfirmationLeftOpenForTenSecondsIsNeverCoveredAndItsBuyStillBuys) {
+    List({{"H99", 0.99}});
+    Enter();
+    const int gold = User().Gold.Balance;
+    platform::Clock::Simulate(platform::Clock::UtcNow());
+    store.AnswerConfirmations(std::nullopt);  // the player reads the device's confirmation
+    Inputs().OnStoreItemPressed(eStoreItem::H99);
+    const DualChoiceAlertState* confirmation = nullptr;
+    for (int frame = 0; frame < 600; ++frame) {  // ten seconds
+        platform::Clock::Advance(std::chrono::microseconds(16667));
+        Frame();
+        ASSERT_FALSE(Game().Alerts().IsShowingAlertOfType(eAlertType::network_spinner))
+            << "after " << frame << " frames";
+    }
+    for (const auto& alert : Game().Alerts().ActiveAlerts()) {
+        if (!confirmation) confirmation = dynamic_cast<const DualChoiceAlertState*>(alert.get());
+    }
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(AlertCount(), 1u) << "the confirmation alone";
+    confirmation->Params().RightButtonCallback();  // BUY
+    Frames(10);
+    EXPECT_FALSE(Inputs().IsProcessingRequest());
+    EXPECT_EQ(User().Gold.Balance, gold + 50);
+    platform::Clock::UseSystemClock();
+}
+
 TEST_F(StoreTest, ARestartDropsThePurchaseThatWasRunningSoTheNextPressWorks) {
     List({{"H99", 0.99}});
     Enter();

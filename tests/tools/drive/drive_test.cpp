@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "drive/runner.h"
 #include "drive/steps.h"
 #include "platform/core/log.h"
@@ -186,6 +188,28 @@ TEST_F(RunnerTest, AwayFromTheDesktopNoFrameAdvancesTheGame) {
         EXPECT_TRUE(Input::HasFocus());
         EXPECT_GE(Time::FrameCount(), frames + 60);
     }
+}
+
+// A tap or a back press while the screen asks something comes a person's pace later; otherwise at once.
+TEST_F(RunnerTest, AnAnswerWaitsAPersonsPaceOnlyWhileTheScreenAsks) {
+    static bool s_asking = false;
+    [[maybe_unused]] static const bool registered = (RegisterQuestionCheck([] { return s_asking; }), true);
+    const auto framesOf = [this](const std::string& zStep) {
+        const int64_t before = Time::FrameCount();
+        EXPECT_EQ(Play(zStep), 0) << output;
+        return Time::FrameCount() - before;
+    };
+    const int64_t pace = static_cast<int64_t>(std::ceil(Runner::ANSWER_PACE / Runner::FRAME_SECONDS));
+    for (const char* step : {"tap #Start\n", "key back\n"}) {
+        SCOPED_TRACE(step);
+        s_asking = false;
+        const int64_t atOnce = framesOf(step);
+        s_asking = true;
+        EXPECT_EQ(framesOf(step), atOnce + pace);
+    }
+    s_asking = false;
+    EXPECT_EQ(button->clicks, 2);
+    EXPECT_EQ(button->backs, 2);
 }
 
 TEST_F(RunnerTest, ATapPrefersTheTextThatReadsJustSoAndTheOneOnAControl) {

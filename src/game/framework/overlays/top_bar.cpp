@@ -90,6 +90,14 @@ void CommonTopBarOverlay::BeforeFirstRefresh() {
     }
     StopBursts();
     SetButtonsForMode();
+    ShowBackButtonAndFigures();
+}
+
+void CommonTopBarOverlay::ShowBackButtonAndFigures() {
+    if (platform::Node* back = m_backButton.Get())
+        back->SetActive(StateManager::Common().Transitions().HasPreviousScreen());
+    if (platform::ui::Text* label = m_cashLabel.Get()) label->SetText(Extensions::ToNumberString(m_cash.shown));
+    if (platform::ui::Text* label = m_goldLabel.Get()) label->SetText(Extensions::ToNumberString(m_gold.shown));
 }
 
 void CommonTopBarOverlay::AfterLastRefresh() {
@@ -126,10 +134,10 @@ void CommonTopBarOverlay::RunCounter(TopBarCounter& zCounter, int64_t zTarget,
 
 void CommonTopBarOverlay::RefreshView() {
     const GameStateBase& game = StateManager::Common();
-    // Frozen under a popup or an alert, which own the back key then.
-    if (game.Popups().HasActivePopups() || game.Alerts().HasActiveAlerts()) return;
     const bool hasPrevious = game.Transitions().HasPreviousScreen();
     if (platform::Node* back = m_backButton.Get()) back->SetActive(hasPrevious);
+    // The counters wait under a popup or an alert, which own the back key then, and count once it has closed.
+    if (game.Popups().HasActivePopups() || game.Alerts().HasActiveAlerts()) return;
     const auto* figures =
         dynamic_cast<const CommonTopBarOverlayStatePermanent*>(game.Overlays().CommonTopBarStatePermanent());
     RunCounter(m_gold, figures ? figures->DisplayGold() : 0, m_goldLabel, m_goldBursts);

@@ -84,6 +84,8 @@ public:
 
 private:
     void SetButtonsForMode();
+    // The back button and the figures as they stand, so the bar comes in right even under an open alert or popup.
+    void ShowBackButtonAndFigures();
     void StopBursts();
     void RunCounter(TopBarCounter& zCounter, int64_t zTarget, const platform::Ref<platform::ui::Text>& zLabel,
                     const std::vector<platform::Ref<UiSparkles>>& zBursts);

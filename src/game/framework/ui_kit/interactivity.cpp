@@ -41,8 +41,10 @@ eAlertType InteractivityConfig::AlertType() const { return m_alertType; }
 
 bool InteractivityHelper::IsUserInputAllowed(const InteractivityConfig& zConfig) {
     const GameStateBase& game = StateManager::Common();
-    if (game.Transitions().IsTransitioning()) return false;
     const eLayer layer = zConfig.Layer();
+    // An alert stands above the screens and stays put while they change, so its buttons answer from the frame it
+    // shows: otherwise a question that arrives with a screen change would be read long before it could be answered.
+    if (game.Transitions().IsTransitioning() && layer != eLayer::alert) return false;
     const AlertsState& alerts = game.Alerts();
     if (game.IsWaitingForNetwork()) {
         const eAlertType type = zConfig.AlertType();

@@ -159,6 +159,53 @@ TEST_F(LoginScreenTest, WithoutTheLinkTheBarJumpsToCompleteAndTheGamePlaysOfflin
     EXPECT_EQ(ExitMode(), eMode::OnBoardingPlay);
 }
 
+// The screen's steps run within each frame, before the frame's backend pump, as in the game.
+class PlayedLoginScreenTest : public LoginScreenTest {
+protected:
+    PlayedLoginScreenTest() {
+        Screen(eMode::Login).onActiveUpdate = [](float zRealDT) {
+            LoginMode::StepLogIn(zRealDT);
+            LoginMode::CheckExit();
+        };
+    }
+    // Frames until the screen asks to leave, with the label and value that each frame draws.
+    std::vector<std::pair<std::string, float>> PlayToExit() {
+        std::vector<std::pair<std::string, float>> drawn;
+        const auto asked = [this] { return !Game().Transitions().IsTransitioning() && ExitMode() != eMode::NONE; };
+        for (int i = 0; i < 120 && !asked(); ++i) {
+            Frame();
+            if (!Progress().label.empty() && (drawn.empty() || drawn.back().first != Progress().label))
+                drawn.emplace_back(Progress().label, Progress().value);
+        }
+        EXPECT_TRUE(asked()) << "the log-in never completed";
+        return drawn;
+    }
+    void Return() {
+        EventProcessor::TriggerEvent(SetGameRebootingEvent(true));
+        LoginMode::Shared().label.clear();  // so that each label drawn from here is seen
+        EventProcessor::TriggerEvent(ChangeModeEvent(std::make_shared<LoginModeParams>(), eNavStackAction::CLEAR));
+        LoginMode::OnTransitionIn();  // what the screen's transition in does
+    }
+};
+
+TEST_F(PlayedLoginScreenTest, OfflineTheBarDrawsAuthenticationBeforeCompleteOnANewAndAReturningProfile) {
+    using Drawn = std::vector<std::pair<std::string, float>>;
+    const Drawn offline{{AUTHENTICATING, LoginMode::AUTH_BAR_VALUE}, {COMPLETE, LoginMode::COMPLETE_VALUE}};
+    platform::BackendClient& client = platform::BackendClient::Instance();
+    client.SetLinkUp(false);
+    EXPECT_EQ(PlayToExit(), offline) << "a new profile";
+    EXPECT_TRUE(Offline());
+
+    client.SetLinkUp(true);
+    Return();
+    PlayToExit();
+    ASSERT_FALSE(Offline()) << "the profile is made and saved";
+    client.SetLinkUp(false);
+    Return();
+    EXPECT_EQ(PlayToExit(), offline) << "a returning profile";
+    EXPECT_TRUE(Offline());
+}
+
 TEST_F(LoginScreenTest, ALostCreateOrLoadReplyFailsTheRequestAndPlaysTheSavedStateOffline) {
     RunToExitRequest();
     const int log = User().Profile().GetLogCode();
