@@ -114,9 +114,9 @@ void NavigationController::PerformStackAction(eNavStackAction zStackAction) {
     NavigationState& state = State();
     if (zStackAction == eNavStackAction::STACK) {
         state.m_currentModeParams->SyncBeforeStack();
-        state.m_navigationStack.push_back(state.m_currentModeParams);
+        state.PushNavigationStack(state.m_currentModeParams);
     } else if (zStackAction == eNavStackAction::CLEAR) {
-        state.m_navigationStack.clear();
+        state.ClearNavigationStack();
     }
 }
 
@@ -199,11 +199,11 @@ void NavigationController::EnsureOverlaysHidden(eMode zFromModeID, eMode zToMode
 }
 
 void NavigationController::EnsureAtlasLoaded(eMode zToModeID) {
-    EventProcessor::TriggerEvent(LoadAtlasesEvent(AtlasHelper::GetAtlasesForMode(zToModeID)));
+    EventProcessor::TriggerEvent(LoadAtlasesEvent(AtlasHelper::GetAtlasForMode(zToModeID)));
 }
 
 void NavigationController::EnsureAtlasUnloaded(eMode zFromModeID, eMode zToModeID) {
-    EventProcessor::TriggerEvent(UnloadAtlasesEvent(AtlasHelper::GetAtlasesToUnload(zFromModeID, zToModeID)));
+    EventProcessor::TriggerEvent(UnloadAtlasesEvent(AtlasHelper::GetAtlasToUnloadBetweenModes(zFromModeID, zToModeID)));
 }
 
 void NavigationEventProcessor::HandleEvent(ChangeModeEvent& zEvent) {

@@ -111,6 +111,8 @@ public:
 private:
     friend class NavigationController;
     ModeParamsPtr PopNavigationStack();
+    void PushNavigationStack(ModeParamsPtr zParams) { m_navigationStack.push_back(std::move(zParams)); }
+    void ClearNavigationStack() { m_navigationStack.clear(); }
 
     std::vector<ModeParamsPtr> m_navigationStack;  // the top is the back
     eMode m_currentModeID = eMode::NONE;

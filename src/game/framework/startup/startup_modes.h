@@ -93,6 +93,8 @@ class BootModeInputs final : public platform::Component {
 public:
     void Bind(platform::ui::Button* zSkip, platform::ui::Button* zLogin, platform::ui::Button* zGoToGame,
               platform::ui::Button* zDebug);
+    // The developer shortcut into an Endless race, once the stage has loaded.
+    static void OnGoToGamePressed();
 
 private:
     platform::Ref<platform::ui::Button> m_skipButton;
