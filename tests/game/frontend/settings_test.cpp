@@ -61,14 +61,14 @@ TEST_F(SettingsTest, TheSwitchesAreKeptInTheSettingsFileAndComeBackAfterARestart
     MusicManager& music = *MusicManager::Instance();
     AudioManager& sounds = *AudioManager::Instance();
     ASSERT_TRUE(music.IsMusicOn());
-    SettingsModeInputs::OnMusicPressed();
+    SettingsModeInputs::OnMusicToggled();
     EXPECT_FALSE(Reloaded().m_music);
-    SettingsModeInputs::OnMusicPressed();
+    SettingsModeInputs::OnMusicToggled();
     EXPECT_TRUE(music.IsMusicOn()) << "twice is back on";
     EXPECT_TRUE(Reloaded().m_music);
 
-    SettingsModeInputs::OnMusicPressed();
-    SettingsModeInputs::OnSfxPressed();
+    SettingsModeInputs::OnMusicToggled();
+    SettingsModeInputs::OnSfxToggled();
     SettingsModeInputs::OnInvertedControlPressed();
     const Game::UserData::LocalPrefs saved = Reloaded();
     EXPECT_FALSE(saved.m_music);
@@ -93,8 +93,8 @@ TEST_F(SettingsTest, EachSwitchShowsItsPositionAtOnce) {
     EXPECT_FALSE(Shown(screen.m_invertedControlOn));
 
     SettingsModeInputs::OnInvertedControlPressed();
-    SettingsModeInputs::OnMusicPressed();
-    SettingsModeInputs::OnSfxPressed();
+    SettingsModeInputs::OnMusicToggled();
+    SettingsModeInputs::OnSfxToggled();
     User().PlayerName = "Night Rider";
     screen.UpdateWhenFullyActive(FRAME, FRAME);
     EXPECT_TRUE(Shown(screen.m_invertedControlOn));
