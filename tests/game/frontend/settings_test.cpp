@@ -8,6 +8,7 @@
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/audio.h"
 #include "game/services/audio_setup.h"
+#include "game/services/localization.h"
 #include "platform/sdk/social_services.h"
 
 namespace Tessarine::test {
@@ -147,6 +148,22 @@ TEST_F(SettingsTest, OfflineTheBackendButtonsShowTheOfflineAlertAndTheRestStillW
     EventProcessor::TriggerEvent(SetGameOfflineEvent(false));
     SettingsModeInputs::OnChangeNamePressed();
     EXPECT_EQ(changeNameOpened, 1);
+}
+
+TEST_F(SettingsTest, TheTestScreenAndTheTestPopupEachShowTheirOwnTestAlert) {
+    RegisterSettingsStates();
+    for (const auto& [show, title] :
+         {std::pair{&TestModeInputs::OnShowAlertPressed, Localization::Test_Alert_Title.Str},
+          std::pair{&TestPopupInputs::OnShowAlertPressed, Localization::Test_Alert_OnPopup_Title.Str}}) {
+        const size_t alertsBefore = Game().Alerts().ActiveAlerts().size();
+        show();
+        Frames(2);
+        const auto& alerts = Game().Alerts().ActiveAlerts();
+        ASSERT_EQ(alerts.size(), alertsBefore + 1);
+        const auto* shown = dynamic_cast<const Tessarine::TestAlertState*>(alerts.back().get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Params().TitleString, title);
+    }
 }
 
 TEST_F(SettingsTest, ASocialLogInThatCannotStartGivesTheMusicBack) {
