@@ -100,7 +100,7 @@ void EndlessPlayModeState::UpdateScore(const GameSessionStateBase& zSession, flo
     grow(eScoreType::DriftDistance, zSession.DriftDistanceFeet(), LastDrift);
     grow(eScoreType::NearMisses, zSession.NearMisses(), LastNearMisses);
     grow(eScoreType::CleanRun, zSession.CleanRunTimeMilliseconds(), LastCleanRun);
-    m_bonusScore += m_bonusStates.BankExpired(zDeltaTime);
+    m_bonusScore += m_bonusStates.UpdateBonusStates(zDeltaTime);
 }
 
 EndlessPlayModeState* EndlessPlayModeController::PlayState() const {
