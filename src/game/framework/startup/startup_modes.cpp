@@ -11,12 +11,12 @@ using eStages = StagesState::eStages;
 using eStagePhase = StagesState::eStagePhase;
 
 void BootModeController::ChangePhase(eBootPhase zPhase) {
-    if (BootModeState* state = BootState()) state->SetBootPhase(zPhase);
+    if (BootModeState* state = BootState()) state->Edit().BootPhase(zPhase);
 }
 
 void BootModeController::Skip() {
     BootModeState* state = BootState();
-    if (state && state->BootPhase() == eBootPhase::TESSARINE_LOGO) state->SetBootPhase(eBootPhase::LEAVE);
+    if (state && state->BootPhase() == eBootPhase::TESSARINE_LOGO) state->Edit().BootPhase(eBootPhase::LEAVE);
 }
 
 void BootModeEventProcessor::HandleEvent(ChangeBootPhaseEvent& zEvent) {
