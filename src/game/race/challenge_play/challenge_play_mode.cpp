@@ -133,14 +133,17 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession, flo
     SetShown(m_infoPanel.m_finishLinePanel, type == eChallengeType::BeatTheClock);
 
     // The game-over card, once the race's last messages have had their moment.
-    const bool over = phase == eGamePhase::gameover && !early;
-    SetShown(m_gameOverPanel.m_container, over);
-    SetText(m_gameOverPanel.m_gameOverScore, current);
-    UIAnimationController* animation = m_gameOverPanel.m_gameOverAnimation.Get();
-    if (over && animation && !animation->IsComplete()) {
+    m_gameOverPanel.UpdateContainer(phase == eGamePhase::gameover && !early, current, zDeltaTime);
+    UpdateMessage(zSession);
+}
+
+void ChallengeGameOverPanelView::UpdateContainer(bool zOver, const std::string& zScore, float zDeltaTime) {
+    SetShown(m_container, zOver);
+    SetText(m_gameOverScore, zScore);
+    UIAnimationController* animation = m_gameOverAnimation.Get();
+    if (zOver && animation && !animation->IsComplete()) {
         animation->UpdateTime(std::max(zDeltaTime, GameSessionControllerBase::MIN_FRAME_TIME));
     }
-    UpdateMessage(zSession);
 }
 
 void ChallengePlayMode::UpdateMessage(const ChallengeSessionState& zSession) {

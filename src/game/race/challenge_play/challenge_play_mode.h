@@ -101,6 +101,9 @@ struct ChallengeGameMessagePanelView {
     platform::Ref<platform::Node> m_goalMessage;  // instead of the label once the line is reached
 };
 struct ChallengeGameOverPanelView {
+    // Shown, with its score and its animation running, once the race is over.
+    void UpdateContainer(bool zOver, const std::string& zScore, float zDeltaTime);
+
     platform::Ref<platform::Node> m_container;
     platform::Ref<UIAnimationController> m_gameOverAnimation;
     platform::Ref<platform::ui::Text> m_gameOverScore;
