@@ -91,7 +91,9 @@ void AuthenticateGameCenterMetaRequest::OnAuthenticateAnonymousForAttachRequestS
                                                                                        const std::any& zObject) {
     if (EndedByScriptError(zReply, zObject)) return;
     auto self = std::static_pointer_cast<AuthenticateGameCenterMetaRequest>(shared_from_this());
-    const auto attached = [self](const std::string&, const std::any&) { self->RegisterProcessEnd(); };
+    const auto attached = [self](const std::string& zAttached, const std::any& zNext) {
+        self->OnSuccess_Attach(zAttached, zNext);
+    };
     const auto refused = [self, zObject](int zStatus, int zReason, const std::string&, const std::any&) {
         self->OnError_Attach(zStatus, zReason, zObject);
     };
@@ -108,6 +110,8 @@ void AuthenticateGameCenterMetaRequest::OnAuthenticateAnonymousForAttachRequestS
         (*holder)->CallbackData = m_callbackData;
     }
 }
+
+void AuthenticateGameCenterMetaRequest::OnSuccess_Attach(const std::string&, const std::any&) { RegisterProcessEnd(); }
 
 void AuthenticateGameCenterMetaRequest::OnError_Attach(int zStatus, int zReasonCode, const std::any& zObject) {
     if (zStatus == STATUS_IDENTITY && zReasonCode == wire::REASON_DUPLICATE_IDENTITY) {
@@ -142,9 +146,14 @@ void AuthenticateGameCenterMetaRequest::LogOutAndStartOver(const std::any& zObje
     Client().ResetStoredProfileId();
     Client().LogOut([self](const std::string& zReply, const std::any& zNext) { self->OnLogOutSuccess(zReply, zNext); },
                     [self](int zStatus, int zReason, const std::string& zText, const std::any& zNext) {
-                        self->Fail(zStatus, zReason, zText, zNext);
+                        self->OnLogOutFailure(zStatus, zReason, zText, zNext);
                     },
                     zObject);
+}
+
+void AuthenticateGameCenterMetaRequest::OnLogOutFailure(int zStatus, int zReasonCode, const std::string& zError,
+                                                        const std::any& zObject) {
+    Fail(zStatus, zReasonCode, zError, zObject);
 }
 
 void AuthenticateGameCenterMetaRequest::OnLogOutSuccess(const std::string& zReply, const std::any& zObject) {

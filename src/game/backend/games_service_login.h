@@ -40,10 +40,13 @@ private:
     void OnAuthenticateGameCenterRequestFailure(int zStatus, int zReasonCode, const std::string& zError,
                                                 const std::any& zCallbackObject);
     void OnAuthenticateAnonymousForAttachRequestSuccess(const std::string& zReply, const std::any& zCallbackObject);
+    // The attached identity ends the request as a success, with the anonymous reply.
+    void OnSuccess_Attach(const std::string& zReply, const std::any& zCallbackObject);
     void OnError_Attach(int zStatus, int zReasonCode, const std::any& zCallbackObject);
     void OnAuthenticateAnonymousToGetIdRequestSuccess(const std::string& zReply, const std::any& zCallbackObject);
     void OnGetIdentitiesRequestSuccess(const std::string& zReply, const std::any& zCallbackObject);
     void OnLogOutSuccess(const std::string& zReply, const std::any& zCallbackObject);
+    void OnLogOutFailure(int zStatus, int zReasonCode, const std::string& zError, const std::any& zCallbackObject);
     void LogOutAndStartOver(const std::any& zCallbackObject);
     // A reply that holds a script failure ends the request as a failure; true when it did.
     bool EndedByScriptError(const std::string& zReply, const std::any& zCallbackObject);

@@ -21,6 +21,7 @@ void QueueOnDefault(std::shared_ptr<MetaEngineRequestBase> zRequest,
 template <class R>
 class ScriptRequest final : public CloudScriptRequest<R> {
 public:
+    using Response = R;
     ScriptRequest(std::string zScript, std::function<std::string()> zBuild, std::function<void(const R&)> zApply,
                   std::function<void()> zFailed)
         : CloudScriptRequest<R>(zScript, "Tessarine::" + zScript + "MetaRequest"),
@@ -41,11 +42,13 @@ private:
     std::function<void()> m_failed;
 };
 
-template <class R, class Apply>
-std::shared_ptr<ScriptRequest<R>> MakeScriptRequest(std::string zScript, std::function<std::string()> zBuild,
-                                                    Apply zApply, std::function<void()> zFailed = {}) {
-    return std::make_shared<ScriptRequest<R>>(std::move(zScript), std::move(zBuild),
-                                              std::function<void(const R&)>(std::move(zApply)), std::move(zFailed));
+// Request is one of the named script requests, each a ScriptRequest of its reply.
+template <class Request, class Apply>
+std::shared_ptr<Request> MakeScriptRequest(std::string zScript, std::function<std::string()> zBuild, Apply zApply,
+                                           std::function<void()> zFailed = {}) {
+    using R = typename Request::Response;
+    return std::make_shared<Request>(std::move(zScript), std::move(zBuild),
+                                     std::function<void(const R&)>(std::move(zApply)), std::move(zFailed));
 }
 
 // An argument fixed when the event is raised.

@@ -94,6 +94,16 @@ BuyCustomisationMetaEvent::BuyCustomisationMetaEvent(G::VehicleTypes::eVehicle z
       mCustomisationName(platform::EnumName(zCustomType)),
       mWhichVariant(zWhichVariant) {}
 
+// The script requests of the economy, each named for its script and reply.
+using UpgradeMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using BuyUpgradeMetaRequest = UpgradeMetaRequest;
+using AccelerateUpgradeMetaRequest = UpgradeMetaRequest;
+using UnlockCarMetaRequest = ScriptRequest<G::UnlockCarCallbackData>;
+using BuyCustomisationMetaRequest = ScriptRequest<G::CustomisationCallbackData>;
+using BuyMiscMetaRequest = ScriptRequest<G::BuyMiscCallbackData>;
+using OpenCrateMetaRequest = ScriptRequest<G::OpenCrateCallbackData>;
+using RegisterRaceMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+
 void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(UpgradeArguments{zEvent.mWhichCar, platform::EnumName(zEvent.mWhichPart), zEvent.mPayGold});
@@ -110,7 +120,7 @@ void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
         analytics.SendEvent("BuyUpgrade", true);
         FullRefresh(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyUpgrade", Fixed(arguments), apply),
+    QueueOnDefault(MakeScriptRequest<BuyUpgradeMetaRequest>("BuyUpgrade", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
@@ -126,19 +136,19 @@ void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
         analytics.SendEvent("SkipUpgrade", true);
         CurrenciesAndCars(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("AccelerateUpgrade", Fixed(arguments), apply),
+    QueueOnDefault(MakeScriptRequest<AccelerateUpgradeMetaRequest>("AccelerateUpgrade", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(UnlockCarMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(UnlockArguments{zEvent.mWhichCar, zEvent.mPayHard});
-    const auto apply = [car = zEvent.mWhichCar](const RefreshAllCallbackData& zReply) {
+    const auto apply = [car = zEvent.mWhichCar](const G::UnlockCarCallbackData& zReply) {
         Analytics::Instance().ResetProperties("UnlockCar", true);
         Analytics::Instance().AddProperty("WhichCar", car);
         Analytics::Instance().SendEvent("UnlockCar", true);
         CurrenciesAndCars(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("UnlockCar", Fixed(arguments), apply),
+    QueueOnDefault(MakeScriptRequest<UnlockCarMetaRequest>("UnlockCar", Fixed(arguments), apply),
                    zEvent.CallbackMethod);
 }
 
@@ -148,7 +158,7 @@ void QueueRequestFor(BuyCustomisationMetaEvent& zEvent) {
         return platform::ToJson(CustomisationArguments{car, kind, variant, UnlockedCarsCustom()});
     };
     const auto apply = [car = zEvent.mCarName, kind = zEvent.mCustomisationName,
-                        variant = zEvent.mWhichVariant](const RefreshAllCallbackData& zReply) {
+                        variant = zEvent.mWhichVariant](const G::CustomisationCallbackData& zReply) {
         Analytics& analytics = Analytics::Instance();
         analytics.ResetProperties("BuyCustom", true);
         analytics.AddProperty("WhichCar", car);
@@ -158,17 +168,18 @@ void QueueRequestFor(BuyCustomisationMetaEvent& zEvent) {
         analytics.SendEvent("BuyCustom", true);
         CurrenciesAndCars(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("BuyCustomisation", build, apply), zEvent.CallbackMethod);
+    QueueOnDefault(MakeScriptRequest<BuyCustomisationMetaRequest>("BuyCustomisation", build, apply),
+                   zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(BuyMiscMetaEvent& zEvent) {
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
+    const auto apply = [](const G::BuyMiscCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
         if (zReply.oneShots) User().Inventory().Edit().SetOneShots(zReply.oneShots);
         G::MetaData::Instance().Notification().CheckForNewContent();
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+    QueueOnDefault(MakeScriptRequest<BuyMiscMetaRequest>(
                        "BuyItem", Fixed(platform::ToJson(ItemArguments{zEvent.mItemName})), apply),
                    zEvent.CallbackMethod);
 }
@@ -194,7 +205,7 @@ void QueueRequestFor(OpenCrateMetaEvent& zEvent) {
     const auto failed = [callback] {
         if (callback) callback(false, {});
     };
-    QueueOnDefault(MakeScriptRequest<G::OpenCrateCallbackData>("OpenSupplyCrate", Fixed(arguments), apply, failed),
+    QueueOnDefault(MakeScriptRequest<OpenCrateMetaRequest>("OpenSupplyCrate", Fixed(arguments), apply, failed),
                    zEvent.CallbackMethod);
 }
 
@@ -220,7 +231,7 @@ void QueueRequestFor(RegisterRaceMetaEvent& zEvent) {
     const auto failed = [registered] {
         if (registered) registered(false);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("RegisterRace", build, apply, failed),
+    QueueOnDefault(MakeScriptRequest<RegisterRaceMetaRequest>("RegisterRace", build, apply, failed),
                    zEvent.CallbackMethod);
 }
 

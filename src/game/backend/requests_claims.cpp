@@ -11,13 +11,20 @@ namespace Tessarine {
 
 using G::IdArguments;
 using G::OfferwallArguments;
-using G::OneOffArguments;
 using G::RefreshAllCallbackData;
 using G::TaskArguments;
 
 namespace {
 
 constexpr double ACHIEVEMENT_DONE_PERCENT = 100.0;
+
+// The claim scripts' requests, each named for its script and reply.
+using DailyLoyaltyMetaRequest = ScriptRequest<G::ClaimDailyLoyaltyCallbackData>;
+using DailyTaskMetaRequest = ScriptRequest<G::ClaimDailyTaskCallbackData>;
+using AchievementMetaRequest = ScriptRequest<G::ClaimAchievementCallbackData>;
+using ClaimOneOffRewardMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using ClaimOneOffRewardRequestJsonData = G::OneOffArguments;
+using ClaimOfferwallTokensMetaRequest = ScriptRequest<RefreshAllCallbackData>;
 
 }  // namespace
 
@@ -28,30 +35,30 @@ ClaimOfferwallTokensMetaEvent::ClaimOfferwallTokensMetaEvent(int zTokensNow)
                                                  User().Profile().GetOfferwallTokensConsumed())) {}
 
 void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent) {
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
+    const auto apply = [](const G::ClaimDailyLoyaltyCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
         User().DailyLoyalty().Edit().SetDataFromCallback(zReply.dailyRewards);
         G::MetaData::Instance().Notification().CheckForNewContent();
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimDailyLoginReward", Fixed("{}"), apply),
+    QueueOnDefault(MakeScriptRequest<DailyLoyaltyMetaRequest>("ClaimDailyLoginReward", Fixed("{}"), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
-    const auto apply = [](const RefreshAllCallbackData& zReply) {
+    const auto apply = [](const G::ClaimDailyTaskCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.profile) User().Profile().Edit().SetDataFromCallback(zReply.profile);
         User().DailyTasks().Edit().SetDataFromCallback(zReply.dailyTasks);
         G::MetaData::Instance().Notification().CheckForNewContent();
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
+    QueueOnDefault(MakeScriptRequest<DailyTaskMetaRequest>(
                        "ClaimDailyTaskReward", Fixed(platform::ToJson(TaskArguments{zEvent.mTaskID})), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(AchievementMetaEvent& zEvent) {
-    const auto apply = [id = zEvent.mID](const RefreshAllCallbackData& zReply) {
+    const auto apply = [id = zEvent.mID](const G::ClaimAchievementCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         // The games service keeps its own list of the player's achievements; what it answers changes nothing here.
         platform::GamesService& games = platform::GamesService::Instance();
@@ -59,15 +66,16 @@ void QueueRequestFor(AchievementMetaEvent& zEvent) {
         if (zReply.achievements) User().Achievements().Edit().SetDataFromCallback(zReply.achievements);
         G::MetaData::Instance().Notification().CheckForNewContent();
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimAchievementReward",
+    QueueOnDefault(MakeScriptRequest<AchievementMetaRequest>("ClaimAchievementReward",
                                                              Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent) {
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
-                       "ClaimOneOffReward", Fixed(platform::ToJson(OneOffArguments{zEvent.mId})), FullRefresh),
-                   zEvent.CallbackMethod);
+    QueueOnDefault(
+        MakeScriptRequest<ClaimOneOffRewardMetaRequest>(
+            "ClaimOneOffReward", Fixed(platform::ToJson(ClaimOneOffRewardRequestJsonData{zEvent.mId})), FullRefresh),
+        zEvent.CallbackMethod);
 }
 
 namespace {
@@ -117,7 +125,7 @@ void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent) {
         platform::Log::Info("On ClaimOfferwalltokensMetaRequest success ");
         FullRefresh(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("ClaimOfferwallTokens", build, apply),
+    QueueOnDefault(MakeScriptRequest<ClaimOfferwallTokensMetaRequest>("ClaimOfferwallTokens", build, apply),
                    zEvent.CallbackMethod);
 }
 

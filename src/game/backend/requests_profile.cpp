@@ -7,19 +7,17 @@
 namespace Tessarine {
 namespace {
 
-using G::FacebookArguments;
 using G::IdArguments;
-using G::NameArguments;
 using G::OutOfDateCallbackData;
 using G::PurchaseArguments;
 using G::RefreshAllCallbackData;
 using eOnBoarding = G::OnBoardingTypes::eOnBoarding;
 
-struct OnBoardingArguments {
+struct OnBoardingRequestJsonData {
     eOnBoarding which = eOnBoarding::none;
     JSON_RECORD(which)
 };
-struct PrefsArguments {
+struct SetPrefsRequestJsonData {
     std::optional<std::vector<SetPrefsMetaEvent::PrefsPair>> pairs;
     // Written as null when no pair was added, which the plain writer would leave out.
     void WriteJson(platform::Json& oJson) const {
@@ -28,7 +26,7 @@ struct PrefsArguments {
         if (pairs) platform::json::Write(value, *pairs);
     }
 };
-struct CheatArguments {
+struct CheatRequestJsonData {
     bool all = true;
     double hours = 0.0;
     int crates = 0;
@@ -40,6 +38,17 @@ struct CheatArguments {
     platform::RawJson Special;  // null
     JSON_RECORD(all, hours, crates, StarParts, ClassicToken, TravelToken, Gold, Cash, Special)
 };
+
+using SetNameRequestJsonData = G::NameArguments;
+using FacebookRequestJsonData = G::FacebookArguments;
+
+// The profile scripts' requests, each named for its script and reply.
+using OnBoardingMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using SetNameMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using SetPrefsMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using FacebookMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using CheatMetaRequest = ScriptRequest<RefreshAllCallbackData>;
+using MergeMetaRequest = ScriptRequest<G::CreateOrLoadUserCallbackData>;
 
 bool InOfflineMode() { return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode(); }
 
@@ -104,9 +113,9 @@ void SetPrefsMetaEvent::AddPair(std::string zName, platform::RawJson zValue) {
 
 void QueueRequestFor(OnBoardingMetaEvent& zEvent) {
     const eOnBoarding step = zEvent.which;
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("OnboardingComplete",
-                                                             Fixed(platform::ToJson(OnBoardingArguments{step})),
-                                                             FullRefresh, [step] { MarkOnBoardingLocally(step); }),
+    QueueOnDefault(MakeScriptRequest<OnBoardingMetaRequest>("OnboardingComplete",
+                                                            Fixed(platform::ToJson(OnBoardingRequestJsonData{step})),
+                                                            FullRefresh, [step] { MarkOnBoardingLocally(step); }),
                    zEvent.CallbackMethod);
 }
 
@@ -115,26 +124,26 @@ void QueueRequestFor(SetNameMetaEvent& zEvent) {
         User().SetName(name);
         FullRefresh(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
-                       "SetName", Fixed(platform::ToJson(NameArguments{zEvent.name})), apply),
+    QueueOnDefault(MakeScriptRequest<SetNameMetaRequest>(
+                       "SetName", Fixed(platform::ToJson(SetNameRequestJsonData{zEvent.name})), apply),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(SetPrefsMetaEvent& zEvent) {
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>(
-                       "SetPrefs", Fixed(platform::ToJson(PrefsArguments{zEvent.pairs})), FullRefresh),
+    QueueOnDefault(MakeScriptRequest<SetPrefsMetaRequest>(
+                       "SetPrefs", Fixed(platform::ToJson(SetPrefsRequestJsonData{zEvent.pairs})), FullRefresh),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(FacebookMetaEvent& zEvent) {
-    const std::string arguments = platform::ToJson(FacebookArguments{zEvent.mMyFacebookId, zEvent.mFriendIds});
-    QueueOnDefault(MakeScriptRequest<RefreshAllCallbackData>("UpdateFacebookIDs", Fixed(arguments), FullRefresh),
+    const std::string arguments = platform::ToJson(FacebookRequestJsonData{zEvent.mMyFacebookId, zEvent.mFriendIds});
+    QueueOnDefault(MakeScriptRequest<FacebookMetaRequest>("UpdateFacebookIDs", Fixed(arguments), FullRefresh),
                    zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(CheatMetaEvent& zEvent) {
     QueueOnDefault(
-        MakeScriptRequest<RefreshAllCallbackData>("SuperCheat", Fixed(platform::ToJson(CheatArguments{})), FullRefresh),
+        MakeScriptRequest<CheatMetaRequest>("SuperCheat", Fixed(platform::ToJson(CheatRequestJsonData{})), FullRefresh),
         zEvent.CallbackMethod);
 }
 
@@ -143,9 +152,9 @@ void QueueRequestFor(MergeMetaEvent& zEvent) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         FullRefresh(zReply);
     };
-    QueueOnDefault(MakeScriptRequest<G::CreateOrLoadUserCallbackData>(
-                       "MergeProfiles", Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
-                   zEvent.CallbackMethod);
+    QueueOnDefault(
+        MakeScriptRequest<MergeMetaRequest>("MergeProfiles", Fixed(platform::ToJson(IdArguments{zEvent.mID})), apply),
+        zEvent.CallbackMethod);
 }
 
 void QueueRequestFor(OutOfDateMetaEvent& zEvent) {

@@ -298,10 +298,19 @@ private:
     std::vector<SocialLeaderboardCallbackData> m_SocialLeaderboards;
 };
 
-class PrefsData {
+class IPrefsData {
+public:
+    virtual void SetDataFromCallback(Shared<PrefsCallbackData> zData) = 0;
+
+protected:
+    ~IPrefsData() = default;
+};
+
+class PrefsData final : public IPrefsData {
 public:
     const PrefsCallbackData& Prefs() const { return *m_prefs; }
-    void SetDataFromCallback(Shared<PrefsCallbackData> zData) { m_prefs = std::move(zData); }
+    IPrefsData& Edit() { return *this; }
+    void SetDataFromCallback(Shared<PrefsCallbackData> zData) override { m_prefs = std::move(zData); }
 
 private:
     Shared<PrefsCallbackData> m_prefs{PrefsCallbackData{}};

@@ -157,7 +157,7 @@ void UserData::RefreshAllData(std::shared_ptr<RefreshAllCallbackData> zAllEntiti
         m_leaderboards.Edit().UpdateALeaderboard(*in.socialLeaderboard);
         cache.socialLeaderboard.reset();
     }
-    if (in.prefs) m_prefs.SetDataFromCallback(cache.prefs = in.prefs);
+    if (in.prefs) m_prefs.Edit().SetDataFromCallback(cache.prefs = in.prefs);
     if (in.profile) m_profile.Edit().SetDataFromCallback(cache.profile = in.profile);
     if (in.progress) m_progress.Edit().SetDataFromCallback(cache.progress = in.progress);
     if (in.vehicles) {

@@ -42,4 +42,8 @@ private:
     float m_lastTotalDist = 0.0f;      // metres
 };
 
+// The Classic and Challenge feeds are the Endless one: the session each serves makes the difference.
+using ClassicPlayDebugView = EndlessPlayDebugView;
+using ChallengePlayDebugView = EndlessPlayDebugView;
+
 }  // namespace Tessarine::Game

@@ -39,7 +39,7 @@ void ScoreBonusList::Update(float zDeltaTime) {
     std::erase_if(m_states, [](const ScoreBonusState& zState) { return zState.IsExpired(); });
 }
 
-int ScoreBonusList::BankExpired(float zDeltaTime) {
+int ScoreBonusList::UpdateBonusStates(float zDeltaTime) {
     int banked = 0;
     std::erase_if(m_states, [&banked](const ScoreBonusState& zState) {
         if (!zState.IsExpired()) return false;

@@ -61,7 +61,7 @@ public:
     void Update(float zDeltaTime);
     // The play screens' upkeep: each pop-up that had already expired gives its points once and leaves; the others
     // age by zDeltaTime. Returns the points given.
-    int BankExpired(float zDeltaTime);
+    int UpdateBonusStates(float zDeltaTime);
     const std::vector<ScoreBonusState>& States() const { return m_states; }
 
 private:

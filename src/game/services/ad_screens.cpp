@@ -33,7 +33,7 @@ Shown& Screens() { return platform::RunScoped<Shown>(); }
 Frame AdFrame(const char* zName) {
     Frame frame = OverlayFrame(zName);
     frame.root.KeepAcrossSceneLoads();  // a scene change beneath does not end the service's screen
-    CanvasSetup::SetSortOrder(frame.canvas, AD_SORT_ORDER);
+    CanvasSetup::SetupCanvasSortOrder(frame.canvas, AD_SORT_ORDER);
     // The backdrop takes every touch, so nothing beneath reacts while the service's screen is up.
     Fill(Stretched(frame.panel, "Backdrop"), Rgb(0x000000, 0.94f));
     Stretched(frame.panel, "Blocker").Add<platform::ui::Button>();

@@ -105,6 +105,24 @@ void BuildAssets(platform::Node& zNode, const std::string& zAtlasPath) {
     }
 }
 
+// The sprite list of a new instance of the atlas's template, or null (logged) when there is no such template.
+UIAtlasAssets* LoadAtlasAssets(const std::string& zTemplatePath) {
+    platform::Node* instance = platform::Resources::Instantiate(zTemplatePath);
+    if (!instance) {
+        ConsoleOut::LogError("Atlas template {} not found", zTemplatePath);
+        return nullptr;
+    }
+    return instance->Get<UIAtlasAssets>();
+}
+
+void UnloadAtlasAssets(UIAtlasAssets& zAssets) {
+    zAssets.Clear();
+    zAssets.GetNode().DestroyNow();
+}
+
+// The texture goes once the last sprite that holds it has gone, and the cache no longer does.
+void UnloadAtlasTexture(const std::string& zPath) { platform::Resources::Unload(zPath); }
+
 }  // namespace
 
 void SpritesNotifier::Add(const void* zOwner, std::function<void()> zCallback) {
@@ -251,12 +269,9 @@ bool UIAtlas::IsLoaded() const {
 
 void UIAtlas::LoadAtlas() {
     if (m_spritesNames.empty() || m_atlasAssets.Get()) return;
-    platform::Node* instance = platform::Resources::Instantiate(AtlasPath() + std::string(ASSETS_SUFFIX));
-    if (!instance) {
-        ConsoleOut::LogError("Atlas template {}{} not found", AtlasPath(), ASSETS_SUFFIX);
-        return;
-    }
-    m_atlasAssets = instance->Get<UIAtlasAssets>();
+    UIAtlasAssets* assets = LoadAtlasAssets(AtlasPath() + std::string(ASSETS_SUFFIX));
+    if (!assets) return;
+    m_atlasAssets = assets;
     OnAtlasLoad.Notify();
 }
 
@@ -266,11 +281,9 @@ void UIAtlas::UnloadAtlas() {
     if (!assets) return;
     const auto textures = assets->GetAssetsTextures();
     const auto texturePaths = assets->m_texturePaths;
-    assets->Clear();
-    assets->GetNode().DestroyNow();
+    UnloadAtlasAssets(*assets);
     m_atlasAssets = nullptr;
-    // The texture goes once the last sprite that holds it has gone, and the cache no longer does.
-    for (const std::string& path : texturePaths) platform::Resources::Unload(path);
+    for (const std::string& path : texturePaths) UnloadAtlasTexture(path);
 }
 
 SpriteRef UIAtlas::GetSprite(std::string_view zName) {

@@ -40,7 +40,7 @@ public:
 
     eSelectableState State() const { return m_state; }
     // Hears every change of state, after the look has changed.
-    void SetStateListener(StateListener zListener) { m_stateListener = std::move(zListener); }
+    void SetDelegate(StateListener zListener) { m_stateListener = std::move(zListener); }
     bool IsPressed() const { return m_isPressed; }
 
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/audio.h"
 #include "game/services/audio_setup.h"
+#include "game/services/localization.h"
 #include "platform/sdk/social_services.h"
 
 namespace Tessarine::test {
@@ -61,14 +62,14 @@ TEST_F(SettingsTest, TheSwitchesAreKeptInTheSettingsFileAndComeBackAfterARestart
     MusicManager& music = *MusicManager::Instance();
     AudioManager& sounds = *AudioManager::Instance();
     ASSERT_TRUE(music.IsMusicOn());
-    SettingsModeInputs::OnMusicPressed();
+    SettingsModeInputs::OnMusicToggled();
     EXPECT_FALSE(Reloaded().m_music);
-    SettingsModeInputs::OnMusicPressed();
+    SettingsModeInputs::OnMusicToggled();
     EXPECT_TRUE(music.IsMusicOn()) << "twice is back on";
     EXPECT_TRUE(Reloaded().m_music);
 
-    SettingsModeInputs::OnMusicPressed();
-    SettingsModeInputs::OnSfxPressed();
+    SettingsModeInputs::OnMusicToggled();
+    SettingsModeInputs::OnSfxToggled();
     SettingsModeInputs::OnInvertedControlPressed();
     const Game::UserData::LocalPrefs saved = Reloaded();
     EXPECT_FALSE(saved.m_music);
@@ -93,8 +94,8 @@ TEST_F(SettingsTest, EachSwitchShowsItsPositionAtOnce) {
     EXPECT_FALSE(Shown(screen.m_invertedControlOn));
 
     SettingsModeInputs::OnInvertedControlPressed();
-    SettingsModeInputs::OnMusicPressed();
-    SettingsModeInputs::OnSfxPressed();
+    SettingsModeInputs::OnMusicToggled();
+    SettingsModeInputs::OnSfxToggled();
     User().PlayerName = "Night Rider";
     screen.UpdateWhenFullyActive(FRAME, FRAME);
     EXPECT_TRUE(Shown(screen.m_invertedControlOn));
@@ -147,6 +148,22 @@ TEST_F(SettingsTest, OfflineTheBackendButtonsShowTheOfflineAlertAndTheRestStillW
     EventProcessor::TriggerEvent(SetGameOfflineEvent(false));
     SettingsModeInputs::OnChangeNamePressed();
     EXPECT_EQ(changeNameOpened, 1);
+}
+
+TEST_F(SettingsTest, TheTestScreenAndTheTestPopupEachShowTheirOwnTestAlert) {
+    RegisterSettingsStates();
+    for (const auto& [show, title] :
+         {std::pair{&TestModeInputs::OnShowAlertPressed, Localization::Test_Alert_Title.Str},
+          std::pair{&TestPopupInputs::OnShowAlertPressed, Localization::Test_Alert_OnPopup_Title.Str}}) {
+        const size_t alertsBefore = Game().Alerts().ActiveAlerts().size();
+        show();
+        Frames(2);
+        const auto& alerts = Game().Alerts().ActiveAlerts();
+        ASSERT_EQ(alerts.size(), alertsBefore + 1);
+        const auto* shown = dynamic_cast<const Tessarine::TestAlertState*>(alerts.back().get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Params().TitleString, title);
+    }
 }
 
 TEST_F(SettingsTest, ASocialLogInThatCannotStartGivesTheMusicBack) {

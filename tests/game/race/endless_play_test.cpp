@@ -232,14 +232,14 @@ TEST_F(EndlessPlayTest, AnAdvertsSuccessContinuesOnALaterFrameAndAFailureShowsTh
     Wreck();
     platform::AdMediation::Instance().SetVideoAvailable(false);
     Frame();
-    EndlessPlayModeInputs::OnWatchAdvertPressed();
+    EndlessPlayModeInputs::OnWatchAdToContinuePressed();
     Pump(2);
     EXPECT_TRUE(Game().Alerts().HasActiveAlerts()) << "no video: the no-advert alert";
     EXPECT_EQ(Endless()->GamePhase(), eGamePhase::continue_game);
 
     platform::AdMediation::Instance().SetVideoAvailable(true);
     Frame();
-    EndlessPlayModeInputs::OnWatchAdvertPressed();
+    EndlessPlayModeInputs::OnWatchAdToContinuePressed();
     bool continuedInItsFrame = false;
     for (int i = 0; i < platform::AdMediation::VIDEO_FRAMES + 10 && Endless()->GamePhase() != eGamePhase::game; ++i) {
         const bool before = Endless()->GamePhase() == eGamePhase::continue_game;

@@ -4,6 +4,7 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
+#include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/classic_session.h"
@@ -30,6 +31,21 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(RaceScreensTest, AMedalTargetShowsAClockTargetAsATimeAndAnyOtherAsANumber) {
+    struct Case {
+        int target;
+        bool asTime;
+        const char* shown;
+    };
+    for (const Case& row : {Case{30500, true, "00:30.500"}, Case{125004, true, "02:05.004"},
+                            Case{12500, false, "12,500"}, Case{0, false, "0"}}) {
+        ChallengeMedalTargetView view;
+        view.m_scoreLabel = &platform::Node::Create("Target").Add<platform::ui::Text>();
+        view.BeforeFirstRefresh(row.target, row.asTime);
+        EXPECT_EQ(view.m_scoreLabel.Get()->GetText(), row.shown) << row.target << (row.asTime ? " as a time" : "");
+    }
+}
 
 TEST_F(RaceScreensTest, TheListFollowsTheChallengeOrderAndGreysStagesNotDriven) {
     PlayedStages({static_cast<int>(eStage::City), static_cast<int>(eStage::Marina)});

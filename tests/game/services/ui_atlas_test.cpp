@@ -196,14 +196,14 @@ TEST_F(AtlasTest, ModeChangesLoadAndReleaseTheShippedAtlases) {
         return names;
     };
     Tessarine::AssetController controller;
-    controller.LoadAtlases(AtlasHelper::GetAtlasesForMode(eMode::Home));
+    controller.LoadAtlases(AtlasHelper::GetAtlasForMode(eMode::Home));
     EXPECT_THAT(loaded(), ElementsAre("CrateAtlas", "IconAtlas", "LayoutAtlas"));
 
-    controller.UnloadAtlases(AtlasHelper::GetAtlasesToUnload(eMode::Home, eMode::Garage));
-    controller.LoadAtlases(AtlasHelper::GetAtlasesForMode(eMode::Garage));
+    controller.UnloadAtlases(AtlasHelper::GetAtlasToUnloadBetweenModes(eMode::Home, eMode::Garage));
+    controller.LoadAtlases(AtlasHelper::GetAtlasForMode(eMode::Garage));
     EXPECT_THAT(loaded(), ElementsAre("BoostAtlas", "CrateAtlas", "CustomizationAtlas", "IconAtlas", "LayoutAtlas"));
 
-    controller.UnloadAtlases(AtlasHelper::GetAtlasesToUnload(eMode::Garage, eMode::Loading));
+    controller.UnloadAtlases(AtlasHelper::GetAtlasToUnloadBetweenModes(eMode::Garage, eMode::Loading));
     EXPECT_THAT(loaded(), ElementsAre());
     EXPECT_TRUE(errors.Lines().empty());
 }

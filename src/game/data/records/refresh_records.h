@@ -241,6 +241,14 @@ struct CrateItem {
 };
 using RewardItem = CrateItem;
 
+// The replies that fill only some sections of the full refresh; each script's reply has its own name.
+using UnlockCarCallbackData = RefreshAllCallbackData;
+using CustomisationCallbackData = RefreshAllCallbackData;
+using BuyMiscCallbackData = RefreshAllCallbackData;
+using ClaimDailyLoyaltyCallbackData = RefreshAllCallbackData;
+using ClaimDailyTaskCallbackData = RefreshAllCallbackData;
+using ClaimAchievementCallbackData = RefreshAllCallbackData;
+
 struct OpenCrateCallbackData : RefreshAllCallbackData {
     std::vector<CrateItem> rewards;
     JSON_RECORD_EXTENDING(RefreshAllCallbackData, rewards)

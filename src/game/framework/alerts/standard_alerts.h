@@ -174,6 +174,13 @@ private:
     void Report(eAdvertResult zResult);
 };
 
+// Each standard alert binds its own buttons, so an alert's inputs are the alert itself.
+using SimpleAlertInputs = SimpleAlert;
+using DualChoiceAlertInputs = DualChoiceAlert;
+using NetworkRetryOfflineAlertInputs = NetworkRetryOfflineAlert;
+using NetworkRestartAlertInputs = NetworkRestartAlert;
+using FakeWatchAdInputs = FakeWatchAdAlert;
+
 // Puts the six standard kinds into the alert state factory.
 void RegisterStandardAlertStates();
 

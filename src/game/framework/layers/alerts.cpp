@@ -55,8 +55,9 @@ bool AlertsState::IsShowingAlertOfType(eAlertType zType) const {
 void AlertsState::AddActiveAlert(const AlertStatePtr& zState) {
     ++m_currentSortOrder;
     m_activeAlerts.push_back(zState);
-    zState->m_alertPhase = eAlertPhase::REQUESTED;
-    zState->m_canvasSortOrder = m_currentSortOrder;
+    IWritableAlertBaseState& alert = *zState;
+    alert.SetRequested();
+    alert.SetSortOrder(m_currentSortOrder);
 }
 
 void AlertsState::CompleteAlertTransition(int zAlertID) {
@@ -65,7 +66,7 @@ void AlertsState::CompleteAlertTransition(int zAlertID) {
         ConsoleOut::LogError("Fail to complete transition for alert {} which doesn't exist anymore", zAlertID);
         return;
     }
-    state->m_alertPhase = eAlertPhase::ON;
+    static_cast<IWritableAlertBaseState&>(*state).SetComplete();
 }
 
 void AlertsState::DismissActiveAlert(int zAlertID) {
@@ -74,7 +75,7 @@ void AlertsState::DismissActiveAlert(int zAlertID) {
         ConsoleOut::LogError("Fail to dismiss alert {} which doesn't exist anymore", zAlertID);
         return;
     }
-    state->m_alertPhase = eAlertPhase::DISMISSED;
+    static_cast<IWritableAlertBaseState&>(*state).SetDismissed();
 }
 
 void AlertsState::RemoveActiveAlert(int zAlertID) {
@@ -89,7 +90,7 @@ void AlertsState::RemoveActiveAlert(int zAlertID) {
 }
 
 void AlertsController::ShowAlert(const AlertParamsPtr& zAlertToShow) {
-    if (AlertStatePtr state = AlertsStateFactory::CreateAlertState(zAlertToShow)) State().AddActiveAlert(state);
+    if (AlertStatePtr state = AlertsStateFactory::CreateAlertState(zAlertToShow)) WritableState().AddActiveAlert(state);
 }
 
 void AlertsController::DismissAlertsOfType(eAlertType zType) {
@@ -138,7 +139,7 @@ void AlertBase::Initialise(int zUniqueID) {
 
 void AlertBase::Show(const AlertBaseState& zState) {
     BeforeFirstFrame(zState);
-    if (platform::Node* canvas = m_alertCanvas.Get()) CanvasSetup::SetSortOrder(*canvas, zState.SortOrder());
+    if (platform::Node* canvas = m_alertCanvas.Get()) CanvasSetup::SetupCanvasSortOrder(*canvas, zState.SortOrder());
     GetNode().SetActive(true);
     OnShow();
 }

@@ -24,7 +24,19 @@ public:
 };
 using AlertParamsPtr = std::shared_ptr<AlertParams>;
 
-class AlertBaseState : public StateBase {
+// The write face of an alert's state; only the alerts state holds it, as it moves the alert through its phases.
+class IWritableAlertBaseState {
+public:
+    virtual void SetSortOrder(int zOrder) = 0;
+    virtual void SetRequested() = 0;
+    virtual void SetComplete() = 0;  // the alert is on
+    virtual void SetDismissed() = 0;
+
+protected:
+    ~IWritableAlertBaseState() = default;
+};
+
+class AlertBaseState : public StateBase, private IWritableAlertBaseState {
 public:
     explicit AlertBaseState(const AlertParams& zParams) : m_uniqueID(zParams.AlertID) {}
 
@@ -38,6 +50,11 @@ protected:
 
 private:
     friend class AlertsState;
+    void SetSortOrder(int zOrder) override { m_canvasSortOrder = zOrder; }
+    void SetRequested() override { m_alertPhase = eAlertPhase::REQUESTED; }
+    void SetComplete() override { m_alertPhase = eAlertPhase::ON; }
+    void SetDismissed() override { m_alertPhase = eAlertPhase::DISMISSED; }
+
     int m_uniqueID;
     eAlertPhase m_alertPhase = eAlertPhase::NONE;
     int m_canvasSortOrder = MINIMUM_ALERT_SORT_ORDER;
@@ -74,7 +91,19 @@ public:
     }
 };
 
-class AlertsState final : public StateBase {
+// The write face of the alerts state, held only by the alerts controller.
+class IWritableAlertsState {
+public:
+    virtual void AddActiveAlert(const std::shared_ptr<AlertBaseState>& zState) = 0;
+    virtual void CompleteAlertTransition(int zAlertID) = 0;
+    virtual void DismissActiveAlert(int zAlertID) = 0;
+    virtual void RemoveActiveAlert(int zAlertID) = 0;
+
+protected:
+    ~IWritableAlertsState() = default;
+};
+
+class AlertsState final : public StateBase, private IWritableAlertsState {
 public:
     const std::vector<AlertStatePtr>& ActiveAlerts() const { return m_activeAlerts; }
     int GetTopSortOrder() const;
@@ -86,10 +115,10 @@ public:
 
 private:
     friend class AlertsController;
-    void AddActiveAlert(const AlertStatePtr& zState);
-    void CompleteAlertTransition(int zAlertID);
-    void DismissActiveAlert(int zAlertID);
-    void RemoveActiveAlert(int zAlertID);
+    void AddActiveAlert(const AlertStatePtr& zState) override;
+    void CompleteAlertTransition(int zAlertID) override;
+    void DismissActiveAlert(int zAlertID) override;
+    void RemoveActiveAlert(int zAlertID) override;
 
     std::vector<AlertStatePtr> m_activeAlerts;  // in the order added
     int m_currentSortOrder = MINIMUM_ALERT_SORT_ORDER;
@@ -98,11 +127,12 @@ private:
 class AlertsController {
 public:
     AlertsState& State() const { return StateManager::Common().Alerts(); }
+    IWritableAlertsState& WritableState() const { return State(); }
     void ShowAlert(const AlertParamsPtr& zAlertToShow);
-    void CompleteAlertTransition(int zAlertID) { State().CompleteAlertTransition(zAlertID); }
-    void DismissAlert(int zAlertID) { State().DismissActiveAlert(zAlertID); }
+    void CompleteAlertTransition(int zAlertID) { WritableState().CompleteAlertTransition(zAlertID); }
+    void DismissAlert(int zAlertID) { WritableState().DismissActiveAlert(zAlertID); }
     void DismissAlertsOfType(eAlertType zType);
-    void RemoveAlert(int zAlertID) { State().RemoveActiveAlert(zAlertID); }
+    void RemoveAlert(int zAlertID) { WritableState().RemoveActiveAlert(zAlertID); }
     void Restart();
 };
 

@@ -6,16 +6,24 @@
 namespace Tessarine {
 
 void CanvasSetup::Bind(platform::Node& zCanvas, eLook zLook) {
+    SetupCanvas(zCanvas);
+    if (zLook == eLook::dimmed) SetCanvasDimmer(zCanvas);
+}
+
+void CanvasSetup::SetupCanvas(platform::Node& zCanvas) {
     platform::ui::RectOf(zCanvas);
     zCanvas.GetOrAdd<platform::ui::Canvas>();
-    if (zLook != eLook::dimmed || zCanvas.Find("Dimmer")) return;
+}
+
+void CanvasSetup::SetCanvasDimmer(platform::Node& zCanvas) {
+    if (zCanvas.Find("Dimmer")) return;
     platform::Node& dimmer = zCanvas.AddChild("Dimmer");
     platform::ui::RectOf(dimmer).Stretch();
     dimmer.SetSiblingIndex(0);
     dimmer.Add<platform::ui::Image>().SetColor({0.0f, 0.0f, 0.0f, DIMMER_ALPHA});
 }
 
-void CanvasSetup::SetSortOrder(platform::Node& zCanvas, int zOrder) {
+void CanvasSetup::SetupCanvasSortOrder(platform::Node& zCanvas, int zOrder) {
     platform::ui::RectOf(zCanvas);
     zCanvas.GetOrAdd<platform::ui::Canvas>().SetSortOrder(zOrder);
 }

@@ -11,8 +11,11 @@ struct CanvasSetup {
     enum class eLook { plain, dimmed };
     // Makes the node a canvas covering the screen; a dimmed one gets a black veil beneath its own elements.
     static void Bind(platform::Node& zCanvas, eLook zLook);
+    static void SetupCanvas(platform::Node& zCanvas);
+    // The black veil; a second call adds none.
+    static void SetCanvasDimmer(platform::Node& zCanvas);
     // Canvases draw in this order; the plane distance of 3000 minus it has no use with a flat interface.
-    static void SetSortOrder(platform::Node& zCanvas, int zOrder);
+    static void SetupCanvasSortOrder(platform::Node& zCanvas, int zOrder);
     // 0 for a node that is no canvas.
     static int SortOrder(const platform::Node& zCanvas);
 };

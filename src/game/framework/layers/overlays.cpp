@@ -83,9 +83,9 @@ bool OverlaysState::IsOverlayActive(eOverlayType zType) const {
 
 OverlayStateBase* OverlaysState::GetActiveOverlayState(eOverlayType zType) const {
     switch (zType) {
-        case CommonTopBar: return m_commonTopBarState.get();
-        case Pause: return m_pauseState.get();
-        case Leaderboards: return m_leaderboardOverlayState.get();
+        case CommonTopBar: return CommonTopBarState();
+        case Pause: return PauseState();
+        case Leaderboards: return LeaderboardOverlayState();
         default: ConsoleOut::LogError("Active Overlay {} not supported", zType); return nullptr;
     }
 }
@@ -113,22 +113,24 @@ void OverlaysController::EnableOverlays(const OverlayList& zOverlays) {
         if (State().IsOverlayActive(type)) continue;
         OverlayStatePtr state = OverlayStateFactory::CreateOverlayState(type);
         if (!state) continue;
-        const eOverlayPhase phase = state->m_overlayPhase;
+        const eOverlayPhase phase = state->OverlayPhase();
         if (phase == eOverlayPhase::None || phase == eOverlayPhase::TransitionOut || phase == eOverlayPhase::Out) {
-            state->m_overlayPhase = eOverlayPhase::TransitionIn;
+            static_cast<IWritableOverlayStateBase&>(*state).OverlayPhase(eOverlayPhase::TransitionIn);
         }
-        State().AddOverlay(state);
+        WritableState().AddOverlay(state);
     }
 }
 
 void OverlaysController::DisableOverlays(const OverlayList& zOverlays) {
     for (eOverlayType type : zOverlays) {
-        if (State().IsOverlayActive(type)) State().RemoveOverlay(type);
+        if (State().IsOverlayActive(type)) WritableState().RemoveOverlay(type);
     }
 }
 
 void OverlaysController::ChangeOverlayPhase(eOverlayType zType, eOverlayPhase zPhase) {
-    if (OverlayStateBase* state = State().GetActiveOverlayState(zType)) state->m_overlayPhase = zPhase;
+    if (OverlayStateBase* state = State().GetActiveOverlayState(zType)) {
+        static_cast<IWritableOverlayStateBase&>(*state).OverlayPhase(zPhase);
+    }
 }
 
 void OverlaysController::RefreshTopBarCurrencies(bool zRefreshCash, bool zRefreshGold) {
@@ -164,7 +166,7 @@ void OverlayBase::CreateManual() {
     m_overlayCanvas = GetNode().Find("Canvas");
     if (platform::Node* canvas = m_overlayCanvas.Get()) {
         CanvasSetup::Bind(*canvas, CanvasSetup::eLook::plain);
-        CanvasSetup::SetSortOrder(*canvas, OverlaysHelper::GetSortOrderForOverlay(OverlayType()));
+        CanvasSetup::SetupCanvasSortOrder(*canvas, OverlaysHelper::GetSortOrderForOverlay(OverlayType()));
     }
 }
 

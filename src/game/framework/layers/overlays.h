@@ -32,7 +32,16 @@ struct OverlaysHelper {
     }
 };
 
-class OverlayStateBase : public StateBase {
+// The write face of an overlay's state, held only by the overlays controller.
+class IWritableOverlayStateBase {
+public:
+    virtual void OverlayPhase(eOverlayPhase zPhase) = 0;
+
+protected:
+    ~IWritableOverlayStateBase() = default;
+};
+
+class OverlayStateBase : public StateBase, private IWritableOverlayStateBase {
 public:
     eOverlayType OverlayType() const { return getType(); }
     eOverlayPhase OverlayPhase() const { return m_overlayPhase; }
@@ -42,6 +51,7 @@ protected:
 
 private:
     friend class OverlaysController;
+    void OverlayPhase(eOverlayPhase zPhase) override { m_overlayPhase = zPhase; }
     eOverlayPhase m_overlayPhase = eOverlayPhase::None;
 };
 using OverlayStatePtr = std::shared_ptr<OverlayStateBase>;
@@ -71,9 +81,23 @@ public:
     virtual void RefreshDisplayCurrency(bool zRefreshCash, bool zRefreshGold) = 0;
 };
 
-class OverlaysState final : public StateBase {
+// The write face of the overlays state, held only by the overlays controller.
+class IWritableOverlaysState {
+public:
+    virtual void AddOverlay(const std::shared_ptr<OverlayStateBase>& zState) = 0;
+    virtual void RemoveOverlay(eOverlayType zType) = 0;
+
+protected:
+    ~IWritableOverlaysState() = default;
+};
+
+class OverlaysState final : public StateBase, private IWritableOverlaysState {
 public:
     bool IsOverlayActive(eOverlayType zType) const;
+    // Each overlay's state while it is enabled, else null.
+    OverlayStateBase* CommonTopBarState() const { return m_commonTopBarState.get(); }
+    OverlayStateBase* PauseState() const { return m_pauseState.get(); }
+    OverlayStateBase* LeaderboardOverlayState() const { return m_leaderboardOverlayState.get(); }
     // Null, and logged for a type that is no overlay, when not enabled.
     OverlayStateBase* GetActiveOverlayState(eOverlayType zType) const;
     const OverlayList& ActiveOverlays() const { return m_activeOverlays; }
@@ -84,8 +108,8 @@ public:
 
 private:
     friend class OverlaysController;
-    void AddOverlay(const OverlayStatePtr& zState);
-    void RemoveOverlay(eOverlayType zType);
+    void AddOverlay(const OverlayStatePtr& zState) override;
+    void RemoveOverlay(eOverlayType zType) override;
     bool SetOverlayState(eOverlayType zType, OverlayStatePtr zValue);
 
     OverlayList m_activeOverlays;  // in the order enabled
@@ -99,6 +123,7 @@ class OverlaysController {
 public:
     virtual ~OverlaysController() = default;
     OverlaysState& State() const { return StateManager::Common().Overlays(); }
+    IWritableOverlaysState& WritableState() const { return State(); }
     void EnableOverlays(const OverlayList& zOverlays);
     // Dropped at once: no outgoing animation plays.
     void DisableOverlays(const OverlayList& zOverlays);

@@ -54,8 +54,9 @@ void PopupsState::AddActivePopup(const PopupStatePtr& zState) {
     }
     ++m_currentSortOrder;
     m_activePopups.push_back(zState);
-    zState->m_popupPhase = ePopupPhase::REQUESTED;
-    zState->m_canvasSortOrder = m_currentSortOrder;
+    IWritablePopupBaseState& popup = *zState;
+    popup.SetRequested();
+    popup.SetSortOrder(m_currentSortOrder);
 }
 
 void PopupsState::CompletePopupTransition(ePopupTypes zType) {
@@ -64,7 +65,7 @@ void PopupsState::CompletePopupTransition(ePopupTypes zType) {
         ConsoleOut::LogError("Fail to complete active popup state {}, it isn't in the active list.", zType);
         return;
     }
-    state->m_popupPhase = ePopupPhase::ON;
+    static_cast<IWritablePopupBaseState&>(*state).SetComplete();
 }
 
 void PopupsState::DismissActivePopup(ePopupTypes zType) {
@@ -73,7 +74,7 @@ void PopupsState::DismissActivePopup(ePopupTypes zType) {
         ConsoleOut::LogError("Fail to dismiss active popup state {}, it isn't in the active list.", zType);
         return;
     }
-    state->m_popupPhase = ePopupPhase::DISMISSED;
+    static_cast<IWritablePopupBaseState&>(*state).SetDismissed();
 }
 
 void PopupsState::RemoveActivePopup(ePopupTypes zType) {
@@ -91,7 +92,7 @@ void PopupsState::RemoveActivePopup(ePopupTypes zType) {
 void PopupsController::ShowPopup(const PopupParamsPtr& zPopupToShow) {
     if (!zPopupToShow || !State().IsPopupAvailable(zPopupToShow->PopupType)) return;
     // A type without a state class would leave an invisible popup blocking input: drop the request instead.
-    if (PopupStatePtr state = PopupsStateFactory::CreatePopupState(zPopupToShow)) State().AddActivePopup(state);
+    if (PopupStatePtr state = PopupsStateFactory::CreatePopupState(zPopupToShow)) WritableState().AddActivePopup(state);
 }
 
 void PopupsController::Restart() {
@@ -129,7 +130,7 @@ void PopupBase::Initialise() {
 void PopupBase::Show(const PopupBaseState& zState) {
     BeforeFirstFrame(zState);
     if (platform::Node* canvas = m_popupCanvas.Get()) {
-        CanvasSetup::SetSortOrder(*canvas, zState.SortOrder());
+        CanvasSetup::SetupCanvasSortOrder(*canvas, zState.SortOrder());
         canvas->SetActive(true);
     }
     OnShow();

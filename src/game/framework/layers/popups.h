@@ -24,7 +24,19 @@ public:
 };
 using PopupParamsPtr = std::shared_ptr<PopupParams>;
 
-class PopupBaseState : public StateBase {
+// The write face of a popup's state; only the popups state holds it, as it moves the popup through its phases.
+class IWritablePopupBaseState {
+public:
+    virtual void SetSortOrder(int zOrder) = 0;
+    virtual void SetRequested() = 0;
+    virtual void SetComplete() = 0;  // the popup is on
+    virtual void SetDismissed() = 0;
+
+protected:
+    ~IWritablePopupBaseState() = default;
+};
+
+class PopupBaseState : public StateBase, private IWritablePopupBaseState {
 public:
     PopupBaseState() = default;
     explicit PopupBaseState(const PopupParams* zParams)
@@ -40,6 +52,11 @@ protected:
 
 private:
     friend class PopupsState;
+    void SetSortOrder(int zOrder) override { m_canvasSortOrder = zOrder; }
+    void SetRequested() override { m_popupPhase = ePopupPhase::REQUESTED; }
+    void SetComplete() override { m_popupPhase = ePopupPhase::ON; }
+    void SetDismissed() override { m_popupPhase = ePopupPhase::DISMISSED; }
+
     ePopupPhase m_popupPhase = ePopupPhase::NONE;
     int m_canvasSortOrder = MINIMUM_POPUP_SORT_ORDER;
     bool m_dismissOnOutsideTap = false;
@@ -77,7 +94,19 @@ public:
     }
 };
 
-class PopupsState final : public StateBase {
+// The write face of the popups state, held only by the popups controller.
+class IWritablePopupsState {
+public:
+    virtual void AddActivePopup(const std::shared_ptr<PopupBaseState>& zState) = 0;
+    virtual void CompletePopupTransition(ePopupTypes zType) = 0;
+    virtual void DismissActivePopup(ePopupTypes zType) = 0;
+    virtual void RemoveActivePopup(ePopupTypes zType) = 0;
+
+protected:
+    ~IWritablePopupsState() = default;
+};
+
+class PopupsState final : public StateBase, private IWritablePopupsState {
 public:
     const std::vector<PopupStatePtr>& ActivePopups() const { return m_activePopups; }
     int CurrentSortOrder() const { return m_currentSortOrder; }
@@ -89,10 +118,10 @@ public:
 
 private:
     friend class PopupsController;
-    void AddActivePopup(const PopupStatePtr& zState);
-    void CompletePopupTransition(ePopupTypes zType);
-    void DismissActivePopup(ePopupTypes zType);
-    void RemoveActivePopup(ePopupTypes zType);
+    void AddActivePopup(const PopupStatePtr& zState) override;
+    void CompletePopupTransition(ePopupTypes zType) override;
+    void DismissActivePopup(ePopupTypes zType) override;
+    void RemoveActivePopup(ePopupTypes zType) override;
 
     std::vector<PopupStatePtr> m_activePopups;  // in the order opened
     int m_currentSortOrder = MINIMUM_POPUP_SORT_ORDER;
@@ -102,10 +131,11 @@ private:
 class PopupsController {
 public:
     PopupsState& State() const { return StateManager::Common().Popups(); }
+    IWritablePopupsState& WritableState() const { return State(); }
     void ShowPopup(const PopupParamsPtr& zPopupToShow);
-    void CompletePopupTransition(ePopupTypes zType) { State().CompletePopupTransition(zType); }
-    void DismissPopup(ePopupTypes zType) { State().DismissActivePopup(zType); }
-    void RemovePopup(ePopupTypes zType) { State().RemoveActivePopup(zType); }
+    void CompletePopupTransition(ePopupTypes zType) { WritableState().CompletePopupTransition(zType); }
+    void DismissPopup(ePopupTypes zType) { WritableState().DismissActivePopup(zType); }
+    void RemovePopup(ePopupTypes zType) { WritableState().RemoveActivePopup(zType); }
     void Restart();
 };
 

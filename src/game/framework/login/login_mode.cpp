@@ -176,7 +176,7 @@ void LoginMode::StepLogIn(float zRealDT) {
     Progress& progress = Shared();
     switch (progress.s_State) {
         case eState::Start_Login:
-            Ads::Init();
+            InitAds();
             AuthenticateUser();
             progress.s_State = eState::WaitingFor_Login;
             break;
@@ -218,6 +218,8 @@ void LoginMode::CheckExit() {
     EventProcessor::TriggerEvent(ChangeModeEvent(
         std::make_shared<LoadingModeParams>(eStages::frontend, ExitParams(eMode::Home)), eNavStackAction::CLEAR));
 }
+
+void LoginMode::InitAds() { Ads::Init(); }
 
 void LoginMode::AuthenticateUser() {
     ShowProgress(Localization::Screen_Login_Authentification.Str, AUTH_BAR_VALUE);

@@ -103,6 +103,7 @@ public:
     static void StepLogIn(float zRealDT);
     static void CheckExit();
     // The log-in steps; each later one runs from a backend completion.
+    static void InitAds();
     static void AuthenticateUser();
     static void CreateLoadProfile();
     // Onto the bar of the screen, if one is shown, and into the shared progress.

@@ -49,23 +49,24 @@ void ModeController::Transition(eModeTransProgressPhase zDirection, float zProgr
     ModeStateBase* state = State();
     if (!state) return;
     if (zDirection == eModeTransProgressPhase::TRANSITION_OUT) {
-        state->m_transitionPhase = zDone ? eTransitionPhase::OUT : eTransitionPhase::TRANSITIONING_OUT;
+        state->Edit().TransitionPhase(zDone ? eTransitionPhase::OUT : eTransitionPhase::TRANSITIONING_OUT);
     } else if (zDirection == eModeTransProgressPhase::TRANSITION_IN) {
-        state->m_transitionPhase = zDone ? eTransitionPhase::IN : eTransitionPhase::TRANSITIONING_IN;
+        state->Edit().TransitionPhase(zDone ? eTransitionPhase::IN : eTransitionPhase::TRANSITIONING_IN);
     } else {
         ConsoleOut::LogError("Updating mode transition with invalid transition direction {}", zDirection);
     }
-    state->m_transitionProgress = zProgress;
-    state->m_transitionFirstFrame = zFirstFrame;
-    state->m_transitionDone = zDone;
+    state->Edit().TransitionProgress(zProgress);
+    state->Edit().TransitionFirstFrame(zFirstFrame);
+    state->Edit().TransitionDone(zDone);
 }
 
 void ModeController::EndTransition() {
     ModeStateBase* state = State();
     if (!state) return;
-    if (state->m_transitionPhase == eTransitionPhase::TRANSITIONING_IN) state->m_transitionPhase = eTransitionPhase::IN;
+    if (state->m_transitionPhase == eTransitionPhase::TRANSITIONING_IN)
+        state->Edit().TransitionPhase(eTransitionPhase::IN);
     if (state->m_transitionPhase == eTransitionPhase::TRANSITIONING_OUT) {
-        state->m_transitionPhase = eTransitionPhase::OUT;
+        state->Edit().TransitionPhase(eTransitionPhase::OUT);
     }
 }
 
@@ -94,18 +95,18 @@ void NavigationController::RequestMode(ModeParamsPtr zParams, eNavStackAction zS
         return;
     }
     if (state.m_currentModeID == eMode::NONE) {
-        state.m_currentModeParams = zParams;
-        state.m_currentModeID = requested;
-        state.m_currentModeAnimationType = zNextIntro;
-        state.m_transitionPhase = eModeTransProgressPhase::REQUESTED;
+        state.Edit().CurrentModeParams(zParams);
+        state.Edit().CurrentModeID(requested);
+        state.Edit().CurrentModeAnimationType(zNextIntro);
+        state.Edit().TransitionPhase(eModeTransProgressPhase::REQUESTED);
         CreateCurrentModeState();
-        state.m_transitionProgress = 2.0f;
+        state.Edit().TransitionProgress(2.0f);
     } else {
-        state.m_wantedModeParams = zParams;
-        state.m_wantedModeID = requested;
-        state.m_wantedModeAnimationType = zNextIntro;
-        state.m_transitionPhase = eModeTransProgressPhase::REQUESTED;
-        state.m_transitionProgress = 0.0f;
+        state.Edit().WantedModeParams(zParams);
+        state.Edit().WantedModeID(requested);
+        state.Edit().WantedModeAnimationType(zNextIntro);
+        state.Edit().TransitionPhase(eModeTransProgressPhase::REQUESTED);
+        state.Edit().TransitionProgress(0.0f);
     }
     PerformStackAction(zStackAction);
 }
@@ -114,9 +115,9 @@ void NavigationController::PerformStackAction(eNavStackAction zStackAction) {
     NavigationState& state = State();
     if (zStackAction == eNavStackAction::STACK) {
         state.m_currentModeParams->SyncBeforeStack();
-        state.m_navigationStack.push_back(state.m_currentModeParams);
+        state.PushNavigationStack(state.m_currentModeParams);
     } else if (zStackAction == eNavStackAction::CLEAR) {
-        state.m_navigationStack.clear();
+        state.ClearNavigationStack();
     }
 }
 
@@ -133,8 +134,8 @@ void NavigationController::Back() {
 
 void NavigationController::TransitionBegin(eModeTransProgressPhase zPhase, float zDuration) {
     NavigationState& state = State();
-    state.m_transitionPhase = zPhase;
-    state.m_transitionDuration = zDuration;
+    state.Edit().TransitionPhase(zPhase);
+    state.Edit().TransitionDuration(zDuration);
     if (state.m_currentModeID == eMode::NONE) {
         ConsoleOut::LogError("Trying to begin transition on empty current mode {}", state.m_currentModeID);
         return;
@@ -155,10 +156,10 @@ void NavigationController::TransitionUpdate(float zProgress, bool zFirstFrame, b
     } else if (ModeController* controller = GetCurrentModeController()) {
         controller->Transition(state.m_transitionPhase, zProgress, zFirstFrame, zDone);
     }
-    state.m_transitionProgress = zProgress;
+    state.Edit().TransitionProgress(zProgress);
     const bool running = state.m_transitionPhase == eModeTransProgressPhase::TRANSITION_IN ||
                          state.m_transitionPhase == eModeTransProgressPhase::TRANSITION_OUT;
-    if (running && zDone) state.m_transitionPhase = eModeTransProgressPhase::COMPLETE;
+    if (running && zDone) state.Edit().TransitionPhase(eModeTransProgressPhase::COMPLETE);
 }
 
 void NavigationController::EndTransition() {
@@ -169,18 +170,18 @@ void NavigationController::EndTransition() {
     }
     if (ModeController* controller = GetCurrentModeController()) controller->EndTransition();
     if (state.m_wantedModeID == eMode::NONE) {
-        state.m_transitionPhase = eModeTransProgressPhase::NONE;
+        state.Edit().TransitionPhase(eModeTransProgressPhase::NONE);
         OnTransitionComplete();
         return;
     }
     EnsureAtlasUnloaded(state.m_currentModeID, state.m_wantedModeID);
-    state.m_currentModeParams = state.m_wantedModeParams;
-    state.m_currentModeID = state.m_wantedModeID;
+    state.Edit().CurrentModeParams(state.m_wantedModeParams);
+    state.Edit().CurrentModeID(state.m_wantedModeID);
     CreateCurrentModeState();
-    state.m_wantedModeParams = nullptr;
-    state.m_wantedModeID = eMode::NONE;
-    state.m_transitionProgress = 0.0f;
-    state.m_transitionPhase = eModeTransProgressPhase::REQUESTED;
+    state.Edit().WantedModeParams(nullptr);
+    state.Edit().WantedModeID(eMode::NONE);
+    state.Edit().TransitionProgress(0.0f);
+    state.Edit().TransitionPhase(eModeTransProgressPhase::REQUESTED);
 }
 
 ModeController* NavigationController::GetCurrentModeController() const {
@@ -199,11 +200,11 @@ void NavigationController::EnsureOverlaysHidden(eMode zFromModeID, eMode zToMode
 }
 
 void NavigationController::EnsureAtlasLoaded(eMode zToModeID) {
-    EventProcessor::TriggerEvent(LoadAtlasesEvent(AtlasHelper::GetAtlasesForMode(zToModeID)));
+    EventProcessor::TriggerEvent(LoadAtlasesEvent(AtlasHelper::GetAtlasForMode(zToModeID)));
 }
 
 void NavigationController::EnsureAtlasUnloaded(eMode zFromModeID, eMode zToModeID) {
-    EventProcessor::TriggerEvent(UnloadAtlasesEvent(AtlasHelper::GetAtlasesToUnload(zFromModeID, zToModeID)));
+    EventProcessor::TriggerEvent(UnloadAtlasesEvent(AtlasHelper::GetAtlasToUnloadBetweenModes(zFromModeID, zToModeID)));
 }
 
 void NavigationEventProcessor::HandleEvent(ChangeModeEvent& zEvent) {

@@ -55,6 +55,16 @@ protected:
 
 private:
     friend class ModeController;
+    // The mode controller's face: where the screen is in its transition.
+    struct IWritableModeStateBase {
+        ModeStateBase& m_self;
+        void TransitionPhase(eTransitionPhase zPhase) { m_self.m_transitionPhase = zPhase; }
+        void TransitionProgress(float zProgress) { m_self.m_transitionProgress = zProgress; }
+        void TransitionFirstFrame(bool zFirstFrame) { m_self.m_transitionFirstFrame = zFirstFrame; }
+        void TransitionDone(bool zDone) { m_self.m_transitionDone = zDone; }
+    };
+    IWritableModeStateBase Edit() { return {*this}; }
+
     ModeParamsPtr m_modeParams;
     eTransitionPhase m_transitionPhase = eTransitionPhase::NONE;
     float m_transitionProgress = 0.0f;  // 0..1 through the running phase
@@ -110,7 +120,23 @@ public:
 
 private:
     friend class NavigationController;
+    // The navigation controller's face: a setter for each value of the screen change.
+    struct IWritableNavigationState {
+        NavigationState& m_self;
+        void CurrentModeID(eMode zValue) { m_self.m_currentModeID = std::move(zValue); }
+        void CurrentModeParams(ModeParamsPtr zValue) { m_self.m_currentModeParams = std::move(zValue); }
+        void CurrentModeAnimationType(eAnimationType zValue) { m_self.m_currentModeAnimationType = std::move(zValue); }
+        void WantedModeID(eMode zValue) { m_self.m_wantedModeID = std::move(zValue); }
+        void WantedModeParams(ModeParamsPtr zValue) { m_self.m_wantedModeParams = std::move(zValue); }
+        void WantedModeAnimationType(eAnimationType zValue) { m_self.m_wantedModeAnimationType = std::move(zValue); }
+        void TransitionPhase(eModeTransProgressPhase zValue) { m_self.m_transitionPhase = std::move(zValue); }
+        void TransitionProgress(float zValue) { m_self.m_transitionProgress = std::move(zValue); }
+        void TransitionDuration(float zValue) { m_self.m_transitionDuration = std::move(zValue); }
+    };
+    IWritableNavigationState Edit() { return {*this}; }
     ModeParamsPtr PopNavigationStack();
+    void PushNavigationStack(ModeParamsPtr zParams) { m_navigationStack.push_back(std::move(zParams)); }
+    void ClearNavigationStack() { m_navigationStack.clear(); }
 
     std::vector<ModeParamsPtr> m_navigationStack;  // the top is the back
     eMode m_currentModeID = eMode::NONE;

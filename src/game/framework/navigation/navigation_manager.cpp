@@ -15,7 +15,7 @@ void ModeBase::CreateManual() {
     m_rootCanvas = root ? root->Find("Canvas") : nullptr;
     if (platform::Node* canvas = m_rootCanvas.Get()) {
         CanvasSetup::Bind(*canvas, CanvasSetup::eLook::plain);
-        CanvasSetup::SetSortOrder(*canvas, MODE_SORT_ORDER);
+        CanvasSetup::SetupCanvasSortOrder(*canvas, MODE_SORT_ORDER);
         m_rootPanel = canvas->Find("Panel");
         if (platform::Node* panel = m_rootPanel.Get()) m_rootPanelFader = &panel->GetOrAdd<platform::ui::CanvasGroup>();
         canvas->SetActive(true);

@@ -74,7 +74,7 @@ LeaderboardsOverlayState* LeaderboardsOverlayController::State() const {
 }
 
 void LeaderboardsOverlayController::SetLeaderboard(eLeaderboard zLeaderboardType) {
-    if (LeaderboardsOverlayState* state = State()) state->m_leaderboardType = zLeaderboardType;
+    if (LeaderboardsOverlayState* state = State()) state->Edit().LeaderboardType(zLeaderboardType);
 }
 
 void LeaderboardsOverlayEventProcessor::HandleEvent(LeaderboardsOverlayShowLeaderboardEvent& zEvent) {

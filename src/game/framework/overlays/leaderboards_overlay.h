@@ -58,6 +58,13 @@ public:
 
 private:
     friend class LeaderboardsOverlayController;
+    // The controller's face: which board shows.
+    struct IWritableLeaderboardsOverlayState {
+        LeaderboardsOverlayState& m_self;
+        void LeaderboardType(eLeaderboard zType) { m_self.m_leaderboardType = zType; }
+    };
+    IWritableLeaderboardsOverlayState Edit() { return {*this}; }
+
     eLeaderboard m_leaderboardType = eLeaderboard::Global;
     float m_leaderboardHeight = 0.0f;
     LeaderboardEntries m_globalLeaderboardEntries;

@@ -31,9 +31,9 @@ PauseOverlayState* PauseOverlayController::State() const {
 bool PauseOverlayController::TogglePause() {
     PauseOverlayState* state = State();
     if (!state) return false;
-    state->m_inMenu = !state->m_inMenu;
-    if (const auto& pause = RaceLink::Instance().pauseEngine) pause(state->m_inMenu);
-    return state->m_inMenu;
+    state->Edit().InMenu(!state->InMenu());
+    if (const auto& pause = RaceLink::Instance().pauseEngine) pause(state->InMenu());
+    return state->InMenu();
 }
 
 void PauseOverlayEventProcessor::HandleEvent(PauseOverlayTogglePauseEvent&) {

@@ -19,6 +19,13 @@ public:
 
 private:
     friend class PauseOverlayController;
+    // The controller's face; the two race flags are fixed when the overlay is enabled.
+    struct IWritablePauseOverlayState {
+        PauseOverlayState& m_self;
+        void InMenu(bool zInMenu) { m_self.m_inMenu = zInMenu; }
+    };
+    IWritablePauseOverlayState Edit() { return {*this}; }
+
     bool m_inMenu = false;
     bool m_inOnboarding;
     bool m_inClassic;

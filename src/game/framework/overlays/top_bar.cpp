@@ -85,7 +85,8 @@ void CommonTopBarOverlay::BeforeFirstRefresh() {
     m_gold.Reset(figures ? figures->DisplayGold() : 0);
     if (platform::Node* vfx = m_vfxCanvas.Get()) {
         // Just above the bar's own canvas.
-        CanvasSetup::SetSortOrder(*vfx, (Canvas() ? CanvasSetup::SortOrder(*Canvas()) : TOP_BAR_SORT_ORDER) + 1);
+        CanvasSetup::SetupCanvasSortOrder(*vfx,
+                                          (Canvas() ? CanvasSetup::SortOrder(*Canvas()) : TOP_BAR_SORT_ORDER) + 1);
         vfx->SetActive(true);
     }
     StopBursts();

@@ -13,8 +13,18 @@ namespace Tessarine {
 
 class AssetState;
 
+// The write face of an asset record: a hold taken or given back.
+class IWritableAsset {
+public:
+    virtual void Load() = 0;
+    virtual void Unload() = 0;
+
+protected:
+    ~IWritableAsset() = default;
+};
+
 // An asset loaded while anything still holds a load on it.
-class AssetBase {
+class AssetBase : public IWritableAsset {
 public:
     NAMED_ENUM(eAssetType, Atlas, Sprite);
 
@@ -29,9 +39,9 @@ public:
     const std::shared_ptr<void>& ObjectAsset() const { return m_objAsset; }
 
     // Loads on the first hold; the count rises even when the load fails.
-    void Load();
+    void Load() override;
     // Unloads when the last hold goes; below zero nothing more happens.
-    void Unload();
+    void Unload() override;
 
 protected:
     void SetObjectAsset(std::shared_ptr<void> zObject) { m_objAsset = std::move(zObject); }
@@ -50,15 +60,25 @@ public:
     T* Asset() const { return static_cast<T*>(ObjectAsset().get()); }
 };
 
-class AssetState final : public StateBase {
+// The write face of the assets state, used only by the asset controller.
+class IWritableAssetState {
+public:
+    virtual void LoadAsset(const std::shared_ptr<AssetBase>& zAsset) = 0;
+    virtual void UnloadAsset(const std::shared_ptr<AssetBase>& zAsset) = 0;
+
+protected:
+    ~IWritableAssetState() = default;
+};
+
+class AssetState final : public StateBase, public IWritableAssetState {
 public:
     const std::vector<std::shared_ptr<AssetBase>>& LoadedAssets() const { return m_loadedAssets; }
     // Exact and case-sensitive; null when not loaded.
     AssetBase* GetAsset(std::string_view zID) const;
 
     // Listed once per successful load.
-    void LoadAsset(const std::shared_ptr<AssetBase>& zAsset);
-    void UnloadAsset(const std::shared_ptr<AssetBase>& zAsset);
+    void LoadAsset(const std::shared_ptr<AssetBase>& zAsset) override;
+    void UnloadAsset(const std::shared_ptr<AssetBase>& zAsset) override;
 
 private:
     friend class AssetController;

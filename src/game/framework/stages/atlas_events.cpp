@@ -28,47 +28,66 @@ void AssetEventProcessor::HandleEvent(UnloadGameAssetEvent& zEvent) {
 namespace {
 
 using enum eAtlases;
-const AtlasList s_empty{};
-const std::array<AtlasList, MODE_COUNT> s_atlasesByMode{{
-    {},                                                                    // Boot
-    {LayoutAtlas},                                                         // Login
-    {IconAtlas, LayoutAtlas, CrateAtlas},                                  // Home
-    {IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas},                      // Endless
-    {IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas},                      // EndlessPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // EndlessResults
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // Garage
-    {IconAtlas, LayoutAtlas},                                              // Classic
-    {IconAtlas, LayoutAtlas},                                              // ClassicPlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ClassicResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                  // ChallengeSelect
-    {IconAtlas, LayoutAtlas},                                              // ChallengePlay
-    {IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas},  // ChallengeResults
-    {IconAtlas, LayoutAtlas, StageAtlas},                                  // Challenge
-    {IconAtlas, LayoutAtlas},                                              // Settings
-    {IconAtlas, StoreAtlas, LayoutAtlas, CrateAtlas, BoostAtlas},          // Store
-    {},                                                                    // Loading
-    {IconAtlas, LayoutAtlas},                                              // OnBoardingPlay
-    {LayoutAtlas, IconAtlas},                                              // Test
+// One list per screen; a mode without atlases of its own shares the empty list.
+const AtlasList EmptyList{};
+const AtlasList LoginScreen{LayoutAtlas};
+const AtlasList HomeScreenAtlases{IconAtlas, LayoutAtlas, CrateAtlas};
+const AtlasList EndlessScreenAtlases{IconAtlas, BoostAtlas, StageAtlas, LayoutAtlas};
+const AtlasList EndlessPlayScreenAtlases{IconAtlas, BoostAtlas, LayoutAtlas, StageAtlas};
+const AtlasList EndlessResultsScreenAtlases{IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas};
+const AtlasList GarageScreenAtlases{IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas};
+const AtlasList ClassicScreenAtlases{IconAtlas, LayoutAtlas};
+const AtlasList ClassicPlayScreenAtlases{IconAtlas, LayoutAtlas};
+const AtlasList ClassicResultsScreenAtlases{IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas};
+const AtlasList ChallengeSelectScreenAtlases{IconAtlas, LayoutAtlas, StageAtlas};
+const AtlasList ChallengePlayScreenAtlases{IconAtlas, LayoutAtlas};
+const AtlasList ChallengeResultsScreenAtlases{IconAtlas, CrateAtlas, BoostAtlas, LayoutAtlas, CustomizationAtlas};
+const AtlasList ChallengeScreenAtlases{IconAtlas, LayoutAtlas, StageAtlas};
+const AtlasList SettingsScreenAtlases{IconAtlas, LayoutAtlas};
+const AtlasList StoreScreenAtlases{IconAtlas, StoreAtlas, LayoutAtlas, CrateAtlas, BoostAtlas};
+const AtlasList LoadingScreenAtlases{};
+const AtlasList OnBoardingPlayAtlases{IconAtlas, LayoutAtlas};
+const AtlasList TestScreenAtlases{LayoutAtlas, IconAtlas};
+const std::array<const AtlasList*, MODE_COUNT> s_atlasesByMode{{
+    &EmptyList,
+    &LoginScreen,
+    &HomeScreenAtlases,
+    &EndlessScreenAtlases,
+    &EndlessPlayScreenAtlases,
+    &EndlessResultsScreenAtlases,
+    &GarageScreenAtlases,
+    &ClassicScreenAtlases,
+    &ClassicPlayScreenAtlases,
+    &ClassicResultsScreenAtlases,
+    &ChallengeSelectScreenAtlases,
+    &ChallengePlayScreenAtlases,
+    &ChallengeResultsScreenAtlases,
+    &ChallengeScreenAtlases,
+    &SettingsScreenAtlases,
+    &StoreScreenAtlases,
+    &LoadingScreenAtlases,
+    &OnBoardingPlayAtlases,
+    &TestScreenAtlases,
 }};
 
 }  // namespace
 
 const AtlasList* AtlasHelper::GetListOfAtlasesForMode(eMode zModeID) {
-    if (zModeID == eMode::NONE) return &s_empty;
+    if (zModeID == eMode::NONE) return &EmptyList;
     const int index = ToInt(zModeID);
     if (index < 0 || index >= MODE_COUNT) {
         ConsoleOut::LogError("Requesting list of atlas for non-supported mode {}", zModeID);
         return nullptr;
     }
-    return &s_atlasesByMode[index];
+    return s_atlasesByMode[index];
 }
 
-AtlasList AtlasHelper::GetAtlasesForMode(eMode zToModeID) {
+AtlasList AtlasHelper::GetAtlasForMode(eMode zToModeID) {
     const AtlasList* list = GetListOfAtlasesForMode(zToModeID);
     return list ? *list : AtlasList{};
 }
 
-AtlasList AtlasHelper::GetAtlasesToUnload(eMode zFromModeID, eMode zToModeID) {
+AtlasList AtlasHelper::GetAtlasToUnloadBetweenModes(eMode zFromModeID, eMode zToModeID) {
     const AtlasList* from = GetListOfAtlasesForMode(zFromModeID);
     const AtlasList* to = GetListOfAtlasesForMode(zToModeID);
     AtlasList unload;

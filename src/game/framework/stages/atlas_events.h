@@ -16,9 +16,9 @@ using AtlasList = std::vector<eAtlases>;
 struct AtlasHelper {
     // The mode's row, or null (logged) for a mode outside the table.
     static const AtlasList* GetListOfAtlasesForMode(eMode zModeID);
-    static AtlasList GetAtlasesForMode(eMode zToModeID);
+    static AtlasList GetAtlasForMode(eMode zToModeID);
     // The from-mode's atlases that the to-mode does not use, in the from-mode's order.
-    static AtlasList GetAtlasesToUnload(eMode zFromModeID, eMode zToModeID);
+    static AtlasList GetAtlasToUnloadBetweenModes(eMode zFromModeID, eMode zToModeID);
 };
 
 struct LoadAtlasesEvent;

@@ -20,27 +20,29 @@ std::string StagesState::SceneNameFor(eStages zStage) {
 
 void StagesController::RequestStage(eStages zStage, bool zWithLoading) {
     StagesState& state = State();
-    if (state.m_requestedStage != eStages::none) {
-        ConsoleOut::LogError("Requesting stage {} but stage {} is already requested.", zStage, state.m_requestedStage);
+    if (state.RequestedStage() != eStages::none) {
+        ConsoleOut::LogError("Requesting stage {} but stage {} is already requested.", zStage, state.RequestedStage());
         return;
     }
-    state.m_requestedStage = zStage;
-    state.m_requestLoading = zWithLoading;
+    state.Edit().RequestedStage(zStage);
+    state.Edit().RequestLoading(zWithLoading);
 }
 
 void StagesController::ChangeStagePhase(eStagePhase zPhase) {
     StagesState& state = State();
     switch (zPhase) {
         case eStagePhase::none:
-        case eStagePhase::loading: state.m_stagePhase = zPhase; break;
-        case eStagePhase::loaded:
+        case eStagePhase::loading: state.Edit().StagePhase(zPhase); break;
+        case eStagePhase::loaded: {
             // The notification for the scene the game started in arrives with no load of ours running.
-            if (state.m_stagePhase != eStagePhase::loading) break;
-            state.m_currentStage = state.m_requestedStage;
-            state.m_requestedStage = eStages::none;
-            state.m_requestLoading = false;
-            state.m_stagePhase = eStagePhase::loaded;
+            if (state.StagePhase() != eStagePhase::loading) break;
+            StagesState::IWritableStagesState edit = state.Edit();
+            edit.CurrentStage(state.RequestedStage());
+            edit.RequestedStage(eStages::none);
+            edit.RequestLoading(false);
+            edit.StagePhase(eStagePhase::loaded);
             break;
+        }
     }
 }
 

@@ -26,6 +26,16 @@ public:
 
 private:
     friend class StagesController;
+    // The controller's face: a setter for each of the four values.
+    struct IWritableStagesState {
+        StagesState& m_self;
+        void CurrentStage(eStages zStage) { m_self.m_currentStage = zStage; }
+        void RequestedStage(eStages zStage) { m_self.m_requestedStage = zStage; }
+        void RequestLoading(bool zLoading) { m_self.m_requestLoading = zLoading; }
+        void StagePhase(eStagePhase zPhase) { m_self.m_stagePhase = zPhase; }
+    };
+    IWritableStagesState Edit() { return {*this}; }
+
     eStages m_currentStage = eStages::none;    // whose scene finished loading last
     eStages m_requestedStage = eStages::none;  // waiting or being loaded
     bool m_requestLoading = false;

@@ -11,12 +11,12 @@ using eStages = StagesState::eStages;
 using eStagePhase = StagesState::eStagePhase;
 
 void BootModeController::ChangePhase(eBootPhase zPhase) {
-    if (BootModeState* state = BootState()) state->SetBootPhase(zPhase);
+    if (BootModeState* state = BootState()) state->Edit().BootPhase(zPhase);
 }
 
 void BootModeController::Skip() {
     BootModeState* state = BootState();
-    if (state && state->BootPhase() == eBootPhase::TESSARINE_LOGO) state->SetBootPhase(eBootPhase::LEAVE);
+    if (state && state->BootPhase() == eBootPhase::TESSARINE_LOGO) state->Edit().BootPhase(eBootPhase::LEAVE);
 }
 
 void BootModeEventProcessor::HandleEvent(ChangeBootPhaseEvent& zEvent) {
@@ -92,12 +92,7 @@ void BootModeInputs::Bind(platform::ui::Button* zSkip, platform::ui::Button* zLo
         zLogin->SetNodeActive(false);
     }
     if (zGoToGame) {
-        zGoToGame->SetOnClick([] {
-            const StagesState& stages = StateManager::Common().Stages();
-            if (stages.CurrentStage() != eStages::play && stages.StagePhase() == eStagePhase::loaded) {
-                TitleHooks::Call(&TitleHooks::goToGame);
-            }
-        });
+        zGoToGame->SetOnClick(&OnGoToGamePressed);
         zGoToGame->SetNodeActive(false);
     }
     if (zDebug) {
@@ -106,6 +101,13 @@ void BootModeInputs::Bind(platform::ui::Button* zSkip, platform::ui::Button* zLo
                 ChangeModeEvent(std::make_shared<TestModeParams>(), eNavStackAction::CLEAR));
         });
         zDebug->SetNodeActive(false);
+    }
+}
+
+void BootModeInputs::OnGoToGamePressed() {
+    const StagesState& stages = StateManager::Common().Stages();
+    if (stages.CurrentStage() != eStages::play && stages.StagePhase() == eStagePhase::loaded) {
+        TitleHooks::Call(&TitleHooks::goToGame);
     }
 }
 

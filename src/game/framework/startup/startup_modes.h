@@ -38,10 +38,15 @@ public:
 
 private:
     friend class BootModeController;
-    void SetBootPhase(eBootPhase zPhase) {
-        m_bootPhase = zPhase;
-        m_startDate = platform::Clock::LocalNow();
-    }
+    // The controller's face: setting the phase restarts its clock.
+    struct IWritableBootModeState {
+        BootModeState& m_self;
+        void BootPhase(eBootPhase zPhase) {
+            m_self.m_bootPhase = zPhase;
+            m_self.m_startDate = platform::Clock::LocalNow();
+        }
+    };
+    IWritableBootModeState Edit() { return {*this}; }
     platform::DateTime m_startDate = platform::Clock::LocalNow();
     eBootPhase m_bootPhase = eBootPhase::VANTOR_LOGO;
 };
@@ -93,6 +98,8 @@ class BootModeInputs final : public platform::Component {
 public:
     void Bind(platform::ui::Button* zSkip, platform::ui::Button* zLogin, platform::ui::Button* zGoToGame,
               platform::ui::Button* zDebug);
+    // The developer shortcut into an Endless race, once the stage has loaded.
+    static void OnGoToGamePressed();
 
 private:
     platform::Ref<platform::ui::Button> m_skipButton;

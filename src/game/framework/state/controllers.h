@@ -20,11 +20,12 @@ class ModeController;
 class UserInputController {
 public:
     UserInputState& State() const { return StateManager::Common().Inputs(); }
+    IWritableUserInputState& WritableState() const { return State(); }
     // Replaces whatever the slot held: the last one raised before the next frame update wins.
     void RegisterUserInput(std::shared_ptr<IUserInputEvent> zEvent) {
-        State().m_frameUserInputEvent = std::move(zEvent);
+        WritableState().RegisterUserInput(std::move(zEvent));
     }
-    void ClearUserInput() { State().m_frameUserInputEvent.reset(); }
+    void ClearUserInput() { WritableState().ClearUserInput(); }
     void Restart() { ClearUserInput(); }
 };
 

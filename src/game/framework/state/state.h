@@ -1,4 +1,5 @@
-// The state tree: all data that screens show and rules read. Only controllers write it.
+// The state tree: all data that screens show and rules read. Only controllers write it, each through the write face
+// of its state, named IWritable and the state's class name.
 #pragma once
 
 #include <memory>
@@ -21,8 +22,18 @@ struct StateBase {
     virtual ~StateBase() = default;
 };
 
+// The write face of the user-input slot, held only by the user-input controller.
+class IWritableUserInputState {
+public:
+    virtual void RegisterUserInput(std::shared_ptr<IUserInputEvent> zEvent) = 0;
+    virtual void ClearUserInput() = 0;
+
+protected:
+    ~IWritableUserInputState() = default;
+};
+
 // The deferred user-input slot: the last event raised by the player since the previous frame update.
-class UserInputState final : public StateBase {
+class UserInputState final : public StateBase, private IWritableUserInputState {
 public:
     // The stored event as an event of the tree, or null.
     EventBase* UserInputEvent() const { return m_frameUserInputEvent ? m_frameUserInputEvent->AsEvent() : nullptr; }
@@ -30,11 +41,25 @@ public:
 
 private:
     friend class UserInputController;
+    void RegisterUserInput(std::shared_ptr<IUserInputEvent> zEvent) override {
+        m_frameUserInputEvent = std::move(zEvent);
+    }
+    void ClearUserInput() override { m_frameUserInputEvent.reset(); }
+
     std::shared_ptr<IUserInputEvent> m_frameUserInputEvent;
 };
 
+// The write face of the mode holder, held only by the root of the tree.
+class IWritableModesStateHolder {
+public:
+    virtual void SetCurrentState(std::shared_ptr<ModeStateBase> zState) = 0;
+
+protected:
+    ~IWritableModesStateHolder() = default;
+};
+
 // The state of the current mode screen; a new one replaces it each time a mode becomes current.
-class ModesStateHolder final : public StateBase {
+class ModesStateHolder final : public StateBase, private IWritableModesStateHolder {
 public:
     ModeStateBase* CurrentState() const { return m_currentState.get(); }
     bool IsCurrentMode(eMode zMode) const;
@@ -44,6 +69,8 @@ public:
 
 private:
     friend class GameStateBase;
+    void SetCurrentState(std::shared_ptr<ModeStateBase> zState) override { m_currentState = std::move(zState); }
+
     std::shared_ptr<ModeStateBase> m_currentState;
 };
 
@@ -66,9 +93,13 @@ public:
     virtual bool IsWaitingForNetwork() const { return false; }
 
     // Only the navigation controller calls this.
-    void RegisterNewModeState(std::shared_ptr<ModeStateBase> zState) { m_modes->m_currentState = std::move(zState); }
+    void RegisterNewModeState(std::shared_ptr<ModeStateBase> zState) {
+        WritableModes().SetCurrentState(std::move(zState));
+    }
 
 private:
+    IWritableModesStateHolder& WritableModes() const { return *m_modes; }
+
     std::unique_ptr<ModesStateHolder> m_modes;
     std::unique_ptr<StagesState> m_stages;
     std::unique_ptr<AssetState> m_assets;

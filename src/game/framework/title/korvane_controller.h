@@ -62,10 +62,11 @@ public:
     KorvaneModesControllerHolder& GameModes() { return *m_gameModes; }
     KorvanePopupsControllerHolder& GamePopups() { return *m_gamePopups; }
     const KorvaneGameState& State() const { return KorvaneStateManager::Game(); }
+    static IWritableKorvaneGameState& WritableState() { return KorvaneStateManager::Game(); }
 
     void SetOffline(bool zOffline);
-    void SetWaitingForNetwork(bool zWaiting) { KorvaneStateManager::Game().m_isWaitingForNetwork = zWaiting; }
-    void SetRebooting(bool zRebooting) { KorvaneStateManager::Game().m_isRebooting = zRebooting; }
+    void SetWaitingForNetwork(bool zWaiting) { WritableState().SetIsWaitingForNetwork(zWaiting); }
+    void SetRebooting(bool zRebooting) { WritableState().SetIsRebooting(zRebooting); }
     // The in-race screens get a one-button alert, every other screen the offline-or-restart choice.
     void ShowOfflineOrRestartAlert();
     static void OnOfflinePressed() {}  // the alert closes and play goes on offline

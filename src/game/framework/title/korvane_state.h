@@ -5,7 +5,18 @@
 
 namespace Tessarine {
 
-class KorvaneGameState final : public GameStateBase {
+// The write face of the title's three flags, held only by the title's game controller.
+class IWritableKorvaneGameState {
+public:
+    virtual void SetInOffline(bool zOffline) = 0;
+    virtual void SetIsWaitingForNetwork(bool zWaiting) = 0;
+    virtual void SetIsRebooting(bool zRebooting) = 0;
+
+protected:
+    ~IWritableKorvaneGameState() = default;
+};
+
+class KorvaneGameState final : public GameStateBase, private IWritableKorvaneGameState {
 public:
     // From the saved server state, without the backend.
     bool InOfflineMode() const { return m_inOffline; }
@@ -16,6 +27,10 @@ public:
 
 private:
     friend class KorvaneGameController;
+    void SetInOffline(bool zOffline) override { m_inOffline = zOffline; }
+    void SetIsWaitingForNetwork(bool zWaiting) override { m_isWaitingForNetwork = zWaiting; }
+    void SetIsRebooting(bool zRebooting) override { m_isRebooting = zRebooting; }
+
     bool m_inOffline = false;
     bool m_isWaitingForNetwork = false;
     bool m_isRebooting = false;

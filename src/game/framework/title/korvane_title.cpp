@@ -91,7 +91,7 @@ KorvaneGameController::~KorvaneGameController() {
 }
 
 void KorvaneGameController::SetOffline(bool zOffline) {
-    KorvaneStateManager::Game().m_inOffline = zOffline;
+    WritableState().SetInOffline(zOffline);
     TitleHooks::Call(&TitleHooks::setBackendOffline, zOffline);
 }
 

@@ -59,6 +59,9 @@ private:
     int m_LocID_asIndex;
 };
 
+// The kit has one kind of label, so the legacy text and the styled text are one component.
+using UIText = UIStyledText;
+
 // A busy indicator that jumps a step at a time, on unscaled time, so it turns while the game is paused.
 class ActivitySpinner final : public platform::Component {
 public:

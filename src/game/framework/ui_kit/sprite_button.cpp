@@ -9,10 +9,10 @@ using eState = platform::ui::eSelectableState;
 
 void UISpriteButton::RetrieveComponents() {
     if (!m_selectable) {
-        platform::ui::Selectable* control = GetNode().Get<platform::ui::Toggle>();
-        if (!control) control = GetNode().Get<platform::ui::Button>();
+        IInteractiveSelectable* control = GetNode().Get<InteractiveToggle>();
+        if (!control) control = GetNode().Get<InteractiveButton>();
         m_selectable = control;
-        if (control) control->SetStateListener([this](eState zState) { OnStateChanged(zState); });
+        if (control) control->SetDelegate([this](eState zState) { OnStateChanged(zState); });
     }
     if (m_targetSprite || !m_selectable) return;
     if (platform::ui::Graphic* target = m_selectable->TargetGraphic()) {

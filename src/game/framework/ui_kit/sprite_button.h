@@ -13,6 +13,12 @@ class UISprite;
 
 namespace Tessarine {
 
+// The kit's controls report their own state, so the game's interactive controls are the kit's.
+using IInteractiveSelectable = platform::ui::Selectable;
+using InteractiveButton = platform::ui::Button;
+using InteractiveToggle = platform::ui::Toggle;
+using SelectableStateDelegate = platform::ui::Selectable::StateListener;
+
 class UISpriteButton final : public platform::Component {
 public:
     UISpriteButton(std::string zAtlas, std::string zNormal, std::string zPressed, std::string zHighlighted,
@@ -30,7 +36,7 @@ public:
     void OnStateChanged(platform::ui::eSelectableState zState);
 
 private:
-    platform::Ref<platform::ui::Selectable> m_selectable;
+    platform::Ref<IInteractiveSelectable> m_selectable;
     platform::Ref<Atlas::UISprite> m_targetSprite;
     std::string m_atlas;
     std::string m_normalSprite;

@@ -115,9 +115,11 @@ void LoyaltyPopup::BeforeFirstFrame(const PopupBaseState& zState) {
     }
 }
 
+void LoyaltyPopupInputs::OnCollectButton() { EventProcessor::TriggerUserInputEvent(LoyaltyPopupCollectEvent()); }
+
 void LoyaltyPopupInputs::Bind(platform::ui::Button* zCollect) {
     m_collectButton = zCollect;
-    if (zCollect) zCollect->SetOnClick([] { EventProcessor::TriggerUserInputEvent(LoyaltyPopupCollectEvent()); });
+    if (zCollect) zCollect->SetOnClick(&OnCollectButton);
 }
 
 }  // namespace Tessarine

@@ -104,6 +104,7 @@ public:
 class LoyaltyPopupInputs final : public platform::Component {
 public:
     void Bind(platform::ui::Button* zCollect);
+    static void OnCollectButton();
 
 private:
     platform::Ref<platform::ui::Button> m_collectButton;

@@ -54,6 +54,10 @@ protected:
     int m_sortKey = 0;  // the task's enum value, or the achievement's catalogue index
 };
 
+// A row's reward slot is the same for a task and an achievement.
+using DailyTaskRewardState = GoalRowState::RewardState;
+using AchievementRewardState = GoalRowState::RewardState;
+
 class DailyTaskState final : public GoalRowState {
 public:
     explicit DailyTaskState(eDailyTask zTask);
@@ -78,11 +82,27 @@ struct AchievementsPopupParams final : PopupParams {
 };
 
 // The rows, sorted; the writable part is the one refresh.
-class DailyTasksPopupState final : public PopupState<ePopupTypes::dailyTasks, DailyTasksPopupParams> {
+class IWritableDailyTasksPopupState {
+public:
+    virtual void RefreshTasks() = 0;
+
+protected:
+    ~IWritableDailyTasksPopupState() = default;
+};
+class IWritableAchievementsPopupState {
+public:
+    virtual void RefreshAchievements() = 0;
+
+protected:
+    ~IWritableAchievementsPopupState() = default;
+};
+
+class DailyTasksPopupState final : public PopupState<ePopupTypes::dailyTasks, DailyTasksPopupParams>,
+                                   public IWritableDailyTasksPopupState {
 public:
     explicit DailyTasksPopupState(std::shared_ptr<const DailyTasksPopupParams> zParams);
     const std::vector<DailyTaskState>& TasksState() const { return m_tasksState; }
-    void RefreshTasks();
+    void RefreshTasks() override;
     // The tasks listed now: not collected; the Classic task only with Classic unlocked and no progress on AllTasks.
     static std::vector<DailyTaskState> GenerateTasks();
 
@@ -90,11 +110,12 @@ private:
     std::vector<DailyTaskState> m_tasksState;
 };
 
-class AchievementsPopupState final : public PopupState<ePopupTypes::achievements, AchievementsPopupParams> {
+class AchievementsPopupState final : public PopupState<ePopupTypes::achievements, AchievementsPopupParams>,
+                                     public IWritableAchievementsPopupState {
 public:
     explicit AchievementsPopupState(std::shared_ptr<const AchievementsPopupParams> zParams);
     const std::vector<AchievementState>& AchievementsData() const { return m_achievementsData; }
-    void RefreshAchievements();
+    void RefreshAchievements() override;
     static std::vector<AchievementState> GenerateAchievements();
 
 private:

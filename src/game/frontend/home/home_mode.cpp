@@ -197,10 +197,12 @@ void HomeModeController::OnOfferwallDismissed() {
     analytics.AddProperty("TokenBalance", balance);
     analytics.SendEvent("Offerwall", true);
     ClaimOfferwallTokensMetaEvent request(profile.GetOfferwallTokensEarned());
-    request.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData&) {
-        EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, true));
-    });
+    request.SetCallbackMethod(&OnOfferwallRewardsApplied);
     EventProcessor::TriggerEvent(request);
+}
+
+void HomeModeController::OnOfferwallRewardsApplied(const MetaEngineRequestBase::RequestCallbackData&) {
+    EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(true, true));
 }
 
 void HomeModeEventProcessor::HandleEvent(HomeGoToEndlessEvent&) {

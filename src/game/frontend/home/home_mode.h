@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/backend/meta_engine.h"
 #include "game/data/records/game_types.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
@@ -102,6 +103,7 @@ public:
     static void OnNegativePressed();
     static void RegisterAppRaterComplete();
     static void OnOfferwallDismissed();
+    static void OnOfferwallRewardsApplied(const MetaEngineRequestBase::RequestCallbackData& zData);
 
 private:
     void OnChallengeAlertDismissed();

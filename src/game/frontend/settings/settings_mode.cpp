@@ -44,13 +44,15 @@ void OpenLink(const std::string& zUrl) {
     SettingsLinks::Open(zUrl);
 }
 
-void ClaimOneOffReward(const char* zId) {
+void ClaimOneOffReward(const char* zId, void (*zComplete)(const MetaEngineRequestBase::RequestCallbackData&)) {
     ClaimOneOffRewardMetaEvent claim(zId);
-    // The reward is gold: the counters show it as soon as it has landed.
-    claim.SetCallbackMethod([](const MetaEngineRequestBase::RequestCallbackData& zData) {
-        if (zData.Success) EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(false, true));
-    });
+    claim.SetCallbackMethod(zComplete);
     EventProcessor::TriggerEvent(claim);
+}
+
+// The reward is gold: the counters show it as soon as it has landed.
+void RefreshGoldWhenClaimed(const MetaEngineRequestBase::RequestCallbackData& zData) {
+    if (zData.Success) EventProcessor::TriggerEvent(RefreshTopBarDisplayEvent(false, true));
 }
 
 void UnPauseMusic() {
@@ -85,7 +87,7 @@ SocialLogins& SocialLogins::Instance() {
 void SettingsMode::BeforeFirstUpdate() {
     ModeBase::BeforeFirstUpdate();
     if (auto* name = m_usernameLabel.Get()) name->SetText(MetaData::Instance().User().PlayerName);
-    RefreshSwitches();
+    RefreshSoundsStatus();
 }
 
 void SettingsMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
@@ -98,10 +100,10 @@ void SettingsMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     }
     // Again each frame, so that a name changed in the popup shows at once.
     if (auto* name = m_usernameLabel.Get()) name->SetText(MetaData::Instance().User().PlayerName);
-    RefreshSwitches();
+    RefreshSoundsStatus();
 }
 
-void SettingsMode::RefreshSwitches() {
+void SettingsMode::RefreshSoundsStatus() {
     const AudioManager* sounds = AudioManager::Instance();
     const MusicManager* music = MusicManager::Instance();
     const bool sfxOn = sounds && sounds->IsSFXOn();
@@ -114,8 +116,8 @@ void SettingsMode::RefreshSwitches() {
 }
 
 void SettingsModeInputs::Bind(const Buttons& zButtons) {
-    BindButton(zButtons.music, &OnMusicPressed);
-    BindButton(zButtons.sfx, &OnSfxPressed);
+    BindButton(zButtons.music, &OnMusicToggled);
+    BindButton(zButtons.sfx, &OnSfxToggled);
     BindButton(zButtons.invertedControl, &OnInvertedControlPressed);
     BindButton(zButtons.feedback, &OnFeedbackPressed);
     BindButton(zButtons.privacy, &OnPrivacyPressed);
@@ -131,7 +133,7 @@ bool SettingsModeInputs::IsOffline() {
     return KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode();
 }
 
-void SettingsModeInputs::OnMusicPressed() {
+void SettingsModeInputs::OnMusicToggled() {
     if (MusicManager* music = MusicManager::Instance()) {
         music->ToggleMusic();
         Prefs().m_music = music->IsMusicOn();
@@ -140,7 +142,7 @@ void SettingsModeInputs::OnMusicPressed() {
     Audio::ToggleTickBox();
 }
 
-void SettingsModeInputs::OnSfxPressed() {
+void SettingsModeInputs::OnSfxToggled() {
     if (AudioManager* sounds = AudioManager::Instance()) {
         sounds->ToggleSFX();
         Prefs().m_sfx = sounds->IsSFXOn();
@@ -165,7 +167,7 @@ void SettingsModeInputs::OnFacebookPressed() {
     Audio::OpenSubMenu();
     if (MusicManager* music = MusicManager::Instance()) music->Pause();
     auto success = [] {
-        ClaimOneOffReward("Facebook");
+        ClaimOneOffReward("Facebook", &OnClaimFacebookRewardComplete);
         UnPauseMusic();
     };
     const auto login = SocialLogins::Instance().facebookLogin;
@@ -177,6 +179,14 @@ void SettingsModeInputs::OnFacebookPressed() {
     login(success, &UnPauseMusic, [] {});
 }
 
+void SettingsModeInputs::OnClaimFacebookRewardComplete(const MetaEngineRequestBase::RequestCallbackData& zData) {
+    RefreshGoldWhenClaimed(zData);
+}
+
+void SettingsModeInputs::OnClaimedTwitterReward(const MetaEngineRequestBase::RequestCallbackData& zData) {
+    RefreshGoldWhenClaimed(zData);
+}
+
 void SettingsModeInputs::OnTwitterPressed() {
     if (RefuseWhenOffline()) return;
     Audio::OpenSubMenu();
@@ -185,7 +195,7 @@ void SettingsModeInputs::OnTwitterPressed() {
         ConsoleOut::LogError("No microblog log-in on this device");
         return;
     }
-    login([] { ClaimOneOffReward("Twitter"); }, [] {});
+    login([] { ClaimOneOffReward("Twitter", &OnClaimedTwitterReward); }, [] {});
 }
 
 void SettingsModeInputs::OnCreditsPressed() {
@@ -211,12 +221,14 @@ void TestModeInputs::Bind(platform::ui::Button* zBack, platform::ui::Button* zSh
     BindButton(zBack, [] { EventProcessor::TriggerUserInputEvent(BackEvent()); });
     BindButton(zShow,
                [] { EventProcessor::TriggerUserInputEvent(ShowPopupEvent(std::make_shared<TestPopupParams>())); });
-    BindButton(zShowAlert, [] {
-        EventProcessor::TriggerUserInputEvent(ShowAlertEvent(std::make_shared<TestAlertParams>(
-            std::string(Localization::Test_Alert_Title.Str), std::string(Localization::Test_Alert_Message.Str),
-            std::string(Localization::Test_Alert_Button.Str))));
-    });
+    BindButton(zShowAlert, &OnShowAlertPressed);
     BindButton(zShowRestart, &OnShowRestartPressed);
+}
+
+void TestModeInputs::OnShowAlertPressed() {
+    EventProcessor::TriggerUserInputEvent(ShowAlertEvent(std::make_shared<TestAlertParams>(
+        std::string(Localization::Test_Alert_Title.Str), std::string(Localization::Test_Alert_Message.Str),
+        std::string(Localization::Test_Alert_Button.Str))));
 }
 
 void TestModeInputs::OnUpdate() {
@@ -232,12 +244,13 @@ void TestPopupInputs::Bind(platform::ui::Button* zDismiss, platform::ui::Button*
     BindButton(zDismiss, [type = m_popupType] {
         EventProcessor::TriggerUserInputEvent(ChangePopupPhaseEvent(type, ePopupPhase::DISMISSED));
     });
-    BindButton(zShowAlert, [] {
-        EventProcessor::TriggerUserInputEvent(
-            ShowAlertEvent(std::make_shared<TestAlertParams>(std::string(Localization::Test_Alert_OnPopup_Title.Str),
-                                                             std::string(Localization::Test_Alert_OnPopup_Message.Str),
-                                                             std::string(Localization::Test_Alert_Button.Str))));
-    });
+    BindButton(zShowAlert, &OnShowAlertPressed);
+}
+
+void TestPopupInputs::OnShowAlertPressed() {
+    EventProcessor::TriggerUserInputEvent(ShowAlertEvent(std::make_shared<TestAlertParams>(
+        std::string(Localization::Test_Alert_OnPopup_Title.Str),
+        std::string(Localization::Test_Alert_OnPopup_Message.Str), std::string(Localization::Test_Alert_Button.Str))));
 }
 
 void TestAlert::BeforeFirstFrame(const AlertBaseState&) {

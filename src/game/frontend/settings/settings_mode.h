@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/backend/meta_engine.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
@@ -76,7 +77,7 @@ public:
     platform::Ref<platform::Node> m_invertedControlOn;
 
 private:
-    void RefreshSwitches();
+    void RefreshSoundsStatus();
 };
 
 class SettingsModeInputs final : public platform::Component {
@@ -97,8 +98,8 @@ public:
     void Bind(const Buttons& zButtons);
     static bool IsOffline();
 
-    static void OnMusicPressed();
-    static void OnSfxPressed();
+    static void OnMusicToggled();
+    static void OnSfxToggled();
     static void OnInvertedControlPressed();
     static void OnFeedbackPressed();
     static void OnPrivacyPressed();
@@ -108,6 +109,9 @@ public:
     static void OnTwitterPressed();
     static void OnCreditsPressed();
     static void OnChangeNamePressed();
+    // The completions of the one-off reward claims.
+    static void OnClaimFacebookRewardComplete(const MetaEngineRequestBase::RequestCallbackData& zData);
+    static void OnClaimedTwitterReward(const MetaEngineRequestBase::RequestCallbackData& zData);
 };
 
 // The developer test screen, which no control of the game opens.
@@ -134,6 +138,7 @@ public:
               platform::ui::Button* zShowRestart);
     // The alphanumeric key 1 does what the show-restart button does.
     void OnUpdate() override;
+    static void OnShowAlertPressed();
     static void OnShowRestartPressed();
 };
 
@@ -156,6 +161,7 @@ public:
 class TestPopupInputs final : public platform::Component {
 public:
     void Bind(platform::ui::Button* zDismiss, platform::ui::Button* zShowAlert);
+    static void OnShowAlertPressed();
 
 private:
     ePopupTypes m_popupType = ePopupTypes::none;

@@ -227,6 +227,13 @@ private:
     bool m_isAvailable = false;
 };
 
+// The tiles of the four kinds differ only in their record, which the tile reads through its base.
+using CustomizationItemViewBase = CustomizationItemView;
+using CustomizationRimItemView = CustomizationItemView;
+using CustomizationLightingItemView = CustomizationItemView;
+using CustomizationDecalItemView = CustomizationItemView;
+using CustomizationSmokeItemView = CustomizationItemView;
+
 // The horizontal list of one kind's tiles. The kinds differ only in their kind, so one class serves all four.
 class CustomizationItemsScrollView final : public platform::Component {
 public:
@@ -259,6 +266,12 @@ private:
     std::optional<std::vector<platform::Ref<CustomizationItemView>>> m_items;
     GarageCallbacks::ChangeCustomItem m_callback;
 };
+
+using GarageCustomizationItemsScrollView = CustomizationItemsScrollView;
+using CustomizationRimItemsScrollView = CustomizationItemsScrollView;
+using CustomizationLightingItemsScrollView = CustomizationItemsScrollView;
+using CustomizationDecalItemsScrollView = CustomizationItemsScrollView;
+using CustomizationSmokeItemsScrollView = CustomizationItemsScrollView;
 
 class GarageCustomizeLayoutView final : public GarageLayoutViewBase {
 public:

@@ -57,12 +57,13 @@ void ChallengePlayModeEventProcessor::HandleEvent(ChallengeContinueToResultsEven
 
 void ChallengePlayMode::BeforeFirstUpdate() {
     ModeBase::BeforeFirstUpdate();
-    if (UIAnimationController* animation = m_gameOverAnimation.Get()) animation->Initialise();
+    if (UIAnimationController* animation = m_gameOverPanel.m_gameOverAnimation.Get()) animation->Initialise();
     if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) {
-        if (HealthPanel* hearts = m_healthPanel.Get()) {
+        if (HealthPanel* hearts = m_infoPanel.m_healthPanel.Get()) {
             hearts->BeforeFirstRefresh(session->VehicleHealth(), session->VehicleMaxHPInMode());
         }
-        if (FinishLinePanel* finish = m_finishLinePanel.Get()) finish->BeforeFirstRefresh(session->DistToFinishLine());
+        if (FinishLinePanel* finish = m_infoPanel.m_finishLinePanel.Get())
+            finish->BeforeFirstRefresh(session->DistToFinishLine());
         RefreshPanels(*session, 0.0f);
     }
     if (MusicManager* music = MusicManager::Instance()) music->PlayMusic(MusicManager::Track::Challenge, false);
@@ -71,8 +72,9 @@ void ChallengePlayMode::BeforeFirstUpdate() {
 void ChallengePlayMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
     if (const ChallengeSessionState* session = ChallengeSessionHelper::ObtainSessionState()) {
-        if (HealthPanel* hearts = m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
-        if (FinishLinePanel* finish = m_finishLinePanel.Get()) finish->RefreshView(session->DistToFinishLine());
+        if (HealthPanel* hearts = m_infoPanel.m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
+        if (FinishLinePanel* finish = m_infoPanel.m_finishLinePanel.Get())
+            finish->RefreshView(session->DistToFinishLine());
         RefreshPanels(*session, zDT);
     }
 }
@@ -84,8 +86,8 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession, flo
     const bool ending = phase == eGamePhase::gameover || phase == eGamePhase::continue_game;
     const bool early = zSession.GameOverTimer() <= GameSessionStateBase::GAMEOVER_END_DELAY;
     const bool shown = phase == eGamePhase::game || (ending && early);
-    SetShown(m_gameContainer, shown);
-    SetShown(m_infoContainer, shown);
+    SetShown(m_gamePanel.m_container, shown);
+    SetShown(m_infoPanel.m_container, shown);
 
     const auto* state = dynamic_cast<const ChallengePlayModeState*>(StateManager::Common().Modes().CurrentState());
     const eChallengeType type = challenge->ChallengeType();
@@ -105,48 +107,52 @@ void ChallengePlayMode::RefreshPanels(const ChallengeSessionState& zSession, flo
             current = Extensions::ToNumberString(score);
             break;
     }
-    SetText(m_currentLabel, current);
-    SetShown(m_timeLeftLabel, type == eChallengeType::Collection);
+    SetText(m_gamePanel.m_scoreView.m_currentLabel, current);
+    SetShown(m_gamePanel.m_scoreView.m_timeLeftLabel, type == eChallengeType::Collection);
     if (type == eChallengeType::Collection) {
-        SetText(m_timeLeftLabel, GameDataHelper::FormatScoreToChallengeTargetTime(std::max(
-                                     0, challenge->TimeLimitMilliseconds() - zSession.GameTimeMilliseconds())));
+        SetText(m_gamePanel.m_scoreView.m_timeLeftLabel,
+                GameDataHelper::FormatScoreToChallengeTargetTime(
+                    std::max(0, challenge->TimeLimitMilliseconds() - zSession.GameTimeMilliseconds())));
     }
     const eChallengeMedals target = challenge->GetTargetMedalForScore(score);
-    SetShown(m_targetContainer, target != eChallengeMedals::none);
+    SetShown(m_gamePanel.m_scoreView.m_targetContainer, target != eChallengeMedals::none);
     if (target != eChallengeMedals::none) {
         const int goal = challenge->GetMedalTarget(target);
-        SetText(m_targetLabel, type == eChallengeType::BeatTheClock
-                                   ? GameDataHelper::FormatScoreToChallengeTargetTime(goal)
-                               : type == eChallengeType::Survival ? GameUtils::FormatInGameDistance(goal)
-                                                                  : Extensions::ToNumberString(goal));
-        SetSprite(m_targetMedalIcon, GameDataHelper::GetMedalSprite(target));
+        SetText(m_gamePanel.m_scoreView.m_targetLabel,
+                type == eChallengeType::BeatTheClock ? GameDataHelper::FormatScoreToChallengeTargetTime(goal)
+                : type == eChallengeType::Survival   ? GameUtils::FormatInGameDistance(goal)
+                                                     : Extensions::ToNumberString(goal));
+        SetSprite(m_gamePanel.m_scoreView.m_targetMedalIcon, GameDataHelper::GetMedalSprite(target));
     }
     // A new medal in reach pops the target in again.
-    if (UIAnimationController* pop = m_targetChangeAnimation.Get()) {
+    if (UIAnimationController* pop = m_gamePanel.m_scoreView.m_targetChangeAnimation.Get()) {
         if (state && state->TargetMedalChanged()) pop->Initialise();
         if (!pop->IsComplete()) pop->UpdateTime(zDeltaTime);
     }
-    SetSprite(m_kindIcon, GameDataHelper::GetChallengeIcon(type));
-    SetShown(m_finishLinePanel, type == eChallengeType::BeatTheClock);
+    SetSprite(m_gamePanel.m_kindIcon, GameDataHelper::GetChallengeIcon(type));
+    SetShown(m_infoPanel.m_finishLinePanel, type == eChallengeType::BeatTheClock);
 
     // The game-over card, once the race's last messages have had their moment.
-    const bool over = phase == eGamePhase::gameover && !early;
-    SetShown(m_gameOverContainer, over);
-    SetText(m_gameOverScore, current);
+    m_gameOverPanel.UpdateContainer(phase == eGamePhase::gameover && !early, current, zDeltaTime);
+    UpdateMessage(zSession);
+}
+
+void ChallengeGameOverPanelView::UpdateContainer(bool zOver, const std::string& zScore, float zDeltaTime) {
+    SetShown(m_container, zOver);
+    SetText(m_gameOverScore, zScore);
     UIAnimationController* animation = m_gameOverAnimation.Get();
-    if (over && animation && !animation->IsComplete()) {
+    if (zOver && animation && !animation->IsComplete()) {
         animation->UpdateTime(std::max(zDeltaTime, GameSessionControllerBase::MIN_FRAME_TIME));
     }
-    UpdateMessage(zSession);
 }
 
 void ChallengePlayMode::UpdateMessage(const ChallengeSessionState& zSession) {
     if (!zSession.HasGameMessage()) return;
     using M = GameMessageTypes::eMessageType;
-    SetText(m_messageLabel, zSession.GameMessage());
-    SetShown(m_messageLabel, !zSession.ShowGoal());
-    SetShown(m_goalMessage, zSession.ShowGoal());
-    if (platform::anim::Animator* animator = m_messageAnimator.Get()) {
+    SetText(m_messagePanel.m_messageLabel, zSession.GameMessage());
+    SetShown(m_messagePanel.m_messageLabel, !zSession.ShowGoal());
+    SetShown(m_messagePanel.m_goalMessage, zSession.ShowGoal());
+    if (platform::anim::Animator* animator = m_messagePanel.m_animator.Get()) {
         const eHowEnded how = zSession.HowEnded();
         const M type = how == eHowEnded::completed || how == eHowEnded::outOfTimeCompleted ? M::simple
                                                                                            : zSession.GameMessageType();

@@ -69,33 +69,56 @@ struct ChallengePlayUpdateScoreEvent final : Event<ChallengePlayUpdateScoreEvent
 struct ChallengeContinueToResultsEvent final : UserInput<ChallengeContinueToResultsEvent, ChallengePlayModeEventBase> {
 };
 
-class ChallengePlayMode final : public ModeBase {
-public:
-    eMode getMode() const override { return eMode::ChallengePlay; }
-    void BeforeFirstUpdate() override;
-    void UpdateWhenFullyActive(float zRealDT, float zDT) override;
+// The screen's panels: the parts of the screen that the mode refreshes together.
 
-    // Game panel: the score of the challenge's kind against the medal still in reach.
-    platform::Ref<platform::Node> m_gameContainer;
+// The score of the challenge's kind against the medal still in reach. The three kinds show it alike, so one view
+// serves them all.
+struct ChallengeScoreView {
     platform::Ref<platform::ui::Text> m_currentLabel;   // time, distance or pick-ups
     platform::Ref<platform::ui::Text> m_timeLeftLabel;  // collection only
     platform::Ref<platform::Node> m_targetContainer;
     platform::Ref<UIAnimationController> m_targetChangeAnimation;
     platform::Ref<platform::ui::Text> m_targetLabel;
     platform::Ref<platform::ui::Image> m_targetMedalIcon;
+};
+using ChallengeBeatTheClockScoreView = ChallengeScoreView;
+using ChallengeSurvivalScoreView = ChallengeScoreView;
+using ChallengeCollectScoreView = ChallengeScoreView;
+
+struct ChallengeGamePanelView {
+    platform::Ref<platform::Node> m_container;
+    ChallengeScoreView m_scoreView;
     platform::Ref<platform::ui::Image> m_kindIcon;
-    // Information strip
-    platform::Ref<platform::Node> m_infoContainer;
+};
+struct ChallengeGameInfoView {
+    platform::Ref<platform::Node> m_container;
     platform::Ref<HealthPanel> m_healthPanel;
     platform::Ref<FinishLinePanel> m_finishLinePanel;  // beat the clock only
-    // Message panel
-    platform::Ref<platform::anim::Animator> m_messageAnimator;
+};
+struct ChallengeGameMessagePanelView {
+    platform::Ref<platform::anim::Animator> m_animator;
     platform::Ref<platform::ui::Text> m_messageLabel;
     platform::Ref<platform::Node> m_goalMessage;  // instead of the label once the line is reached
-    // Game-over panel
-    platform::Ref<platform::Node> m_gameOverContainer;
+};
+struct ChallengeGameOverPanelView {
+    // Shown, with its score and its animation running, once the race is over.
+    void UpdateContainer(bool zOver, const std::string& zScore, float zDeltaTime);
+
+    platform::Ref<platform::Node> m_container;
     platform::Ref<UIAnimationController> m_gameOverAnimation;
     platform::Ref<platform::ui::Text> m_gameOverScore;
+};
+
+class ChallengePlayMode final : public ModeBase {
+public:
+    eMode getMode() const override { return eMode::ChallengePlay; }
+    void BeforeFirstUpdate() override;
+    void UpdateWhenFullyActive(float zRealDT, float zDT) override;
+
+    ChallengeGamePanelView m_gamePanel;
+    ChallengeGameInfoView m_infoPanel;
+    ChallengeGameMessagePanelView m_messagePanel;
+    ChallengeGameOverPanelView m_gameOverPanel;
 
 private:
     void RefreshPanels(const ChallengeSessionState& zSession, float zDeltaTime);

@@ -104,24 +104,24 @@ ChallengePlayMode& BuildChallengePlayScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ChallengePlayMode>();
-    screen.Add<EndlessPlayDebugView>();  // the race's clock
-    mode.m_gameContainer = &game;
-    mode.m_currentLabel = &current;
-    mode.m_timeLeftLabel = &timeLeft;
-    mode.m_targetContainer = &target;
-    mode.m_targetChangeAnimation = &targetPop;
-    mode.m_targetLabel = &goal;
-    mode.m_targetMedalIcon = &medal;
-    mode.m_kindIcon = &kind;
-    mode.m_infoContainer = &info;
-    mode.m_healthPanel = &hearts;
-    mode.m_finishLinePanel = &finish;
-    mode.m_messageAnimator = &messageAnimator;
-    mode.m_messageLabel = &message;
-    mode.m_goalMessage = &goalMessage;
-    mode.m_gameOverContainer = &over;
-    mode.m_gameOverAnimation = &overTimeline;
-    mode.m_gameOverScore = &overScore;
+    screen.Add<ChallengePlayDebugView>();  // the race's clock
+    mode.m_gamePanel.m_container = &game;
+    mode.m_gamePanel.m_scoreView.m_currentLabel = &current;
+    mode.m_gamePanel.m_scoreView.m_timeLeftLabel = &timeLeft;
+    mode.m_gamePanel.m_scoreView.m_targetContainer = &target;
+    mode.m_gamePanel.m_scoreView.m_targetChangeAnimation = &targetPop;
+    mode.m_gamePanel.m_scoreView.m_targetLabel = &goal;
+    mode.m_gamePanel.m_scoreView.m_targetMedalIcon = &medal;
+    mode.m_gamePanel.m_kindIcon = &kind;
+    mode.m_infoPanel.m_container = &info;
+    mode.m_infoPanel.m_healthPanel = &hearts;
+    mode.m_infoPanel.m_finishLinePanel = &finish;
+    mode.m_messagePanel.m_animator = &messageAnimator;
+    mode.m_messagePanel.m_messageLabel = &message;
+    mode.m_messagePanel.m_goalMessage = &goalMessage;
+    mode.m_gameOverPanel.m_container = &over;
+    mode.m_gameOverPanel.m_gameOverAnimation = &overTimeline;
+    mode.m_gameOverPanel.m_gameOverScore = &overScore;
     return mode;
 }
 

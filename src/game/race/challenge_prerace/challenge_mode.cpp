@@ -47,7 +47,7 @@ ChallengeModeState::ChallengeModeState(ModeParamsPtr zParams)
 }
 
 void ChallengeModeController::ToggleLeaderboard() {
-    if (ChallengeModeState* state = ChallengeState()) state->SetShowLeaderboard(!state->ShowLeaderboard());
+    if (ChallengeModeState* state = ChallengeState()) state->Edit().SetShowLeaderboard(!state->ShowLeaderboard());
 }
 
 void ChallengeModeController::Drive() {
@@ -73,12 +73,16 @@ void ChallengeModeEventProcessor::HandleEvent(ChallengeToggleLeaderboardEvent&) 
     if (auto* controller = ModeControllerOf<ChallengeModeController>(eMode::Challenge)) controller->ToggleLeaderboard();
 }
 
+void ChallengeMedalTargetView::BeforeFirstRefresh(int zTargetScore, bool zConvertToTime) {
+    SetText(m_scoreLabel, TargetText(zTargetScore, zConvertToTime));
+}
+
 void ChallengeDetailsView::BeforeFirstRefresh(const std::string& zChallengeUID) {
     const auto challenge = GameData::Instance().Challenges.GetChallenge(zChallengeUID);
     if (!challenge) return;
     const bool asTime = challenge->TargetFormatAsTime();
     for (const eChallengeMedals medal : {eChallengeMedals::bronze, eChallengeMedals::silver, eChallengeMedals::gold}) {
-        SetText(m_targetLabels[static_cast<size_t>(medal)], TargetText(challenge->GetMedalTarget(medal), asTime));
+        m_targetViews[static_cast<size_t>(medal)].BeforeFirstRefresh(challenge->GetMedalTarget(medal), asTime);
     }
     SetSprite(m_challengeTypeIcon, GameDataHelper::GetChallengeIcon(challenge->ChallengeType()));
     SetText(m_challengeDescLabel, GameDataHelper::GetChallengeDesc(challenge->ChallengeType()));

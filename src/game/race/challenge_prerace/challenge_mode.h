@@ -18,7 +18,13 @@ public:
     bool ShowLeaderboard() const override { return m_showLeaderboard; }
     LeaderboardEntries LeaderboardState() const override { return m_leaderboardState; }
     LeaderboardEntries SocialLeaderboardState() const override { return m_socialLeaderboardState; }
-    void SetShowLeaderboard(bool zShow) { m_showLeaderboard = zShow; }
+
+    // The controller's face.
+    struct IWritableChallengeModeState {
+        ChallengeModeState& m_self;
+        void SetShowLeaderboard(bool zShow) { m_self.m_showLeaderboard = zShow; }
+    };
+    IWritableChallengeModeState Edit() { return {*this}; }
 
 private:
     LeaderboardEntries m_leaderboardState;
@@ -53,6 +59,12 @@ using ChallengeModeEventBase = EventArea<ModeEventBase, ChallengeModeEventProces
 struct ChallengeDriveEvent final : UserInput<ChallengeDriveEvent, ChallengeModeEventBase> {};
 struct ChallengeToggleLeaderboardEvent final : UserInput<ChallengeToggleLeaderboardEvent, ChallengeModeEventBase> {};
 
+// One medal's target on the card, as a challenge time or as a number.
+struct ChallengeMedalTargetView {
+    void BeforeFirstRefresh(int zTargetScore, bool zConvertToTime);
+    platform::Ref<platform::ui::Text> m_scoreLabel;
+};
+
 // The challenge's card: kind, stage, the three targets and the best score.
 class ChallengeDetailsView final : public platform::Component {
 public:
@@ -60,7 +72,7 @@ public:
 
     platform::Ref<platform::ui::Image> m_challengeTypeIcon;
     platform::Ref<platform::ui::Text> m_challengeDescLabel;
-    std::array<platform::Ref<platform::ui::Text>, 3> m_targetLabels;  // bronze, silver, gold
+    std::array<ChallengeMedalTargetView, 3> m_targetViews;  // bronze, silver, gold
     platform::Ref<platform::ui::Image> m_stageSprite;
     platform::Ref<platform::ui::Text> m_stageName;
     platform::Ref<platform::ui::Text> m_bestScoreLabel;

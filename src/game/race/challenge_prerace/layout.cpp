@@ -68,7 +68,7 @@ ChallengeMode& BuildChallengeScreen() {
         Node& target = FromTop(card, "Target" + std::to_string(i), 520.0f, {targetWidth - 20.0f, TARGET_HEIGHT}, x);
         Panel(target, NEUTRAL);
         Sprite(Placed(target, "Medal", {0.5f, 1.0f}, {MEDAL_ICON, MEDAL_ICON}, {0.0f, -10.0f}), medals[i]);
-        details.m_targetLabels[i] =
+        details.m_targetViews[i].m_scoreLabel =
             &Label(Placed(target, "Value", {0.5f, 0.0f}, {targetWidth - 30.0f, 60.0f}, {0.0f, 8.0f}), "", eType::body);
     }
     Node& best = FromTop(card, "Best", 700.0f, {CARD_WIDTH - 80.0f, 110.0f});

@@ -40,9 +40,9 @@ void ClassicPlayModeEventProcessor::HandleEvent(ClassicContineToResultsEvent&) {
 
 void ClassicPlayMode::BeforeFirstUpdate() {
     ModeBase::BeforeFirstUpdate();
-    if (UIAnimationController* animation = m_gameOverAnimation.Get()) animation->Initialise();
+    if (UIAnimationController* animation = m_gameOverPanel.m_gameOverAnimation.Get()) animation->Initialise();
     if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) {
-        if (HealthPanelClassic* hearts = m_healthPanel.Get()) {
+        if (HealthPanelClassic* hearts = m_infoView.m_healthPanel.Get()) {
             hearts->BeforeFirstRefresh(session->VehicleHealth(), session->VehicleMaxHPInMode());
         }
         RefreshPanels(*session, 0.0f);
@@ -53,7 +53,7 @@ void ClassicPlayMode::BeforeFirstUpdate() {
 void ClassicPlayMode::UpdateWhenFullyActive(float zRealDT, float zDT) {
     ModeBase::UpdateWhenFullyActive(zRealDT, zDT);
     if (const ClassicSessionState* session = ClassicSessionHelper::ObtainSessionState()) {
-        if (HealthPanelClassic* hearts = m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
+        if (HealthPanelClassic* hearts = m_infoView.m_healthPanel.Get()) hearts->RefreshView(session->VehicleHealth());
         RefreshPanels(*session, zDT);
     }
 }
@@ -63,29 +63,29 @@ void ClassicPlayMode::RefreshPanels(const ClassicSessionState& zSession, float z
     const bool ending = phase == eGamePhase::gameover || phase == eGamePhase::continue_game;
     const bool early = zSession.GameOverTimer() <= GameSessionStateBase::GAMEOVER_END_DELAY;
     // Game panel
-    SetShown(m_gameContainer, phase == eGamePhase::game || phase == eGamePhase::continue_game);
-    SetText(m_distanceLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.TravelDistance())));
-    SetText(m_driftLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.DriftDistance())));
+    SetShown(m_gamePanel.m_container, phase == eGamePhase::game || phase == eGamePhase::continue_game);
+    SetText(m_gamePanel.m_distanceLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.TravelDistance())));
+    SetText(m_gamePanel.m_driftLabel, Extensions::ToNumberString(static_cast<int64_t>(zSession.DriftDistance())));
     // Game-over panel
     const bool over = phase == eGamePhase::gameover && !early;
-    SetShown(m_gameOverContainer, over);
-    UIAnimationController* animation = m_gameOverAnimation.Get();
+    SetShown(m_gameOverPanel.m_container, over);
+    UIAnimationController* animation = m_gameOverPanel.m_gameOverAnimation.Get();
     if (over && animation && !animation->IsComplete()) {
         animation->UpdateTime(std::max(zDeltaTime, GameSessionControllerBase::MIN_FRAME_TIME));
     }
     // Info panel: the score and the heart
-    SetShown(m_infoContainer, phase == eGamePhase::game || (ending && early));
+    SetShown(m_infoView.m_container, phase == eGamePhase::game || (ending && early));
     const ClassicPlayModeState* state =
         dynamic_cast<const ClassicPlayModeState*>(StateManager::Common().Modes().CurrentState());
     if (state) {
         const std::string score = Extensions::ToNumberString(state->BaseScore() + state->BonusScore());
-        SetText(m_scoreLabel, score);
-        SetText(m_gameOverScore, score);
+        SetText(m_infoView.m_scoreLabel, score);
+        SetText(m_gameOverPanel.m_gameOverScore, score);
     }
     // Message panel: a message is taken once, and its animation alone shows and hides it
     if (zSession.HasGameMessage()) {
-        SetText(m_messageLabel, zSession.GameMessage());
-        if (platform::anim::Animator* animator = m_messageAnimator.Get()) {
+        SetText(m_messagePanel.m_messageLabel, zSession.GameMessage());
+        if (platform::anim::Animator* animator = m_messagePanel.m_animator.Get()) {
             switch (zSession.GameMessageType()) {
                 case GameMessageTypes::eMessageType::delayPulse:
                     animator->Play(EndlessGameMessagePanelView::DELAY_PULSE_STATE, 0.0f);

@@ -64,27 +64,37 @@ struct ClassicPlayUpdateScoreEvent final : Event<ClassicPlayUpdateScoreEvent, Cl
 // Nothing raises it: the session opens the results screen.
 struct ClassicContineToResultsEvent final : UserInput<ClassicContineToResultsEvent, ClassicPlayModeEventBase> {};
 
+// The screen's panels: the parts of the screen that the mode refreshes together.
+struct ClassicGamePanelView {
+    platform::Ref<platform::Node> m_container;
+    platform::Ref<platform::ui::Text> m_distanceLabel;
+    platform::Ref<platform::ui::Text> m_driftLabel;
+};
+struct ClassicGameInfoView {
+    platform::Ref<platform::Node> m_container;
+    platform::Ref<platform::ui::Text> m_scoreLabel;
+    platform::Ref<HealthPanelClassic> m_healthPanel;
+};
+struct ClassicGameOverPanelView {
+    platform::Ref<platform::Node> m_container;
+    platform::Ref<UIAnimationController> m_gameOverAnimation;
+    platform::Ref<platform::ui::Text> m_gameOverScore;
+};
+struct ClassicGameMessagePanelView {
+    platform::Ref<platform::anim::Animator> m_animator;
+    platform::Ref<platform::ui::Text> m_messageLabel;
+};
+
 class ClassicPlayMode final : public ModeBase {
 public:
     eMode getMode() const override { return eMode::ClassicPlay; }
     void BeforeFirstUpdate() override;
     void UpdateWhenFullyActive(float zRealDT, float zDT) override;
 
-    // Game panel
-    platform::Ref<platform::Node> m_gameContainer;
-    platform::Ref<platform::ui::Text> m_distanceLabel;
-    platform::Ref<platform::ui::Text> m_driftLabel;
-    // Info panel
-    platform::Ref<platform::Node> m_infoContainer;
-    platform::Ref<platform::ui::Text> m_scoreLabel;
-    platform::Ref<HealthPanelClassic> m_healthPanel;
-    // Game-over panel
-    platform::Ref<platform::Node> m_gameOverContainer;
-    platform::Ref<UIAnimationController> m_gameOverAnimation;
-    platform::Ref<platform::ui::Text> m_gameOverScore;
-    // Message panel
-    platform::Ref<platform::anim::Animator> m_messageAnimator;
-    platform::Ref<platform::ui::Text> m_messageLabel;
+    ClassicGamePanelView m_gamePanel;
+    ClassicGameInfoView m_infoView;
+    ClassicGameOverPanelView m_gameOverPanel;
+    ClassicGameMessagePanelView m_messagePanel;
 
 private:
     void RefreshPanels(const ClassicSessionState& zSession, float zDeltaTime);

@@ -89,18 +89,18 @@ ClassicPlayMode& BuildClassicPlayScreen() {
 
     Node& screen = frame.root.AddChild("Screen");
     auto& mode = screen.Add<ClassicPlayMode>();
-    screen.Add<EndlessPlayDebugView>();  // the race's clock
-    mode.m_gameContainer = &game;
-    mode.m_distanceLabel = &distance;
-    mode.m_driftLabel = &drift;
-    mode.m_infoContainer = &info;
-    mode.m_scoreLabel = &score;
-    mode.m_healthPanel = &hearts;
-    mode.m_gameOverContainer = &overRoot;
-    mode.m_gameOverAnimation = &overTimeline;
-    mode.m_gameOverScore = &overScore;
-    mode.m_messageAnimator = &messageAnimator;
-    mode.m_messageLabel = &message;
+    screen.Add<ClassicPlayDebugView>();  // the race's clock
+    mode.m_gamePanel.m_container = &game;
+    mode.m_gamePanel.m_distanceLabel = &distance;
+    mode.m_gamePanel.m_driftLabel = &drift;
+    mode.m_infoView.m_container = &info;
+    mode.m_infoView.m_scoreLabel = &score;
+    mode.m_infoView.m_healthPanel = &hearts;
+    mode.m_gameOverPanel.m_container = &overRoot;
+    mode.m_gameOverPanel.m_gameOverAnimation = &overTimeline;
+    mode.m_gameOverPanel.m_gameOverScore = &overScore;
+    mode.m_messagePanel.m_animator = &messageAnimator;
+    mode.m_messagePanel.m_messageLabel = &message;
     return mode;
 }
 

@@ -62,7 +62,7 @@ void ClassicModeController::Drive() {
 }
 
 void ClassicModeController::ToggleLeaderboard() {
-    if (ClassicModeState* state = ClassicState()) state->SetShowLeaderboard(true);
+    if (ClassicModeState* state = ClassicState()) state->Edit().SetShowLeaderboard(true);
 }
 
 void ClassicModeController::OnBack() { EventProcessor::TriggerEvent(SessionEndEvent(eSession::Classic)); }

@@ -22,7 +22,13 @@ public:
     bool ShowLeaderboard() const override { return m_showLeaderboard; }
     LeaderboardEntries LeaderboardState() const override { return m_leaderboardState; }
     LeaderboardEntries SocialLeaderboardState() const override { return m_socialLeaderboardState; }
-    void SetShowLeaderboard(bool zShow) { m_showLeaderboard = zShow; }
+
+    // The controller's face.
+    struct IWritableClassicModeState {
+        ClassicModeState& m_self;
+        void SetShowLeaderboard(bool zShow) { m_self.m_showLeaderboard = zShow; }
+    };
+    IWritableClassicModeState Edit() { return {*this}; }
 
 private:
     LeaderboardEntries m_leaderboardState;

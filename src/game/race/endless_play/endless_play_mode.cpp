@@ -100,7 +100,7 @@ void EndlessPlayModeState::UpdateScore(const GameSessionStateBase& zSession, flo
     grow(eScoreType::DriftDistance, zSession.DriftDistanceFeet(), LastDrift);
     grow(eScoreType::NearMisses, zSession.NearMisses(), LastNearMisses);
     grow(eScoreType::CleanRun, zSession.CleanRunTimeMilliseconds(), LastCleanRun);
-    m_bonusScore += m_bonusStates.BankExpired(zDeltaTime);
+    m_bonusScore += m_bonusStates.UpdateBonusStates(zDeltaTime);
 }
 
 EndlessPlayModeState* EndlessPlayModeController::PlayState() const {
@@ -381,7 +381,7 @@ void EndlessPlayModeInputs::Bind(const Buttons& zButtons) {
     bind(zButtons.skipContinue, &OnSkipPressed);
     bind(zButtons.spendGold, &OnSpendGoldPressed);
     bind(zButtons.spendGoldUnaffordable, &OnSpendGoldPressed);
-    bind(zButtons.watchAdvert, &OnWatchAdvertPressed);
+    bind(zButtons.watchAdvert, &OnWatchAdToContinuePressed);
     bind(zButtons.quit, &OnQuitPressed);
 }
 
@@ -393,15 +393,15 @@ void EndlessPlayModeInputs::OnSpendGoldPressed() {
     EventProcessor::TriggerUserInputEvent(EndlessPlayPayToContinueEvent([] {}, [] { OpenGoldStore(); }));
 }
 
-void EndlessPlayModeInputs::OnWatchAdvertPressed() {
+void EndlessPlayModeInputs::OnWatchAdToContinuePressed() {
     Analytics& analytics = Analytics::Instance();
     analytics.ResetProperties("Continue", true);
     analytics.AddProperty("ContinueType", "WatchAd");
     analytics.SendEvent("Continue", true);
-    EventProcessor::TriggerUserInputEvent(EndlessPlayWatchAdEvent(&OnAdvertResult));
+    EventProcessor::TriggerUserInputEvent(EndlessPlayWatchAdEvent(&OnAdvertCallback));
 }
 
-void EndlessPlayModeInputs::OnAdvertResult(eAdvertResult zResult) {
+void EndlessPlayModeInputs::OnAdvertCallback(eAdvertResult zResult) {
     if (zResult == eAdvertResult::success) {
         // Through the input slot, so the continue lands on a later frame than the video's answer.
         EventProcessor::TriggerUserInputEvent(EndlessContinueEvent(EndlessContinueEvent::eContinueType::advert));

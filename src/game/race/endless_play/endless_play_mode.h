@@ -265,8 +265,8 @@ public:
     static void OnSkipPressed();
     static void OnQuitPressed();
     static void OnSpendGoldPressed();
-    static void OnWatchAdvertPressed();
-    static void OnAdvertResult(FakeWatchAdParams::eAdvertResult zResult);
+    static void OnWatchAdToContinuePressed();
+    static void OnAdvertCallback(FakeWatchAdParams::eAdvertResult zResult);
 
 private:
     platform::Ref<platform::ui::Button> m_boostButton, m_skipGameOver, m_skipContinue, m_spendGoldToContinueButton,

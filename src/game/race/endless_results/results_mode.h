@@ -25,6 +25,7 @@ public:
 
 using EndlessResultsModeController = GameResultsModeController<eMode::EndlessResults>;
 using EndlessResultsModeEventProcessor = GameResultsModeEventProcessor<EndlessResultsKind>;
+using EndlessResultsModeEventBase = GameResultsModeEventBase<EndlessResultsKind>;
 using EndlessResultsUpdateEvent = ResultsUpdateEvent<EndlessResultsKind>;
 using EndlessSkipResultsEvent = SkipResultsEvent<EndlessResultsKind>;
 using EndlessQuitResultsEvent = QuitResultsEvent<EndlessResultsKind>;

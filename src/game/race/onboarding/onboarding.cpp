@@ -30,34 +30,29 @@ struct Hint {
     const LocString* button;
 };
 
+// A hint's three entries share one key in the string table: Alert_OnBoarding_ and the hint's name, then _Title,
+// _Message or _Button.
+#define KORVANE_HINT(zStep, zKey) \
+    { eOnBoarding::zStep, &L::zKey##_Title, &L::zKey##_Message, &L::zKey##_Button }
+
 // Classic's unlock and its first pre-race visit share one explanation, and complete different steps.
 const std::array<Hint, 11>& Hints() {
     static const std::array<Hint, 11> s_hints{{
-        {eOnBoarding::first_crate, &L::Alert_OnBoarding_FirstCrate_Title, &L::Alert_OnBoarding_FirstCrate_Message,
-         &L::Alert_OnBoarding_FirstCrate_Button},
-        {eOnBoarding::challenge_unlocked, &L::Alert_OnBoarding_Challenge_Title, &L::Alert_OnBoarding_Challenge_Message,
-         &L::Alert_OnBoarding_Challenge_Button},
-        {eOnBoarding::classic_unlocked, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
-         &L::Alert_OnBoarding_Classic_Button},
-        {eOnBoarding::classic_intro, &L::Alert_OnBoarding_Classic_Title, &L::Alert_OnBoarding_Classic_Message,
-         &L::Alert_OnBoarding_Classic_Button},
-        {eOnBoarding::unlock_car, &L::Alert_OnBoarding_UnlockCar_Title, &L::Alert_OnBoarding_UnlockCar_Message,
-         &L::Alert_OnBoarding_UnlockCar_Button},
-        {eOnBoarding::upgrade_car, &L::Alert_OnBoarding_UpgradeCar_Title, &L::Alert_OnBoarding_UpgradeCar_Message,
-         &L::Alert_OnBoarding_UpgradeCar_Button},
-        {eOnBoarding::levelup_car, &L::Alert_OnBoarding_LevelUpCar_Title, &L::Alert_OnBoarding_LevelUpCar_Message,
-         &L::Alert_OnBoarding_LevelUpCar_Button},
-        {eOnBoarding::use_fasttravel, &L::Alert_OnBoarding_UseFastTravel_Title,
-         &L::Alert_OnBoarding_UseFastTravel_Message, &L::Alert_OnBoarding_UseFastTravel_Button},
-        {eOnBoarding::can_upgrade_car, &L::Alert_OnBoarding_CanUpgradeCar_Title,
-         &L::Alert_OnBoarding_CanUpgradeCar_Message, &L::Alert_OnBoarding_CanUpgradeCar_Button},
-        {eOnBoarding::can_unlock_car, &L::Alert_OnBoarding_CanUnlockCar_Title,
-         &L::Alert_OnBoarding_CanUnlockCar_Message, &L::Alert_OnBoarding_CanUnlockCar_Button},
-        {eOnBoarding::can_custom_car, &L::Alert_OnBoarding_CanCustomCar_Title,
-         &L::Alert_OnBoarding_CanCustomCar_Message, &L::Alert_OnBoarding_CanCustomCar_Button},
+        KORVANE_HINT(first_crate, Alert_OnBoarding_FirstCrate),
+        KORVANE_HINT(challenge_unlocked, Alert_OnBoarding_Challenge),
+        KORVANE_HINT(classic_unlocked, Alert_OnBoarding_Classic),
+        KORVANE_HINT(classic_intro, Alert_OnBoarding_Classic),
+        KORVANE_HINT(unlock_car, Alert_OnBoarding_UnlockCar),
+        KORVANE_HINT(upgrade_car, Alert_OnBoarding_UpgradeCar),
+        KORVANE_HINT(levelup_car, Alert_OnBoarding_LevelUpCar),
+        KORVANE_HINT(use_fasttravel, Alert_OnBoarding_UseFastTravel),
+        KORVANE_HINT(can_upgrade_car, Alert_OnBoarding_CanUpgradeCar),
+        KORVANE_HINT(can_unlock_car, Alert_OnBoarding_CanUnlockCar),
+        KORVANE_HINT(can_custom_car, Alert_OnBoarding_CanCustomCar),
     }};
     return s_hints;
 }
+#undef KORVANE_HINT
 
 const Hint* FindHint(eOnBoarding zStep) {
     const auto& hints = Hints();
