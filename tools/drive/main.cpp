@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     drive::RegisterAutopilotStep();
     drive::RegisterGameSteps();
     std::string steps =
-        "\nSteps, one a line (X Y in pixels from the top left; WHAT is \"text\", #Name or kind:value):\n";
+        "\nSteps, one a line (X Y in pixels from the top left; WHAT is \"text\", #Name, #Name[N] or kind:value):\n";
     for (const std::string& usage : drive::StepUsages()) steps += fmt::format("  {}\n", usage);
     cli.footer(steps);
     try {

@@ -180,11 +180,13 @@ std::optional<Found> Runner::Find(const Target& zTarget) const {
         }
         case Target::eKind::name: {
             const Inspection seen = Inspect();
+            int before = zTarget.nth - 1;
             for (const auto* list : {&seen.controls, &seen.texts}) {
                 for (const SeenItem& item : *list) {
-                    if (item.name == zTarget.value) return Found{item.rect};
+                    if (item.name == zTarget.value && before-- == 0) return Found{item.rect};
                 }
             }
+            if (zTarget.nth > 1) return std::nullopt;
             // A node that the interface kit does not show is still there when it is active; it has nothing to tap.
             const platform::Node* node = platform::Scene::Instance().Find(zTarget.value);
             return node && node->IsActiveInHierarchy() ? std::optional<Found>(Found{}) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <charconv>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -90,6 +91,16 @@ std::optional<Target> ParseTarget(const std::string& zWord, bool zWasQuoted) {
     if (zWord.size() > 1 && zWord.front() == '#') {
         target.kind = Target::eKind::name;
         target.value = zWord.substr(1);
+        const size_t open = target.value.find('[');
+        if (open == std::string::npos) return target;
+        const std::string count = target.value.substr(open + 1);
+        target.value.resize(open);
+        int nth = 0;
+        const auto [end, failed] = std::from_chars(count.data(), count.data() + count.size(), nth);
+        if (target.value.empty() || failed != std::errc() || nth < 1 || std::string_view(end) != "]") {
+            return std::nullopt;
+        }
+        target.nth = nth;
         return target;
     }
     const size_t colon = zWord.find(':');

@@ -28,13 +28,14 @@ Script ParseScript(std::string_view zText, const platform::Path& zFile = {});
 // "-" reads standard input.
 Script ReadScript(const platform::Path& zFile);
 
-// What a step points at: "part of a visible text" (not empty), #ObjectName, or kind:Value for kinds that later code
-// registers.
+// What a step points at: "part of a visible text" (not empty), #ObjectName, #ObjectName[N] for the Nth of the items
+// that share a name (rows of a list, cells of a grid), or kind:Value for kinds that later code registers.
 struct Target {
     enum class eKind { text, name, other };
     eKind kind = eKind::text;
     std::string prefix;  // "mode" for mode:Home
     std::string value;
+    int nth = 1;          // of the items named so, counted from 1 in the order the screen lists them
     std::string written;  // as the script has it
 };
 

@@ -75,6 +75,24 @@ TEST_F(CarPreviewTest, ThePanelShowsTheEquippedCarAndRebuildsOnlyForAnotherOrAft
     EXPECT_EQ(preview.garageParams()->ModeID(), eMode::Garage);
 }
 
+// On a tall phone the panel is taller than the picture, which sits in its middle: the stars stay at the picture's top
+// and do not float in the empty panel above the car.
+TEST_F(CarPreviewTest, TheStarsSitAtThePicturesTopInPanelsOfEveryHeight) {
+    const PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
+    for (const float height : {430.0f, 700.0f, 1400.0f}) {
+        platform::Node& tall = theme::Placed(platform::Node::Create("Canvas"), "Car", {0.5f, 0.5f}, {1000.0f, height});
+        preview.setUp(tall, 0);
+        platform::Node* stars = tall.FindDescendant("Stars");
+        platform::Node* picture = tall.FindDescendant("CarDisplay");
+        ASSERT_TRUE(stars && picture) << height;
+        const platform::ui::Rect starsRect = platform::ui::RectOf(*stars).ScreenRect();
+        const platform::ui::Rect pictureRect = platform::ui::RectOf(*picture).ScreenRect();
+        const float above = starsRect.max.y - pictureRect.max.y;  // from the bottom left: up is positive
+        EXPECT_LE(above, 0.0f) << height;
+        EXPECT_GE(above, -starsRect.Height()) << height;
+    }
+}
+
 // The part of the framed picture that a panel shows is the same on every picture the showroom draws: a taller one
 // (a tall phone's) adds view above and below, a wider one at the sides, and neither stretches the car.
 TEST(ShowroomWindow, ShowsTheSamePartOfTheViewOnPicturesOfEveryShape) {

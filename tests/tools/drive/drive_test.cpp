@@ -45,10 +45,15 @@ TEST(ScriptTest, TargetsAreTextsNamesOrRegisteredKinds) {
         bool quoted;
         std::optional<Target::eKind> kind;
         std::string prefix, value;
+        int nth = 1;
     };
     for (const Case& test :
          {Case{"mode:Home", true, Target::eKind::text, "", "mode:Home"},
           Case{"#Start", false, Target::eKind::name, "", "Start"},
+          Case{"#Row[12]", false, Target::eKind::name, "", "Row", 12}, Case{"#Row[0]", false, std::nullopt},
+          Case{"#Row[2", false, std::nullopt}, Case{"#Row[2]x", false, std::nullopt},
+          Case{"#Row[]", false, std::nullopt}, Case{"#[2]", false, std::nullopt},
+          Case{"#Row[2]", true, Target::eKind::text, "", "#Row[2]"},
           Case{"mode:Home", false, Target::eKind::other, "mode", "Home"}, Case{"popup:", false, std::nullopt},
           Case{"Start", false, std::nullopt}, Case{"#", false, std::nullopt}, Case{"", true, std::nullopt}}) {
         const auto target = ParseTarget(test.word, test.quoted);
@@ -57,6 +62,7 @@ TEST(ScriptTest, TargetsAreTextsNamesOrRegisteredKinds) {
         EXPECT_EQ(target->kind, *test.kind) << test.word;
         EXPECT_EQ(target->prefix, test.prefix);
         EXPECT_EQ(target->value, test.value);
+        EXPECT_EQ(target->nth, test.nth) << test.word;
     }
 }
 
@@ -126,6 +132,23 @@ TEST_F(RunnerTest, TapsGoThroughTheFramesTouchesAtTheTargetsCentre) {
     EXPECT_EQ(button->clicks, 4);  // not the tap outside
     EXPECT_EQ(button->backs, 1);
     EXPECT_EQ(button->typed, "Zoë");
+}
+
+// Rows of a list share a name: a count picks one of them, and one past the last is not on the screen.
+TEST_F(RunnerTest, TheNthOfTheItemsThatShareANameIsTapped) {
+    SetInspector([] {
+        Inspection seen;
+        seen.controls.push_back({"Row", "", {0, 0, 10, 10}});
+        seen.controls.push_back({"Row", "", {20, 40, 40, 20}});  // over the button
+        return seen;
+    });
+    EXPECT_EQ(Play("tap #Row\n"), 0) << output;
+    EXPECT_EQ(button->clicks, 0);
+    EXPECT_EQ(Play("tap #Row[2]\n"), 0) << output;
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_NE(Play("tap #Row[3]\n"), 0);
+    EXPECT_NE(output.find("#Row[3] is not on the screen"), std::string::npos) << output;
+    EXPECT_EQ(button->clicks, 1);
 }
 
 // A second finger taps while the mouse's is held: each is its own touch, the first never lifted by the second.

@@ -125,12 +125,15 @@ CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame
         platform::Node& name = theme::Placed(container, "VehicleName", {0.5f, 1.0f}, {panel.x, NAME_HEIGHT});
         view.m_vehicleName = &theme::Label(name, "", theme::eType::heading);
     }
-    // Under the name, or in the panel's top corner beside the picture when the panel has its own name.
+    // Under the name, or in the panel's top corner beside the picture when the panel has its own name. A panel taller
+    // than the picture needs (a tall phone's) centres the picture, so the stars come down to its top and stay with the
+    // car.
     const float starsWidth = StarLevelView::STAR_COUNT * STAR_SIZE * 1.1f;
+    const float pictureTop = (panel.y - size.y) / 2.0f - centre;  // below the panel's top
     platform::Node& starsSlot =
         zFrame.withName ? theme::Placed(container, "Stars", {0.5f, 1.0f}, {starsWidth, STAR_SIZE}, {0.0f, -NAME_HEIGHT})
                         : theme::Placed(container, "Stars", {0.0f, 1.0f}, {starsWidth, STAR_SIZE},
-                                        {theme::SPACING, -theme::SPACING});
+                                        {theme::SPACING, -std::max(theme::SPACING, pictureTop)});
     view.m_starLevelView = &GaragePopups::StarRow(starsSlot);
     view.Wire();
     return view;
