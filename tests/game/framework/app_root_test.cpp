@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <functional>
+
 #include "framework_fixture.h"
 #include "game/framework/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/framework/title/title_hooks.h"
 #include "game/services/localization.h"
 #include "platform/sdk/analytics_service.h"
 
@@ -51,6 +55,32 @@ TEST_F(AppRootTest, TheFirstErrorAfterStartingUpIsReportedBeforeAnyEventIsBuilt)
     EXPECT_EQ(sent.back().name, "Error");
     EXPECT_EQ(sent.back().parameters.at(0),
               (platform::AnalyticsParameter{"Log", std::string("the saved state could not be read")}));
+    errors.Take();
+}
+
+// An error made while the app root loads the game's data, before the attribution service starts, is the run's report.
+class LoadingLogsAnError {
+protected:
+    LoadingLogsAnError() {
+        TitleHooks::Instance().loadGameData = [load = m_load] {
+            if (load) load();
+            ConsoleOut::LogError("a catalogue could not be read");
+        };
+    }
+    ~LoadingLogsAnError() { TitleHooks::Instance().loadGameData = m_load; }
+
+private:
+    std::function<void()> m_load = TitleHooks::Instance().loadGameData;
+};
+
+class AppRootLoadingTest : private LoadingLogsAnError, public FrameworkTest {};
+
+TEST_F(AppRootLoadingTest, AnErrorWhileTheDataLoadsIsReported) {
+    const std::vector<platform::AnalyticsEvent>& sent = platform::AnalyticsService::Instance().Sent();
+    const auto report = std::ranges::find(sent, std::string("Error"), &platform::AnalyticsEvent::name);
+    ASSERT_NE(report, sent.end());
+    EXPECT_EQ(report->parameters.at(0),
+              (platform::AnalyticsParameter{"Log", std::string("a catalogue could not be read")}));
     errors.Take();
 }
 

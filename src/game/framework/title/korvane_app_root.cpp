@@ -112,7 +112,9 @@ void RegisterScreenStates() {
 
 void WireTitleLinks();
 
-KorvaneGameManagerObject::KorvaneGameManagerObject() = default;
+// The analytics builder comes with the app root, so that an error anywhere in the start-up is reported, even one made
+// before the attribution service starts among the managers.
+KorvaneGameManagerObject::KorvaneGameManagerObject() { Analytics::Instance(); }
 KorvaneGameManagerObject::~KorvaneGameManagerObject() {
     if (UiSounds::HasSink()) UiSounds::SetSink(nullptr);
 }
