@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/layers/alerts.h"
+#include "game/framework/layers/standard_alert_params.h"
 #include "game/framework/title/korvane_events.h"
 #include "game/framework/title/korvane_state.h"
 #include "platform/core/backend_wire.h"

@@ -8,7 +8,6 @@
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/startup/startup_modes.h"
 #include "game/framework/state/controllers.h"
-#include "game/framework/title/korvane_app_root.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_session.h"
@@ -191,8 +190,8 @@ void AttachRaceSessions() {
         root->GameProcessor().AddChild<GameSessionsEventProcessor>();
         AddRaceModeProcessors(*root->GameProcessor().Child<ModeEventProcessor>());
     }
-    if (auto* app = dynamic_cast<KorvaneGameManagerObject*>(GameManagerObject::Instance)) {
-        app->MonitorManager().RegisterMonitor(std::make_unique<ResultsMonitor>());
+    if (MonitorsManager* monitors = GameManagerObject::Instance ? GameManagerObject::Instance->Monitors() : nullptr) {
+        monitors->RegisterMonitor(std::make_unique<ResultsMonitor>());
     }
 }
 

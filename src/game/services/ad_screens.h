@@ -3,7 +3,7 @@
 
 namespace Tessarine {
 
-// Hands the ad service the two screens; Ads::Init calls it.
+// Hands the ad service the two screens; the log-in calls it before it starts the adverts.
 void InstallAdScreens();
 
 }  // namespace Tessarine

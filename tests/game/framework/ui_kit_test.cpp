@@ -5,7 +5,7 @@
 #include "game/framework/ui_kit/currency_view.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
-#include "game/framework/ui_kit/sprite_button.h"
+#include "game/services/sprite_button.h"
 #include "game/services/ui_sprite.h"
 
 namespace Tessarine::test {

@@ -7,11 +7,6 @@
 
 namespace Tessarine {
 
-NetworkRetryActions& NetworkRetryActions::Instance() {
-    static NetworkRetryActions s_actions;
-    return s_actions;
-}
-
 template <eAlertType Type, class State>
 const State* StandardAlert<Type, State>::GetState() const {
     const auto* state = dynamic_cast<const State*>(StateManager::Common().Alerts().GetStateForAlert(UniqueID));

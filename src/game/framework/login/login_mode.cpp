@@ -7,6 +7,7 @@
 #include "game/framework/layers/overlays.h"
 #include "game/framework/title/korvane_controller.h"
 #include "game/framework/title/korvane_events.h"
+#include "game/services/ad_screens.h"
 #include "game/services/ads.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
@@ -219,7 +220,10 @@ void LoginMode::CheckExit() {
         std::make_shared<LoadingModeParams>(eStages::frontend, ExitParams(eMode::Home)), eNavStackAction::CLEAR));
 }
 
-void LoginMode::InitAds() { Ads::Init(); }
+void LoginMode::InitAds() {
+    InstallAdScreens();
+    Ads::Init();
+}
 
 void LoginMode::AuthenticateUser() {
     ShowProgress(Localization::Screen_Login_Authentification.Str, AUTH_BAR_VALUE);

@@ -6,32 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/leaderboard_entries.h"
 #include "game/framework/layers/overlays.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
 namespace Tessarine {
-
-NAMED_ENUM(eLeaderboard, None, Global, Friend);
-
-// One row, as texts.
-class LeaderboardEntryState {
-public:
-    static constexpr size_t MAX_NAME_CODE_POINTS = 12;
-
-    // A negative rank or score shows dashes; a time-format score is read as milliseconds.
-    LeaderboardEntryState(bool zIsPlayer, int64_t zRank, std::string_view zUsername, int64_t zScore, bool zTimeFormat,
-                          std::string zPictureUrl);
-    void UdpateDisplayIndex(int zDisplayIndex) { DisplayIndex = zDisplayIndex; }
-
-    bool IsPlayer;
-    int DisplayIndex = 0;
-    std::string Rank;
-    std::string Username;
-    std::string Score;
-    std::string PictureUrl;  // carried, not drawn
-};
-using LeaderboardEntries = std::shared_ptr<const std::vector<LeaderboardEntryState>>;
 
 // What a pre-race mode state offers the panel; the Endless, Classic and Challenge states implement it.
 class ILeaderboardModeState {

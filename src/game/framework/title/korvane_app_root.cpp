@@ -49,9 +49,6 @@ namespace Tessarine {
 
 namespace {
 // The area over the on-screen boost button, in pixels from the bottom left.
-constexpr float EXCLUDE_AREA_LEFT = 0.05f;  // share of the screen width
-constexpr int EXCLUDE_AREA_BOTTOM = 20;
-constexpr int EXCLUDE_AREA_SIZE = 200;
 
 // The framework's cues, played by the game's audio service.
 struct AudioCues final : IUiSounds {
@@ -117,11 +114,6 @@ void WireTitleLinks();
 KorvaneGameManagerObject::KorvaneGameManagerObject() { Analytics::Instance(); }
 KorvaneGameManagerObject::~KorvaneGameManagerObject() {
     if (UiSounds::HasSink()) UiSounds::SetSink(nullptr);
-}
-
-KorvaneGameManagerObject::ExcludeArea KorvaneGameManagerObject::InputExcludeAreaFor(int zScreenWidth) {
-    return {static_cast<int>(std::floor(EXCLUDE_AREA_LEFT * static_cast<float>(zScreenWidth))), EXCLUDE_AREA_BOTTOM,
-            EXCLUDE_AREA_SIZE, EXCLUDE_AREA_SIZE};
 }
 
 void KorvaneGameManagerObject::GetVersionning() {

@@ -31,13 +31,8 @@ public:
     AlertsManager& AlertManager() const { return *m_alerts; }
     OverlaysManager& OverlayManager() const { return *m_overlays; }
     MonitorsManager& MonitorManager() const { return *m_monitors; }
+    MonitorsManager* Monitors() const override { return m_monitors.get(); }
     StagesManager& StageManager() const { return *m_stages; }
-
-    // The screen's width in pixels, for the area over the boost button where touches skip the simulation.
-    struct ExcludeArea {
-        int x, y, width, height;
-    };
-    static ExcludeArea InputExcludeAreaFor(int zScreenWidth);
 
 protected:
     void GetVersionning() override;

@@ -10,7 +10,6 @@
 #include "game/framework/app/app_root.h"
 #include "game/framework/login/login_mode.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/title/korvane_app_root.h"
 #include "game/framework/title/title_hooks.h"
 #include "game/race/score_tally.h"
 #include "game/services/localization.h"
@@ -149,8 +148,8 @@ void AttachOnBoarding() {
     if (KorvaneEventProcessor* root = KorvaneEventProcessor::GameInstance) {
         root->GameProcessor().AddChild<OnBoardingEventProcessor>();
     }
-    if (auto* app = dynamic_cast<KorvaneGameManagerObject*>(GameManagerObject::Instance)) {
-        app->MonitorManager().RegisterMonitor(std::make_unique<GameModeOnBoardingMonitor>());
+    if (MonitorsManager* monitors = GameManagerObject::Instance ? GameManagerObject::Instance->Monitors() : nullptr) {
+        monitors->RegisterMonitor(std::make_unique<GameModeOnBoardingMonitor>());
     }
 }
 

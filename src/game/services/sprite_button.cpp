@@ -1,4 +1,4 @@
-#include "game/framework/ui_kit/sprite_button.h"
+#include "game/services/sprite_button.h"
 
 #include "game/services/ui_sprite.h"
 #include "platform/core/log.h"

@@ -6,7 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/controls.h"
 
-// The sprite image of the services, which sit above the kit.
+// The sprite image of the atlases.
 namespace Atlas {
 class UISprite;
 }  // namespace Atlas
