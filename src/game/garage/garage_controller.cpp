@@ -2,9 +2,9 @@
 
 #include "game/backend/requests.h"
 #include "game/data/user_data.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/frontend/crates/crate_popups.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"

@@ -5,7 +5,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/overlays/top_bar.h"
+#include "game/shell/overlays/top_bar.h"
 #include "game/framework/state/controllers.h"
 #include "game/garage/garage_model.h"
 

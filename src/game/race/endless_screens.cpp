@@ -1,8 +1,8 @@
 #include "game/race/endless_screens.h"
 
 #include "game/framework/layers/popups.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/state/korvane_controller.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
 #include "game/race/rewards/reward_items.h"

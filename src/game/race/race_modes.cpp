@@ -3,7 +3,7 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/framework/startup/startup_modes.h"
+#include "game/shell/startup/startup_modes.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "platform/core/log.h"

@@ -1,10 +1,10 @@
 // The on-boarding hints, the tutorial drive's rules through the real simulation, and its play screen's cards.
 #include "game/data/data_seams.h"
-#include "game/framework/alerts/standard_alerts.h"
+#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
-#include "game/framework/login/login_mode.h"
-#include "game/framework/overlays/pause_overlay.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/overlays/pause_overlay.h"
 #include "game/race/onboarding/onboarding.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/race/tutorial/tutorial_session.h"

@@ -6,7 +6,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/garage/garage_model.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/race/pre_race/race_pickers.h"

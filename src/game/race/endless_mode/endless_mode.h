@@ -9,7 +9,7 @@
 #include "game/data/records/catalogue_rules.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
 #include "game/race/pre_race/race_pickers.h"
 #include "game/services/ui_sprite.h"
 #include "platform/ui/scroll_rect.h"

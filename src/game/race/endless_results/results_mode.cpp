@@ -1,6 +1,6 @@
 #include "game/race/endless_results/results_mode.h"
 
-#include "game/framework/title/korvane_state.h"
+#include "game/framework/state/korvane_state.h"
 #include "game/frontend/crates/crate_popups.h"
 #include "game/race/endless_session.h"
 #include "game/race/game_sessions.h"
