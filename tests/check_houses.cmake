@@ -40,11 +40,7 @@ foreach(folder IN LISTS game_order)
     forbid(game/${folder} "game/(${above})/" UNLESS "game/data/records/")
     string(REGEX REPLACE "^[a-z]+\\|(.*)$" "\\1" above "${above}")
 endforeach()
-# The screens' folders share the step below the title wiring.
-forbid(game/race "game/title/")
-forbid(game/garage "game/title/")
-forbid(game/frontend "game/title/")
-# The screens' folders stand side by side.
-forbid(game/race "game/(garage|frontend)/" HEADERS)
-forbid(game/garage "game/(race|frontend)/" HEADERS)
-forbid(game/frontend "game/(race|garage)/" HEADERS)
+# The screens' folders share the step below the title wiring and stand side by side: none includes another.
+forbid(game/race "game/(garage|frontend|title)/")
+forbid(game/garage "game/(race|frontend|title)/")
+forbid(game/frontend "game/(race|garage|title)/")

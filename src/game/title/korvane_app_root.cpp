@@ -2,22 +2,15 @@
 
 #include <cmath>
 
-#include "game/shell/alerts/layout.h"
-#include "game/shell/alerts/standard_alerts.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/back_key.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/login/login_mode.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/shell/overlays/leaderboards_overlay.h"
-#include "game/shell/overlays/pause_overlay.h"
-#include "game/shell/overlays/top_bar.h"
 #include "game/framework/stages/stages.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/framework/state/korvane_controller.h"
-#include "game/framework/events/korvane_events.h"
-#include "game/framework/app/title_hooks.h"
 #include "game/framework/ui_sounds.h"
 #include "game/frontend/app_rater/app_rater_popup.h"
 #include "game/frontend/crates/crate_popups.h"
@@ -41,6 +34,14 @@
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/layout.h"
+#include "game/shell/alerts/standard_alerts.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
+#include "game/shell/overlays/pause_overlay.h"
+#include "game/shell/overlays/top_bar.h"
+#include "game/shell/startup/startup_modes.h"
+#include "game/title/screen_links.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events.h"
@@ -204,7 +205,7 @@ void KorvaneGameManagerObject::InitManagers() {
     m_monitors->RegisterMonitor(std::make_unique<HomeMonitor>());
     RegisterGarageOnBoardingMonitor(*m_monitors);
     WireStoreScreen(*m_monitors);
-    WireRewardScreens();
+    WireScreenLinks();
     m_stages = std::make_unique<StagesManager>();
     TitleHooks::Call(&TitleHooks::createBackend);
     Localization::GetInstance();

@@ -1,16 +1,16 @@
-#include "game/shell/alerts/alert_builders.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/core/console_out.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/login/login_mode.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/framework/state/korvane_controller.h"
-#include "game/framework/events/korvane_events.h"
-#include "game/framework/app/title_hooks.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/frontend/store/store_mode.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/startup/startup_modes.h"
 
 namespace Tessarine {
 

@@ -2,9 +2,9 @@
 // settings meet the state tree and the services.
 #include "game/data/data_seams.h"
 #include "game/data/user_data.h"
-#include "game/shell/overlays/top_bar.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/services/audio.h"
+#include "game/shell/overlays/top_bar.h"
 
 namespace Tessarine {
 

@@ -1,4 +1,4 @@
-#include "game/race/onboarding/onboarding.h"
+#include "game/shell/onboarding/onboarding.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +6,12 @@
 #include "game/backend/requests.h"
 #include "game/data/data_seams.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/app/app_root.h"
-#include "game/shell/login/login_mode.h"
-#include "game/framework/navigation/navigation.h"
 #include "game/framework/app/title_hooks.h"
-#include "game/race/score_tally.h"
+#include "game/framework/navigation/navigation.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/standard_alerts.h"
+#include "game/shell/login/login_mode.h"
 #include "platform/core/run_scope.h"
 
 namespace Tessarine::Game {
@@ -163,14 +162,6 @@ void InstallOnBoarding() {
     LoginLinks& login = LoginLinks::Instance();
     login.isIntroDone = [] { return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::intro_level); };
     login.syncOnBoarding = [] { EventProcessor::TriggerEvent(OnBoardingSyncEvent()); };
-    // The results pacing offers the first-crate hint when a tally that holds a crate ends.
-    ResultsMonitor::s_canShowFirstCrateHint = [] {
-        const OnBoardingState& state = OnBoardingState::Instance();
-        return !state.IsOnBoardingDone(eOnBoarding::first_crate) && state.OnBoardingInProgress() == eOnBoarding::none;
-    };
-    ResultsMonitor::s_showFirstCrateHint = [] {
-        EventProcessor::TriggerEvent(OnBoardingShowEvent(eOnBoarding::first_crate));
-    };
     DataSeams::IsAppRaterOnBoardingDone = [] {
         return OnBoardingState::Instance().IsOnBoardingDone(eOnBoarding::appRater);
     };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/data/onboarding_game_data.h"
-#include "game/framework/state/controllers.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/state/controllers.h"
 
 namespace Tessarine::Game {
 
