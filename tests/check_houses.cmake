@@ -32,15 +32,15 @@ forbid(sim "game/|platform/|cloud/|app/|SDL|chrono|ctime|random>")
 forbid(sim "GLES|EGL|GL/" EXCEPT "/draw_[a-z_]+\\.cpp$")
 forbid(cloud "game/|platform/|sim/|app/" UNLESS "game/data/records/|platform/core/")
 
-# Inside the game, a folder's headers include only the folders listed before it; its .cpp files may reach further, and
-# the catalogue and wire records sit below them all.
-set(game_folders framework services data backend engine)
-set(above "services|data|backend|engine|race|garage|frontend")
-foreach(folder IN LISTS game_folders)
-    forbid(game/${folder} "game/(${above})/" HEADERS UNLESS "game/data/records/")
+# Inside the game, the folders stand in one order, lowest first: every file, header or source, includes only its own
+# folder and lower ones, and the catalogue and wire records sit below them all.
+set(game_order framework services data backend shell engine)
+set(above "services|data|backend|shell|engine|race|garage|frontend|title")
+foreach(folder IN LISTS game_order)
+    forbid(game/${folder} "game/(${above})/" UNLESS "game/data/records/")
     string(REGEX REPLACE "^[a-z]+\\|(.*)$" "\\1" above "${above}")
 endforeach()
-# The screens' folders stand side by side.
-forbid(game/race "game/(garage|frontend)/" HEADERS)
-forbid(game/garage "game/(race|frontend)/" HEADERS)
-forbid(game/frontend "game/(race|garage)/" HEADERS)
+# The screens' folders share the step below the title wiring and stand side by side: none includes another.
+forbid(game/race "game/(garage|frontend|title)/")
+forbid(game/garage "game/(race|frontend|title)/")
+forbid(game/frontend "game/(race|garage|title)/")

@@ -8,7 +8,7 @@
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/startup/obb_loader.h"
+#include "game/shell/startup/obb_loader.h"
 #include "game/framework/state/state.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"

@@ -11,7 +11,7 @@
 #include "drive/runner.h"
 #include "drive/steps.h"
 #include "game/framework/events/event.h"
-#include "game/framework/startup/startup_modes.h"
+#include "game/shell/startup/startup_modes.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/garage/garage_controller.h"
 #include "platform/core/clock.h"

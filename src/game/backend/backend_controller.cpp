@@ -4,11 +4,12 @@
 #include "game/backend/games_service_login.h"
 #include "game/backend/requests.h"
 #include "game/data/data_seams.h"
-#include "game/framework/alerts/standard_alerts.h"
 #include "game/framework/app/app_root.h"
 #include "game/framework/layers/alerts.h"
-#include "game/framework/title/korvane_state.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/layers/standard_alert_params.h"
+#include "game/framework/state/korvane_state.h"
+#include "game/framework/app/title_hooks.h"
+#include "game/services/social.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/backend_client.h"
 
@@ -96,6 +97,26 @@ void KorvaneMetaEngineEventProcessor::HandleEvent(AuthenticateUserMetaEvent& zEv
     KorvaneMetaEngineController::Instance().AuthenticateGameCenter(zEvent);
 }
 
+namespace {
+// The games-service sign-in's identity and the social network's friends, as the backend's requests take them.
+void InstallSocialSeams() {
+    GamesServiceIdentity& identity = GamesServiceIdentity::Instance();
+    identity.HasUniversalIdLogin = &GameCenter::HasUniversalIdLogin;
+    identity.GetUniversalIdLogin = &GameCenter::GetUniversalIdLogin;
+    identity.GetUniversalIdLoginPassword = &GameCenter::GetUniversalIdLoginPassword;
+    identity.GetSocialId = &GameCenter::GetSocialId;
+    SocialNet::FacebookHandler::UploadFriends() = [](const std::string& zSocialId,
+                                                     const std::vector<std::string>& zFriends,
+                                                     SocialNet::FacebookHandler::GotFriendsCallback zDone) {
+        FacebookMetaEvent upload(zSocialId, zFriends);
+        upload.SetCallbackMethod([zDone](const MetaEngineRequestBase::RequestCallbackData& zData) {
+            if (zDone) zDone({zData.Success, zData.Info});
+        });
+        EventProcessor::TriggerEvent(upload);
+    };
+}
+}  // namespace
+
 void InstallBackend() {
     TitleHooks& hooks = TitleHooks::Instance();
     hooks.createBackend = [] {
@@ -103,6 +124,7 @@ void InstallBackend() {
             KorvaneEventProcessor::GameInstance->GameProcessor().AddChild<KorvaneMetaEngineEventProcessor>();
         }
         MetaEngineManager::CreateManager();
+        InstallSocialSeams();
     };
     hooks.updateBackendQueues = [] {
         platform::BackendClient::Instance().Update();

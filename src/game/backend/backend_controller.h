@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/backend/meta_engine.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 
 namespace Tessarine {
 

@@ -3,7 +3,7 @@
 
 #include "game/backend/request_support.h"
 #include "game/data/user_data.h"
-#include "game/framework/title/korvane_state.h"
+#include "game/framework/state/korvane_state.h"
 #include "game/services/analytics.h"
 #include "platform/core/backend_wire.h"
 

@@ -1,7 +1,7 @@
 // Profile requests, in-app purchases and the local player-data events.
 #include "game/backend/request_support.h"
 #include "game/data/user_data.h"
-#include "game/framework/title/korvane_state.h"
+#include "game/framework/state/korvane_state.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine {

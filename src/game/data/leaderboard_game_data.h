@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "game/data/leaderboard_entries.h"
 #include "game/data/records/catalogue_rules.h"
 #include "game/data/records/refresh_records.h"
-#include "game/framework/overlays/leaderboards_overlay.h"
 
 namespace Tessarine::Game {
 

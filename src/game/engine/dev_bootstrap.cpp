@@ -2,7 +2,7 @@
 
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"

@@ -5,7 +5,7 @@
 #include "game/engine/art/scenery_art.h"
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/services/engine_sound.h"
 
 namespace Tessarine::Game::KVEngine {

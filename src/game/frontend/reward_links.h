@@ -20,8 +20,4 @@ struct RewardLinks {
     }
 };
 
-// Fills these links, the home screen's popups, the garage's crate popups and the race results' crate with the
-// screens of the store and reward popups.
-void WireRewardScreens();
-
 }  // namespace Tessarine

@@ -2,14 +2,13 @@
 
 #include "game/backend/requests.h"
 #include "game/data/user_data.h"
-#include "game/framework/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/frontend/crates/crate_popups.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
-#include "game/race/onboarding/onboarding.h"
 #include "game/services/audio.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/onboarding/onboarding.h"
 
 namespace Tessarine {
 
@@ -107,12 +106,11 @@ void GarageModeController::UnlockVehicle(eVehicle zVehicle, bool zUseGold) {
 void GarageModeController::OnGoToStorePressed() { GarageLinks::OpenStore(TopBarLinks::eStoreFocus::None); }
 
 void GarageModeController::OpenCrate(eCrate zCrate) {
-    EventProcessor::TriggerEvent(ShowPopupEvent(
-        std::make_shared<OpenCratePopupParams>(zCrate, User().Inventory().GetTotalCratesOwned(zCrate), false)));
+    if (const auto open = GarageLinks::openCrate) open(zCrate, User().Inventory().GetTotalCratesOwned(zCrate));
 }
 
 void GarageModeController::BuyCrate(eCrate zCrate) {
-    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<BuyCratePopupParams>(zCrate)));
+    if (const auto buy = GarageLinks::buyCrate) buy(zCrate);
 }
 
 void GarageModeController::SelectCustomItem(eCustomisation zKind, int zVariant) {

@@ -5,9 +5,9 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/overlays/top_bar.h"
 #include "game/framework/state/controllers.h"
 #include "game/garage/garage_model.h"
+#include "game/shell/overlays/top_bar.h"
 
 namespace Tessarine {
 
@@ -18,6 +18,10 @@ using eCurrency = Game::GameDataTypes::eCurrency;
 struct GarageLinks {
     // Stacks the store focused on cash or gold, or on nothing; without the link, logs and does nothing.
     static void OpenStore(TopBarLinks::eStoreFocus zFocus);
+    // The front end's crate popups: opening one of zOwned, and buying one. The title wiring fills them; unset,
+    // nothing opens.
+    static inline std::function<void(eCrate zCrate, int zOwned)> openCrate;
+    static inline std::function<void(eCrate zCrate)> buyCrate;
 };
 
 class GarageModeController final : public ModeController {

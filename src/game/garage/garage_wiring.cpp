@@ -1,6 +1,6 @@
 #include "game/garage/garage_wiring.h"
 
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/theme/frames.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/garage_controller.h"
 #include "platform/scene/time.h"
 

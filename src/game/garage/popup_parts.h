@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/framework/layers/popups.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/services/ui_sprite.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas.h"

@@ -1,8 +1,8 @@
 #include "game/race/endless_screens.h"
 
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
 #include "game/race/rewards/reward_items.h"
@@ -33,9 +33,6 @@ void AddEndlessScreenControllers(KorvaneGameController& zGame) {
     zGame.GamePopups().AddController(std::make_unique<ClaimRewardPopupController>());
 }
 
-void WireEndlessScreens() {
-    WireEndlessMode();
-    WireEndlessResults();
-}
+void WireEndlessScreens() { WireEndlessResults(); }
 
 }  // namespace Tessarine

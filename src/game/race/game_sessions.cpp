@@ -4,12 +4,10 @@
 #include "game/engine/controller.h"
 #include "game/engine/stage_controls.h"
 #include "game/framework/app/app_root.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/startup/startup_modes.h"
 #include "game/framework/state/controllers.h"
-#include "game/framework/title/korvane_app_root.h"
-#include "game/framework/title/title_hooks.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_session.h"
 #include "game/race/endless_play/endless_play_mode.h"
@@ -17,6 +15,8 @@
 #include "game/race/race_modes.h"
 #include "game/race/race_stage_session.h"
 #include "game/race/score_tally.h"
+#include "game/shell/onboarding/onboarding.h"
+#include "game/shell/startup/startup_modes.h"
 #include "platform/core/run_scope.h"
 
 namespace Tessarine::Game {
@@ -191,13 +191,22 @@ void AttachRaceSessions() {
         root->GameProcessor().AddChild<GameSessionsEventProcessor>();
         AddRaceModeProcessors(*root->GameProcessor().Child<ModeEventProcessor>());
     }
-    if (auto* app = dynamic_cast<KorvaneGameManagerObject*>(GameManagerObject::Instance)) {
-        app->MonitorManager().RegisterMonitor(std::make_unique<ResultsMonitor>());
+    if (MonitorsManager* monitors = GameManagerObject::Instance ? GameManagerObject::Instance->Monitors() : nullptr) {
+        monitors->RegisterMonitor(std::make_unique<ResultsMonitor>());
     }
 }
 
 void InstallRaceSessions() {
     TitleHooks& hooks = TitleHooks::Instance();
+    // The results pacing offers the first-crate hint when a tally that holds a crate ends.
+    ResultsMonitor::s_canShowFirstCrateHint = [] {
+        const OnBoardingState& state = OnBoardingState::Instance();
+        return !state.IsOnBoardingDone(OnBoardingTypes::eOnBoarding::first_crate) &&
+               state.OnBoardingInProgress() == OnBoardingTypes::eOnBoarding::none;
+    };
+    ResultsMonitor::s_showFirstCrateHint = [] {
+        EventProcessor::TriggerEvent(OnBoardingShowEvent(OnBoardingTypes::eOnBoarding::first_crate));
+    };
     // The backend is created once the processor tree and the monitors exist: the sessions join them there.
     hooks.createBackend = [previous = hooks.createBackend] {
         if (previous) previous();

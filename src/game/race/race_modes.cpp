@@ -3,7 +3,6 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/framework/startup/startup_modes.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
@@ -13,6 +12,7 @@
 #include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_results/race_results_mode.h"
 #include "game/services/audio.h"
+#include "game/shell/startup/startup_modes.h"
 
 namespace Tessarine::Game {
 
@@ -78,7 +78,6 @@ void AddRaceModeControllers(KorvaneModesControllerHolder& zHolder) {
 }
 
 void RegisterRaceModeStates() {
-    WireClassicPurchases();
     ModeStateFactory::Register(eMode::Classic, &ModeStateFactory::Create<ClassicModeState>);
     ModeStateFactory::Register(eMode::ClassicPlay, &ModeStateFactory::Create<ClassicPlayModeState>);
     ModeStateFactory::Register(eMode::Challenge, &ModeStateFactory::Create<ChallengeModeState>);

@@ -5,7 +5,7 @@
 
 #include "game/data/records/refresh_records.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/race/session_state.h"
 
 namespace Tessarine::Game {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/race/session_state.h"
 
 namespace Tessarine::Game {

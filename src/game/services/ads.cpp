@@ -5,8 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "game/data/user_data.h"
-#include "game/services/ad_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/ad_mediation.h"
@@ -47,7 +45,8 @@ void OnOfferwallCredited(const std::map<std::string, int>& zCredits) {
     const int current = credits == zCredits.end() ? 0 : credits->second;
     const int lifetime = total == zCredits.end() ? 0 : total->second;
     platform::Log::Info(fmt::format("Offerwall credits {} of {} in total", current, lifetime));
-    Game::MetaData::Instance().User().Profile().SetTokensToCollect(lifetime);
+    const auto sink = Ads::CreditsToCollect;  // a copy: the sink may replace itself
+    if (sink) sink(lifetime);
 }
 
 AdMediation::Listener MakeListener() {
@@ -66,7 +65,6 @@ AdMediation::Listener MakeListener() {
 }  // namespace
 
 void Ads::Init() {
-    InstallAdScreens();
     AdMediation& service = AdMediation::Instance();
     service.SetClientSideCallbacks(true);
     service.Init(std::string(APP_KEY), {AdMediation::eAdUnit::rewardedVideo, AdMediation::eAdUnit::offerwall},

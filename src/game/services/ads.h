@@ -24,6 +24,10 @@ public:
     static void SetCallback(ReplyHandler zHandler, std::any zCallbackObject);
     static void SetUserId(const std::string& zUserId);
     static bool IsRewardedVideoAvailable();
+
+    // Takes the offerwall's lifetime credits as the player's tokens to collect; the player data fills it. Unset, the
+    // credits are only logged.
+    static inline std::function<void(int zLifetimeCredits)> CreditsToCollect;
 };
 
 }  // namespace Tessarine

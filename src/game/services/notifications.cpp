@@ -1,22 +1,12 @@
 #include "game/services/notifications.h"
 
-#include "game/data/user_data.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/backend_client.h"
 
 namespace Tessarine {
 namespace {
 
-using namespace std::chrono_literals;
 using platform::DateTime;
-using platform::TimeSpan;
-
-constexpr TimeSpan STARTER_LAST_DAY = 24h;  // before the starter bundle ends
-constexpr TimeSpan RETENTION_AFTER[] = {48h, 96h, 192h};
-constexpr TimeSpan NEW_BUNDLE_AFTER_CREATION = 14 * 24h;
-constexpr TimeSpan MORNING = 9h;     // local time of the morning reminder
-constexpr TimeSpan EVENING = 19h;    // local time of the evening reminder
-constexpr TimeSpan LATE_NIGHT = 3h;  // before this hour, the reminders are for the same day
 
 struct ScheduleState {
     DateTime lastCreation = platform::Clock::LocalNow() + NotificationHandler::FIRST_USE_GRACE;
@@ -25,37 +15,8 @@ struct ScheduleState {
     bool authenticated = false;
 };
 ScheduleState& Reminders() { return platform::RunScoped<ScheduleState>(); }
-
-std::vector<NotificationHandler::Reminder> ComputeSchedule(DateTime zNow) {
-    Game::UserData& user = Game::MetaData::Instance().User();
-    std::vector<NotificationHandler::Reminder> reminders;
-    reminders.push_back({"NOTIFICATION_FREE_MYSTERY_BOX",
-                         user.Inventory().GetNextFreeCrateDate(Game::CratesGameData::eCrate::special)});
-    if (user.Profile().IsBundleAvailable("BSTARTER")) {
-        const TimeSpan left = user.Profile().GetBundleTimeRemaining("BSTARTER") - STARTER_LAST_DAY;
-        if (left > TimeSpan::zero()) reminders.push_back({"NOTIFICATION_STARTER_BUNDLE_LAST_DAY", zNow + left});
-    }
-    const Game::GarageData& garage = user.Garage();
-    const int unlocked = garage.GetNumberOfUnlockedVehicles();
-    for (int i = 0; i < unlocked && i < garage.NumberOfVehicles(); ++i) {
-        const Game::VehicleData* car = garage.GetVehicle(i);
-        if (!car) continue;
-        const TimeSpan left = car->GetUpgradeTimeRemaining(Game::UpgradeGameData::eCarUpgrade::Star);
-        if (left > TimeSpan::zero()) {
-            reminders.push_back({"NOTIFICATION_FINISHED_STAR_LEVEL_UPGRADE", zNow + left});
-            break;
-        }
-    }
-    if (user.GetNextDailyLoyaltyRewardNumber() > 0) {
-        const DateTime midnight = std::chrono::floor<std::chrono::days>(zNow);
-        const DateTime day = zNow - midnight < LATE_NIGHT ? midnight : midnight + 24h;
-        reminders.push_back({"NOTIFICATION_MORNING_LOYALTY", day + MORNING});
-        reminders.push_back({"NOTIFICATION_EVENING_LOYALTY", day + EVENING});
-    }
-    for (const TimeSpan after : RETENTION_AFTER) reminders.push_back({"NOTIFICATION_RETENTION", zNow + after});
-    reminders.push_back({"NOTIFICATION_NEW_BUNDLE", user.GetCreatedTime() + NEW_BUNDLE_AFTER_CREATION});
-    return reminders;
-}
+// Set once for the process, as the player data is wired.
+NotificationHandler::ScheduleSource s_scheduleSource = nullptr;
 
 }  // namespace
 
@@ -66,7 +27,7 @@ void NotificationHandler::CreateAll() {
     if (!platform::BackendClient::Instance().IsAuthenticated()) return;
     const DateTime now = platform::Clock::LocalNow();
     // Nothing is handed to the system on this platform; the schedule is kept for whoever shows it.
-    state.reminders = ComputeSchedule(now);
+    state.reminders = s_scheduleSource ? s_scheduleSource(now) : std::vector<NotificationHandler::Reminder>();
     ++state.recreations;
     state.lastCreation = now;
 }
@@ -74,6 +35,8 @@ void NotificationHandler::CreateAll() {
 void NotificationHandler::CheckTimer() {
     if (platform::Clock::LocalNow() > Reminders().lastCreation + RECREATE_INTERVAL) RecreateAll();
 }
+
+void NotificationHandler::SetScheduleSource(ScheduleSource zSource) { s_scheduleSource = zSource; }
 
 DateTime NotificationHandler::LastCreationTime() { return Reminders().lastCreation; }
 const std::vector<NotificationHandler::Reminder>& NotificationHandler::Schedule() { return Reminders().reminders; }

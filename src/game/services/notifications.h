@@ -20,6 +20,10 @@ public:
     static constexpr platform::TimeSpan RECREATE_INTERVAL = std::chrono::minutes(5);
     static constexpr platform::TimeSpan FIRST_USE_GRACE = std::chrono::hours(24);
 
+    // What the schedule holds at a moment on the local clock; the player data provides it. Unset, nothing.
+    using ScheduleSource = std::vector<Reminder> (*)(platform::DateTime zNow);
+    static void SetScheduleSource(ScheduleSource zSource);
+
     static void RecreateAll();
     // Each frame on the home screen.
     static void CheckTimer();

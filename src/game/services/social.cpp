@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "game/backend/games_service_login.h"
-#include "game/backend/requests.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "platform/core/log.h"
@@ -43,7 +41,6 @@ constexpr std::string_view FRIENDS_PATH = "/me/friends";
 
 void GameCenter::StartSocial() {
     Sign().mIsConnecting = true;
-    InstallIdentity();
     platform::GamesService& service = platform::GamesService::Instance();
     service.InitializeInstance(platform::GamesService::DefaultConfiguration());
     service.SetDebugLog(true);
@@ -74,14 +71,6 @@ std::string GameCenter::GetUniversalIdLoginPassword() {
 }
 
 std::string GameCenter::GetSocialId() { return platform::GamesService::Instance().LocalUserId(); }
-
-void GameCenter::InstallIdentity() {
-    GamesServiceIdentity& identity = GamesServiceIdentity::Instance();
-    identity.HasUniversalIdLogin = &GameCenter::HasUniversalIdLogin;
-    identity.GetUniversalIdLogin = &GameCenter::GetUniversalIdLogin;
-    identity.GetUniversalIdLoginPassword = &GameCenter::GetUniversalIdLoginPassword;
-    identity.GetSocialId = &GameCenter::GetSocialId;
-}
 
 namespace SocialNet {
 
@@ -232,13 +221,11 @@ void FacebookHandler::APIFriendsCallback(const std::shared_ptr<GraphResult>& zRe
 void FacebookHandler::FinishedBothCallbacks() {
     mDoubleCallbackInProgress = false;
     Analytics::Instance().SendEvent("SocialConnect", true);
-    FacebookMetaEvent upload(mFacebookID, mFriendList);
-    const GotFriendsCallback callback = mGotFriendsCallback;
-    upload.SetCallbackMethod([callback](const MetaEngineRequestBase::RequestCallbackData& zData) {
-        if (callback) callback({zData.Success, zData.Info});
-    });
-    EventProcessor::TriggerEvent(upload);
+    const FriendsUpload upload = UploadFriends();  // a copy: the upload may replace itself
+    if (upload) upload(mFacebookID, mFriendList, mGotFriendsCallback);
 }
+
+FacebookHandler::FriendsUpload& FacebookHandler::UploadFriends() { return platform::RunScoped<FriendsUpload>(); }
 
 TwitterHandler* TwitterHandler::Instance() {
     HandlerStore& store = platform::RunScoped<HandlerStore>();

@@ -28,8 +28,6 @@ public:
     static std::string GetUniversalIdLoginPassword();
     static std::string GetSocialId();
     static void ProcessAuthentication(bool zSuccess);
-    // Hands the sign-in's identity to the backend's games-service log-in.
-    static void InstallIdentity();
 };
 
 namespace SocialNet {
@@ -43,6 +41,10 @@ public:
         std::string Info;
     };
     using GotFriendsCallback = std::function<void(const Outcome&)>;
+    // Sends the player's social id and friends on, and reports the outcome; the backend provides it.
+    using FriendsUpload = std::function<void(const std::string& zSocialId, const std::vector<std::string>& zFriends,
+                                             GotFriendsCallback zDone)>;
+    static FriendsUpload& UploadFriends();
 
     // Null while the instance is being made.
     static FacebookHandler* Instance();

@@ -3,8 +3,8 @@
 #include "cloud/embedded.h"
 #include "game/backend/meta_engine.h"
 #include "game/framework/framework_fixture.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/title/korvane_state.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/framework/state/korvane_state.h"
 #include "platform/sdk/backend_client.h"
 
 namespace Tessarine::test {

@@ -1,7 +1,7 @@
 // The game's requests against the real service and the shipped catalogues: what each sends and what its reply changes.
 #include "game/backend/requests.h"
 #include "backend_fixture.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/services/ads.h"
 #include "platform/core/backend_wire.h"
 #include "platform/core/log.h"

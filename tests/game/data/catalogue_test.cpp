@@ -1,6 +1,6 @@
 #include "data_fixture.h"
 #include "game/data/data_wiring.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/app/title_hooks.h"
 
 namespace Tessarine::Game::test {
 namespace {

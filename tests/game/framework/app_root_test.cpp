@@ -2,10 +2,10 @@
 #include <functional>
 
 #include "framework_fixture.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/services/localization.h"
 #include "platform/sdk/analytics_service.h"
 

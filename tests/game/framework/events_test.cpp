@@ -1,5 +1,5 @@
 #include "framework_fixture.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 
 namespace Tessarine::test {
 namespace {

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "framework_fixture.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/anim/timeline.h"
-#include "game/framework/overlays/layout.h"
-#include "game/framework/overlays/pause_overlay.h"
-#include "game/framework/startup/layout.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/overlays/layout.h"
+#include "game/shell/overlays/pause_overlay.h"
+#include "game/shell/startup/layout.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspect.h"
 

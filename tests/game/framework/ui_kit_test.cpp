@@ -1,11 +1,11 @@
 #include "framework_fixture.h"
-#include "game/framework/alerts/alert_builders.h"
-#include "game/framework/theme/theme.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/theme/theme.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
-#include "game/framework/ui_kit/sprite_button.h"
+#include "game/services/sprite_button.h"
 #include "game/services/ui_sprite.h"
 
 namespace Tessarine::test {

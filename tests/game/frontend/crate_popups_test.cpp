@@ -5,7 +5,7 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 #include "platform/core/backend_wire.h"
 #include "platform/ui/inspect.h"
 

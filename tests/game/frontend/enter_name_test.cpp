@@ -2,7 +2,7 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/framework/layers/alerts.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/enter_name/name_filter.h"

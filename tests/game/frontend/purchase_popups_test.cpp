@@ -5,7 +5,7 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/services/localization.h"
 
 namespace Tessarine::test {

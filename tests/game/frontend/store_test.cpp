@@ -6,8 +6,8 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/shell/currency_view.h"
 #include "game/services/localization.h"
 #include "platform/sdk/store_service.h"
 

@@ -4,12 +4,13 @@
 
 #include "game/data/data_fixture.h"
 #include "game/engine/stand_in_cars.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/theme/theme.h"
-#include "game/framework/title/title_hooks.h"
 #include "game/garage/showroom/car_panels.h"
 #include "game/garage/showroom/showroom.h"
 #include "game/race/pre_race/race_pickers.h"
+#include "game/shell/theme/theme.h"
+#include "game/title/screen_links.h"
 #include "platform/device/device.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/rect_transform.h"
@@ -32,6 +33,7 @@ protected:
         local.SetCustomization(Game::VehicleTypes::eVehicle::Car1, eCustomisation::Smoke, 3);
         User().Garage().GetVehicle(Game::VehicleTypes::eVehicle::Car1)->Edit().UpdateCustomisationData();
         InstallShowroom();
+        WireCarPreviewLinks();  // as the title hands the preview to the pre-race screens
         BuildShowroom(platform::Node::Create("FrontEnd"));
         panel = &theme::Placed(platform::Node::Create("Canvas"), "Car", {0.5f, 0.5f}, {1000.0f, 430.0f});
         platform::Device::RunFrame(1.0f / 60.0f, false);

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/engine/stand_in_cars.h"
-#include "game/framework/title/title_hooks.h"
+#include "game/framework/app/title_hooks.h"
 #include "platform/core/run_scope.h"
 #include "platform/device/device.h"
 #include "platform/render/layers.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/game_data.h"
-#include "game/framework/alerts/standard_alerts.h"
+#include "game/shell/alerts/standard_alerts.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_session.h"
 #include "platform/sdk/backend_client.h"

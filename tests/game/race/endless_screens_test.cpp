@@ -3,7 +3,7 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/startup/startup_modes.h"
+#include "game/shell/startup/startup_modes.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"

@@ -1,5 +1,6 @@
 // Adverts through the stand-in mediation service: one answer per video request, and the offerwall's single reply.
 #include "game/services/ads.h"
+#include "game/data/data_wiring.h"
 #include "game/data/user_data.h"
 #include "game/framework/framework_fixture.h"
 #include "platform/sdk/ad_mediation.h"
@@ -71,6 +72,7 @@ TEST_F(AdsTest, TheVideoIsOnScreenUntilItCloses) {
 }
 
 TEST_F(AdsTest, TheOfferwallSetsTheLifetimeTotalAndAnswersItsRequestOnce) {
+    Game::InstallDataHooks();  // the player data takes the wall's credits, as in the game
     Ads::Init();
     Frame();
     Game::MetaData::Instance().User().Profile().SetTokensToCollect(7);

@@ -1,6 +1,7 @@
 // The reminder schedule's timer: renewed only with an authenticated session, and every five minutes on Home.
 #include "game/services/notifications.h"
 #include "game/backend/backend_fixture.h"
+#include "game/data/reminder_schedule.h"
 
 namespace Tessarine::test {
 namespace {
@@ -11,8 +12,12 @@ class NotificationsTest : public BackendTest {
 protected:
     NotificationsTest() {
         platform::Clock::Simulate(platform::DateTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 9)) + 14h);
+        NotificationHandler::SetScheduleSource(&Game::ComputeReminderSchedule);
     }
-    ~NotificationsTest() override { platform::Clock::UseSystemClock(); }
+    ~NotificationsTest() override {
+        NotificationHandler::SetScheduleSource(nullptr);
+        platform::Clock::UseSystemClock();
+    }
     // Home screen frames over zSpan of the device clock, one check a second.
     void StayOnHome(platform::TimeSpan zSpan) {
         for (auto passed = platform::TimeSpan::zero(); passed < zSpan; passed += 1s) {

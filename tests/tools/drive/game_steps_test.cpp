@@ -5,7 +5,7 @@
 #include "drive/game_steps.h"
 #include "drive/runner.h"
 #include "drive/steps.h"
-#include "game/framework/startup/obb_loader.h"
+#include "game/shell/startup/obb_loader.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -10,7 +10,10 @@
 namespace Tessarine {
 
 namespace {
-constexpr int BASE_DRAG_THRESHOLD = 14;  // pixels at the reference density
+constexpr float EXCLUDE_AREA_LEFT = 0.05f;  // share of the screen width
+constexpr int EXCLUDE_AREA_BOTTOM = 20;     // pixels
+constexpr int EXCLUDE_AREA_SIZE = 200;      // pixels
+constexpr int BASE_DRAG_THRESHOLD = 14;     // pixels at the reference density
 constexpr float REFERENCE_DPI = 160.0f;
 }  // namespace
 
@@ -83,6 +86,11 @@ void FocusManager::SetBackend(SessionCheck zIsAuthenticated, ServerTimeCheck zCh
 
 void FocusManager::OnFocusChanged(bool zHasFocus) {
     if (zHasFocus && s_isAuthenticated && s_checkServerTime && s_isAuthenticated()) s_checkServerTime();
+}
+
+GameManagerObject::ExcludeArea GameManagerObject::InputExcludeAreaFor(int zScreenWidth) {
+    return {static_cast<int>(std::floor(EXCLUDE_AREA_LEFT * static_cast<float>(zScreenWidth))), EXCLUDE_AREA_BOTTOM,
+            EXCLUDE_AREA_SIZE, EXCLUDE_AREA_SIZE};
 }
 
 }  // namespace Tessarine

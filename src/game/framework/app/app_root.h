@@ -10,6 +10,8 @@
 
 namespace Tessarine {
 
+class MonitorsManager;
+
 struct GameManagerContainerHelper {
     // "ContainerPersistent_" or "ContainerTransient_" + name. With no node, an existing top-level one is reused.
     static platform::Node& CreateContainer(const std::string& zName, bool zPersistent, platform::Node* zNode = nullptr);
@@ -48,6 +50,15 @@ public:
 
     // The UI drag threshold in pixels for a screen density in dots per inch.
     static int DragThresholdForDpi(float zDpi);
+
+    // The area over the boost button where touches skip the simulation, for a screen width in pixels.
+    struct ExcludeArea {
+        int x, y, width, height;
+    };
+    static ExcludeArea InputExcludeAreaFor(int zScreenWidth);
+
+    // The monitors that run each frame, once the title has made its managers; null before.
+    virtual MonitorsManager* Monitors() const { return nullptr; }
 
 protected:
     virtual void SetTimeSettings();

@@ -1,6 +1,5 @@
 #include "game/framework/ui_kit/gated_controls.h"
 
-#include "game/services/localization.h"
 #include "platform/scene/time.h"
 
 namespace Tessarine {
@@ -59,17 +58,6 @@ void InteractivityScrollRect::OnUpdate() {
     const bool allowed = InteractivityHelper::IsUserInputAllowed(m_config);
     scroll->vertical = allowed && m_allowVertical;
     scroll->horizontal = allowed && m_allowHorizontal;
-}
-
-void UIStyledText::OnCreate() { SetText(std::string(Localization::GetInstance().GetString(m_LocID_asIndex))); }
-
-std::string UIStyledText::text() const {
-    const platform::ui::Text* label = GetTextComponent();
-    return label ? label->GetText() : std::string();
-}
-
-void UIStyledText::SetText(std::string zText) {
-    if (platform::ui::Text* label = GetTextComponent()) label->SetText(std::move(zText));
 }
 
 void ActivitySpinner::StartSpin(const std::string& zMessage) {

@@ -1,4 +1,4 @@
-// Components that put the input gating and the string table onto the interface kit's controls and texts.
+// Components that put the input gating onto the interface kit's controls, and the busy indicator.
 #pragma once
 
 #include <string>
@@ -45,22 +45,6 @@ private:
     bool m_allowVertical = true;
     bool m_allowHorizontal = true;
 };
-
-// A label whose text is an entry of the string table, by index.
-class UIStyledText final : public platform::Component {
-public:
-    explicit UIStyledText(int zLocIdAsIndex) : m_LocID_asIndex(zLocIdAsIndex) {}
-    void OnCreate() override;
-    platform::ui::Text* GetTextComponent() const { return GetNode().Get<platform::ui::Text>(); }
-    std::string text() const;
-    void SetText(std::string zText);
-
-private:
-    int m_LocID_asIndex;
-};
-
-// The kit has one kind of label, so the legacy text and the styled text are one component.
-using UIText = UIStyledText;
 
 // A busy indicator that jumps a step at a time, on unscaled time, so it turns while the game is paused.
 class ActivitySpinner final : public platform::Component {

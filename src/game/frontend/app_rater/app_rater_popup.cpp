@@ -3,7 +3,7 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data.h"
 #include "game/data/user_data.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/frontend/reward_links.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/audio.h"

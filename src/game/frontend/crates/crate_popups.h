@@ -11,7 +11,7 @@
 #include "game/data/records/game_types.h"
 #include "game/data/records/refresh_records.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/theme/sparkles.h"
+#include "game/shell/theme/sparkles.h"
 #include "game/services/ui_atlas.h"
 #include "game/services/ui_sprite.h"
 #include "platform/anim/animator.h"

@@ -1,5 +1,5 @@
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/localization.h"
 #include "platform/ui/canvas.h"

@@ -1,7 +1,7 @@
 #include "game/frontend/daily_login/layout.h"
 
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/services/localization.h"
 

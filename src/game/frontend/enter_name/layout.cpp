@@ -1,7 +1,7 @@
 #include "game/frontend/enter_name/layout.h"
 
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/services/localization.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/layout.h"
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/dialog_parts.h"

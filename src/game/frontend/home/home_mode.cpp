@@ -6,27 +6,22 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/engine/controller.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
-#include "game/framework/login/login_mode.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/framework/title/korvane_events.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/frontend/app_rater/app_rater_popup.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/reward_links.h"
-#include "game/garage/garage_model.h"
-#include "game/race/endless_mode/endless_mode.h"
-#include "game/race/endless_session.h"
-#include "game/race/onboarding/onboarding.h"
-#include "game/race/race_modes.h"
-#include "game/race/session_events.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "game/services/audio.h"
 #include "game/services/notifications.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/onboarding/onboarding.h"
 #include "platform/device/device.h"
 #include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/backend_client.h"
@@ -64,15 +59,8 @@ void GoTo(eMode zMode) {
 
 void ShowAlert(AlertParamsPtr zParams) { EventProcessor::TriggerEvent(ShowAlertEvent(std::move(zParams))); }
 
-ModeParamsPtr ScreenParams(eMode zMode) {
-    switch (zMode) {
-        case eMode::Endless: return std::make_shared<EndlessModeParams>();
-        case eMode::ChallengeSelect: return std::make_shared<Game::ChallengeSelectModeParams>();
-        case eMode::Classic: return std::make_shared<Game::ClassicModeParams>();
-        case eMode::Garage: return std::make_shared<GarageModeParams>();
-        default: return std::make_shared<ModeParams>(zMode);
-    }
-}
+// The race and garage screens' own params come with the title's links.
+ModeParamsPtr ScreenParams(eMode zMode) { return std::make_shared<ModeParams>(zMode); }
 
 PopupParamsPtr PopupParamsOf(ePopupTypes zType) {
     switch (zType) {
@@ -93,7 +81,7 @@ HomeLinks MakeDefaultLinks() {
     };
     links.showOnBoarding = [](eOnBoarding zStep) { EventProcessor::TriggerEvent(Game::OnBoardingShowEvent(zStep)); };
     links.syncOnBoarding = [] { EventProcessor::TriggerEvent(Game::OnBoardingSyncEvent()); };
-    links.beginSession = [](RaceLink::eSession zKind) { EventProcessor::TriggerEvent(Game::SessionBeginEvent(zKind)); };
+    links.beginSession = [](RaceLink::eSession) {};  // the race sessions' link comes with the title's
     links.modeParams = &ScreenParams;
     links.popupParams = &PopupParamsOf;
     // Through the backend's queue, which the offerwall holds while it is open; its completion runs whatever the
@@ -427,12 +415,6 @@ void WireHomeScreen() {
     // The task and achievement popups clear their pins and have Home count them again.
     RewardLinks::Instance().refreshHomeNotifications = [] {
         EventProcessor::TriggerEvent(HomeRefreshNotificationsEvent());
-    };
-    // After a race: the front-end scene loads first, and nothing stays to go back to.
-    Game::EndlessScreens::Instance().returnHome = [] {
-        EventProcessor::TriggerEvent(ChangeModeEvent(
-            std::make_shared<LoadingModeParams>(StagesState::eStages::frontend, std::make_shared<HomeModeParams>()),
-            eNavStackAction::CLEAR));
     };
 }
 

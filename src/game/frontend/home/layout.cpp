@@ -1,7 +1,7 @@
 #include "game/frontend/home/layout.h"
 
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/services/localization.h"

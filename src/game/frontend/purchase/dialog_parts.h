@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/services/ui_atlas.h"
 
 namespace Atlas {

@@ -1,4 +1,4 @@
-#include "game/framework/theme/frames.h"
+#include "game/shell/theme/frames.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/services/localization.h"

@@ -8,10 +8,10 @@
 
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
-#include "game/framework/overlays/top_bar.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/shell/overlays/top_bar.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/services/localization.h"

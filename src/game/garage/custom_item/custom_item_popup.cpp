@@ -2,10 +2,10 @@
 
 #include "game/backend/requests.h"
 #include "game/data/user_data.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/overlays.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/localization.h"

@@ -1,4 +1,4 @@
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/localization.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/garage_model.h"

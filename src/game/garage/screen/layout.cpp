@@ -3,8 +3,8 @@
 #include "game/garage/screen/layout.h"
 
 #include "game/data/game_data_helper.h"
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/garage/screen/garage_screen.h"
 #include "game/services/localization.h"
 #include "platform/ui/layout.h"

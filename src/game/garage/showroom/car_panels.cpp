@@ -6,10 +6,9 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/theme/theme.h"
 #include "game/garage/garage_model.h"
 #include "game/garage/showroom/showroom.h"
-#include "game/race/pre_race/race_pickers.h"
+#include "game/shell/theme/theme.h"
 #include "platform/input/input.h"
 #include "platform/ui/events.h"
 #include "platform/ui/rect_transform.h"
@@ -139,26 +138,28 @@ CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame
     return view;
 }
 
-void InstallCarPreview() {
-    const auto view = [](platform::Node& zPanel) -> CarSelectView& {
-        if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) return *found;
-        return BuildCarSelectView(zPanel, {PRE_RACE_TOP, PRE_RACE_BOTTOM, false, PRE_RACE_WINDOW});
-    };
-    const auto data = [](int zDisplayIndex) {
-        return Game::GameData::Instance().Vehicles.GetVehicle(
-            Game::GameDataHelper::GetVehicleForDisplayIndex(zDisplayIndex));
-    };
-    PreRaceCarPreview& preview = PreRaceCarPreview::Instance();
-    preview.garageParams = [] { return std::make_shared<GarageModeParams>(); };
-    preview.setUp = [view, data](platform::Node& zPanel, int zDisplayIndex) {
-        if (const auto car = data(zDisplayIndex)) view(zPanel).BeforeFirstRefresh(*car);
-    };
-    preview.refresh = [view, data](platform::Node& zPanel, int zDisplayIndex) {
-        if (const auto car = data(zDisplayIndex)) view(zPanel).RefreshView(*car);
-    };
-    preview.tearDown = [](platform::Node& zPanel) {
-        if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) found->AfterLastRefresh();
-    };
+namespace {
+CarSelectView& PreRaceView(platform::Node& zPanel) {
+    if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) return *found;
+    return BuildCarSelectView(zPanel, {PRE_RACE_TOP, PRE_RACE_BOTTOM, false, PRE_RACE_WINDOW});
+}
+
+std::shared_ptr<const VehicleGameData> CarAt(int zDisplayIndex) {
+    return Game::GameData::Instance().Vehicles.GetVehicle(
+        Game::GameDataHelper::GetVehicleForDisplayIndex(zDisplayIndex));
+}
+}  // namespace
+
+void SetUpPreRaceCarPreview(platform::Node& zPanel, int zDisplayIndex) {
+    if (const auto car = CarAt(zDisplayIndex)) PreRaceView(zPanel).BeforeFirstRefresh(*car);
+}
+
+void RefreshPreRaceCarPreview(platform::Node& zPanel, int zDisplayIndex) {
+    if (const auto car = CarAt(zDisplayIndex)) PreRaceView(zPanel).RefreshView(*car);
+}
+
+void TearDownPreRaceCarPreview(platform::Node& zPanel) {
+    if (CarSelectView* found = zPanel.GetInChildren<CarSelectView>()) found->AfterLastRefresh();
 }
 
 }  // namespace Tessarine

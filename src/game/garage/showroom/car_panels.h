@@ -66,7 +66,9 @@ struct CarPreviewFrame {
 };
 // The preview's objects under zParent, which must have its size: the stars, the name when asked, and the picture.
 CarSelectView& BuildCarSelectView(platform::Node& zParent, const CarPreviewFrame& zFrame);
-// Fills the pre-race screens' car panels with the preview, and their change-car button with the garage.
-void InstallCarPreview();
+// The pre-race screens' car preview in their car panel zPanel, for the car at zDisplayIndex in the display order.
+void SetUpPreRaceCarPreview(platform::Node& zPanel, int zDisplayIndex);
+void RefreshPreRaceCarPreview(platform::Node& zPanel, int zDisplayIndex);
+void TearDownPreRaceCarPreview(platform::Node& zPanel);
 
 }  // namespace Tessarine

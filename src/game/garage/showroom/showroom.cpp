@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "game/engine/art/shapes.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/title/title_hooks.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/garage/showroom/car_panels.h"
 #include "platform/core/enum_names.h"
@@ -327,7 +327,6 @@ void BuildShowroom(platform::Node& zScene) {
 }
 
 void InstallShowroom() {
-    InstallCarPreview();
     platform::Resources::AddTemplate(UIVehicleDisplayManager::SMOKE_TEMPLATE, &BuildTyreSmoke);
     TitleHooks::Instance().destroyShowroomCar = [] {
         UIVehicleDisplayManager::DestroySmoke();

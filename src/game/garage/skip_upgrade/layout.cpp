@@ -1,4 +1,4 @@
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/services/localization.h"
 

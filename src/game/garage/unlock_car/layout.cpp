@@ -1,4 +1,4 @@
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/popup_parts.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/services/localization.h"

@@ -1,4 +1,4 @@
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/garage/upgrade/upgrade_popups.h"
 #include "game/services/localization.h"
 

@@ -1,6 +1,6 @@
 #include "game/framework/anim/timeline.h"
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/race_feed.h"

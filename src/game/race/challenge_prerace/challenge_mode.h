@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/overlays/leaderboards_overlay.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
 #include "game/race/race_modes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"

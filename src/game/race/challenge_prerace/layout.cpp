@@ -1,5 +1,5 @@
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"

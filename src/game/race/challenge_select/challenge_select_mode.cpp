@@ -3,7 +3,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
 #include "game/race/challenge_session.h"
 #include "game/race/race_screen_kit.h"

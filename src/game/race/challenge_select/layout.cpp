@@ -1,6 +1,6 @@
 #include "platform/ui/layout.h"
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"

@@ -3,7 +3,7 @@
 #include "game/framework/anim/timeline.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/state/controllers.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_screen_kit.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/race/race_modes.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
@@ -92,7 +92,5 @@ public:
 };
 
 ClassicMode& BuildClassicScreen();
-// The token purchase opens from the screen, and a purchase made to drive drives on.
-void WireClassicPurchases();
 
 }  // namespace Tessarine::Game

@@ -6,22 +6,22 @@
 #include "game/data/leaderboard_game_data.h"
 #include "game/data/user_data.h"
 #include "game/engine/controller.h"
-#include "game/framework/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
-#include "game/framework/login/login_mode.h"
-#include "game/framework/startup/startup_modes.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/framework/title/korvane_events.h"
-#include "game/framework/title/korvane_state.h"
-#include "game/framework/ui_kit/currency_view.h"
-#include "game/garage/garage_model.h"
+#include "game/framework/state/korvane_controller.h"
+#include "game/framework/state/korvane_state.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/endless_session.h"
+#include "game/race/race_modes.h"
 #include "game/race/session_events.h"
 #include "game/services/audio.h"
 #include "game/services/ui_atlas.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/startup/startup_modes.h"
 
 namespace Tessarine {
 
@@ -140,7 +140,7 @@ void EndlessModeController::SelectBoost(eRaceBoost zBoost) {
             offerPurchase = true;
         }
     }
-    if (offerPurchase) EndlessPurchases::OfferBoost(zBoost);
+    if (const auto offer = EndlessPurchases::OfferBoost; offerPurchase && offer) offer(zBoost);
 }
 
 void EndlessModeController::SelectStage(eRaceStage zStage) {
@@ -200,7 +200,7 @@ void EndlessModeEventProcessor::HandleEvent(EndlessDriveEvent&) {
     const EndlessModeState* state = controller ? controller->State() : nullptr;
     if (!state) return;
     if (!controller->HasEnoughTokenForSelectedStage()) {
-        EndlessPurchases::OfferTravelTokens(true);
+        if (const auto offer = EndlessPurchases::OfferTravelTokens) offer(true);
         return;
     }
     const auto vehicle = GameDataHelper::GetVehicleForDisplayIndex(state->VehicleDisplayIndex());
@@ -247,9 +247,7 @@ void EndlessModeInputs::Bind(const Controls& zControls) {
 
 void EndlessModeInputs::OnChangeCarPressed() {
     Audio::GoToNewMenuScreen();
-    const auto garage = PreRaceCarPreview::Instance().garageParams;
-    ModeParamsPtr params = garage ? garage() : std::make_shared<GarageModeParams>();
-    EventProcessor::TriggerUserInputEvent(ChangeModeEvent(std::move(params), eNavStackAction::STACK));
+    Game::RaceModeScreens::OpenGarage();
 }
 
 void EndlessModeInputs::OnGetTravelTokensPressed() {
@@ -258,7 +256,7 @@ void EndlessModeInputs::OnGetTravelTokensPressed() {
         return;
     }
     Audio::GoToNewMenuScreen();
-    EndlessPurchases::OfferTravelTokens(false);
+    if (const auto offer = EndlessPurchases::OfferTravelTokens) offer(false);
 }
 
 void EndlessModeInputs::OnDrivePressed() { EventProcessor::TriggerUserInputEvent(EndlessDriveEvent()); }

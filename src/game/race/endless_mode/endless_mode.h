@@ -9,9 +9,9 @@
 #include "game/data/records/catalogue_rules.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/overlays/leaderboards_overlay.h"
 #include "game/race/pre_race/race_pickers.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Tessarine {
@@ -176,18 +176,17 @@ private:
 EndlessModeController* FindEndlessModeController();
 
 // The purchase popups that the screen opens, and their links back to it.
+// The front end's purchase popups that the screen offers; the title wiring fills them. Unset, nothing opens.
 struct EndlessPurchases {
-    static void OfferBoost(eRaceBoost zBoost);
-    static void OfferTravelTokens(bool zExitToGame);  // then drive at once after a successful purchase
+    static inline std::function<void(eRaceBoost zBoost)> OfferBoost;
+    static inline std::function<void(bool zExitToGame)> OfferTravelTokens;  // then drive at once after a purchase
 };
 
 // The screen's objects in the root scene.
 EndlessMode& BuildEndlessScreen();
-// Its state, controller and processor in the title's tables, and the links the purchase popups and the race
-// session call back through.
+// Its state, controller and processor in the title's tables.
 void RegisterEndlessModeState();
 void AddEndlessModeController(class KorvaneModesControllerHolder& zHolder);
 void AddEndlessModeProcessor(ModeEventProcessor& zModes);
-void WireEndlessMode();
 
 }  // namespace Tessarine

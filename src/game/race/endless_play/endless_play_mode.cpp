@@ -5,15 +5,15 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/framework/alerts/alert_builders.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/anim/timeline.h"
+#include "game/framework/app/app_root.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
-#include "game/framework/overlays/top_bar.h"
-#include "game/framework/title/korvane_app_root.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/overlays/top_bar.h"
+#include "game/framework/state/korvane_controller.h"
+#include "game/shell/currency_view.h"
 #include "game/race/race_feed.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
@@ -194,7 +194,7 @@ void EndlessGamePanelView::FitToInputExcludeArea(platform::Node& zButton) {
     const platform::Vec2 pixels = platform::ui::UiScreen::Pixels();
     const float perUnit = platform::ui::UiScreen::PixelsPerUnit();
     if (perUnit <= 0.0f) return;
-    const auto area = KorvaneGameManagerObject::InputExcludeAreaFor(static_cast<int>(pixels.x));
+    const auto area = GameManagerObject::InputExcludeAreaFor(static_cast<int>(pixels.x));
     const float side = std::min(static_cast<float>(area.width), static_cast<float>(area.height)) / perUnit;
     const float button = std::min(BOOST_BUTTON_UNITS, side * (1.0f - 2.0f * BOOST_INSET));
     const platform::Vec2 corner{static_cast<float>(area.x) / perUnit, static_cast<float>(area.y) / perUnit};

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/framework/alerts/standard_alerts.h"
+#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/race/endless_session.h"

@@ -1,7 +1,6 @@
 #include "game/race/endless_results/results_mode.h"
 
-#include "game/framework/title/korvane_state.h"
-#include "game/frontend/crates/crate_popups.h"
+#include "game/framework/state/korvane_state.h"
 #include "game/race/endless_session.h"
 #include "game/race/game_sessions.h"
 
@@ -51,10 +50,6 @@ void WireEndlessResults() {
     screens.openResults = [] {
         EventProcessor::TriggerEvent(
             ChangeModeEvent(std::make_shared<EndlessResultsModeParams>(), eNavStackAction::CLEAR));
-    };
-    // The crate a race earns opens where it was won: one of it, not bought.
-    Game::GameSessionControllerBase::s_showOpenCratePopup = [](Game::CratesGameData::eCrate zCrate) {
-        EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(zCrate, 1, false)));
     };
 }
 

@@ -1,5 +1,5 @@
 // The race widgets' looks: small dark chips with one bold figure each, so the road stays in view.
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/race/hud/race_hud.h"
 #include "game/services/localization.h"
 

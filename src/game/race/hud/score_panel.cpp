@@ -6,7 +6,7 @@
 
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/services/localization.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

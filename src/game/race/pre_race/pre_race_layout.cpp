@@ -1,6 +1,6 @@
 #include "game/race/pre_race/pre_race_layout.h"
 
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/theme.h"
 #include "game/services/localization.h"
 
 namespace Tessarine {

@@ -5,7 +5,7 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/ui_kit/currency_view.h"
+#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/race/endless_mode/endless_mode.h"
 

@@ -10,7 +10,7 @@
 #include "game/framework/anim/timeline.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/race/rewards/reward_items.h"
 #include "game/race/score_tally.h"
 #include "game/race/session_events.h"

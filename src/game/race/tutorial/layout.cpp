@@ -1,5 +1,5 @@
-#include "game/framework/theme/frames.h"
-#include "game/framework/theme/theme.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"

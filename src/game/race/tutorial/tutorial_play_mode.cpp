@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "game/framework/login/login_mode.h"
-#include "game/framework/title/korvane_controller.h"
-#include "game/race/onboarding/onboarding.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/services/localization.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/onboarding/onboarding.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 

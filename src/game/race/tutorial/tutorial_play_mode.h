@@ -8,7 +8,7 @@
 
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/framework/title/korvane_controller.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/race/hud/score_panel.h"
 #include "game/race/score_tally.h"
 #include "game/race/tutorial/tutorial_session.h"
