@@ -1,5 +1,7 @@
 // The upgrade layout: the four property upgrades of the shown car, each with its level bar, its parts and its upgrade,
 // running timer and maximum-level states, under a veil that takes their taps while the car is locked.
+#include "game/garage/screen/garage_screen.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -8,7 +10,6 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/garage/screen/garage_screen.h"
 #include "game/garage/screen/view_refs.h"
 #include "game/services/localization.h"
 
