@@ -1,4 +1,5 @@
-// The garage's car panel: the showroom car with the previewed variants, and the level-up or equip and buy offer.
+// The garage's car panel: the showroom car with the previewed variants, and the level-up or equip and buy offer;
+// and the unlock panel of a locked car, which stands in the level-up's place.
 #include "game/garage/screen/garage_screen.h"
 
 #include "game/data/game_data_helper.h"
@@ -145,6 +146,15 @@ void GarageCarSelectView::SetActive(bool zActive) {
     Show(m_container, zActive);
     Show(m_navigationButtonsContainer, zActive);
     Show(m_notificatioPin, zActive && Pins().IsNotificationActive(ePin::CarToUnlock));
+}
+
+void GarageUnlockCarView::UpdateView(const VehicleUnlockState& zState) {
+    const bool short_ = zState.CurrentBlueprints < zState.BlueprintsCost;
+    Show(m_unlockGoldContainer, short_);
+    Show(m_unlockBlueprintsContainer, !short_);
+    if (CurrencyView* cost = m_unlockGoldCostView) cost->Set(CurrencyView::eCurrency::Gold, zState.GoldCost);
+    SetText(m_blueprintRequirement,
+            L::Format(L::Unlock_Button_Format, zState.CurrentBlueprints, zState.BlueprintsCost));
 }
 
 }  // namespace Tessarine

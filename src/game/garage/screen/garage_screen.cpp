@@ -1,16 +1,11 @@
+// The garage screen: the tab that each layout shares, the view that switches between the four layouts and refreshes
+// the shown one, and the inputs that turn presses into garage events.
 #include "game/garage/screen/garage_screen.h"
-
-#include <algorithm>
-
-#include <fmt/format.h>
 
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/garage/screen/view_refs.h"
@@ -19,15 +14,14 @@
 #include "game/garage/upgrade/upgrade_popups.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/alerts/standard_alerts.h"
 
 namespace Tessarine {
 namespace {
 
 using L = Localization;
 using Helper = Game::GameDataHelper;
-using ePin = Game::Notifications::eType;
-
-constexpr float EMPTY_BAR = 0.05f;  // an upgrade at level 0 still shows a sliver
 
 using namespace GarageViews;
 
@@ -74,103 +68,6 @@ void GarageLayoutViewBase::OnLayoutSelected(bool zSelected) {
         if (const auto callback = m_layoutCallback) callback(Layout());
     }
     m_ignoreCallback = false;
-}
-
-// ---- Upgrade layout ----
-
-void GarageUpgradeButton::Wire() {
-    Listen(m_upgradeButton, [this] { Pressed(); });
-    Listen(m_skipUpgradeButton, [this] { Pressed(); });
-}
-
-void GarageUpgradeButton::Pressed() const {
-    if (const auto callback = m_upgradeCallback) callback(m_upgradeID);
-}
-
-void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
-    const int level = zState.m_level;
-    const int maxLevel = zState.m_maxLevel;
-    SetText(m_upgradeNameLabel, zState.m_name);
-    if (platform::ui::Slider* slider = m_levelSlider) {
-        const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
-        slider->SetValueWithoutNotify(std::max(share, EMPTY_BAR));
-    }
-    const bool notReady = zState.m_currentParts < zState.m_partsCost || level >= maxLevel;
-    const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;
-    Show(m_upgradeNotReadyContainer, notReady || blocked);
-    Show(m_upgradeReadyContainer, !notReady && !blocked);
-    SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.m_currentParts, zState.m_partsCost));
-    Show(m_upgradingContainer, zState.m_isUpgrading);
-    Show(m_upgradeContainer, !zState.m_isUpgrading && level != maxLevel);
-    Show(m_maxLevelContainer, level == maxLevel);
-    if (!zState.m_isUpgrading) {
-        Pins().ClearNotification(ePin::UpgradeCar);
-        return;
-    }
-    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.m_upgradeEndDate);
-    SetText(m_upgradingLabel, remaining > platform::TimeSpan() ? Helper::GetStringFromUpgradeTimeLeft(remaining)
-                                                               : std::string(L::Upgrade_Complete.Str));
-    if (CurrencyView* cost = m_costView) {
-        const int seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(remaining).count());
-        cost->Set(CurrencyView::eCurrency::Gold, Game::GameData::Instance().BuyPrices.GetAccelerateGoldCost(seconds));
-    }
-}
-
-void GarageUpgradeLayoutView::CreateManual() {
-    if (GarageUpgradeButton* view = m_upgradeEngineView) view->Initialise(eCarUpgrade::Engine);
-    if (GarageUpgradeButton* view = m_upgradeNitrousView) view->Initialise(eCarUpgrade::Nitrous);
-    if (GarageUpgradeButton* view = m_upgradeTiresView) view->Initialise(eCarUpgrade::Tires);
-    if (GarageUpgradeButton* view = m_upgradeWeightView) view->Initialise(eCarUpgrade::Weight);
-}
-
-void GarageUpgradeLayoutView::BeforeFirstRefresh() {
-    RefreshView();
-    SetNotification();
-}
-
-void GarageUpgradeLayoutView::RefreshView() {
-    const GarageModeState* state = CurrentGarageState();
-    if (!state) return;
-    Show(m_lockedOverlay, !state->IsVehicleUnlocked());
-    for (const auto& record : state->VehicleUpgrades()) {
-        if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->m_upgradeID) : nullptr) {
-            button->SetViewForState(*record);
-        }
-    }
-}
-
-void GarageUpgradeLayoutView::SetNotification() {
-    Show(m_notificatioPin, Pins().IsNotificationActive(ePin::UpgradeCar) ||
-                               Pins().IsNotificationActive(ePin::LevelUpCar) ||
-                               Pins().IsNotificationActive(ePin::CarToUnlock));
-}
-
-void GarageUpgradeLayoutView::SetUpgradeCallback(const GarageCallbacks::Upgrade& zCallback) {
-    for (GarageUpgradeButton* view :
-         {m_upgradeEngineView.Get(), m_upgradeTiresView.Get(), m_upgradeWeightView.Get(), m_upgradeNitrousView.Get()}) {
-        if (view) view->SetCallback(zCallback);
-    }
-}
-
-GarageUpgradeButton* GarageUpgradeLayoutView::GetUpgradeButton(eCarUpgrade zKind) const {
-    switch (zKind) {
-        case eCarUpgrade::Engine: return m_upgradeEngineView;
-        case eCarUpgrade::Tires: return m_upgradeTiresView;
-        case eCarUpgrade::Weight: return m_upgradeWeightView;
-        case eCarUpgrade::Nitrous: return m_upgradeNitrousView;
-        default:
-            ConsoleOut::LogError("Couldn't find upgrade button for upgrade ID {}", platform::EnumName(zKind));
-            return nullptr;
-    }
-}
-
-void GarageUnlockCarView::UpdateView(const VehicleUnlockState& zState) {
-    const bool short_ = zState.CurrentBlueprints < zState.BlueprintsCost;
-    Show(m_unlockGoldContainer, short_);
-    Show(m_unlockBlueprintsContainer, !short_);
-    if (CurrencyView* cost = m_unlockGoldCostView) cost->Set(CurrencyView::eCurrency::Gold, zState.GoldCost);
-    SetText(m_blueprintRequirement,
-            L::Format(L::Unlock_Button_Format, zState.CurrentBlueprints, zState.BlueprintsCost));
 }
 
 // ---- The screen ----

@@ -1,32 +1,23 @@
+// The crate opening popup: the backend's rewards for a crate, revealed one card at a time over the opened crate and
+// then summed up; and the title's lines for both crate popups.
 #include "game/frontend/crates/crate_popups.h"
-
-#include <cmath>
 
 #include <fmt/format.h>
 
 #include "game/backend/requests.h"
-#include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
-#include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/layers/alerts.h"
-#include "game/framework/layers/overlays.h"
-#include "game/shell/theme/theme.h"
-#include "game/framework/state/korvane_controller.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
+#include "game/framework/layers/overlays.h"
+#include "game/framework/state/korvane_controller.h"
 #include "game/frontend/reward_links.h"
-#include "game/frontend/store/store_mode.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "platform/scene/time.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Tessarine {
 
 namespace {
-using Game::GameData;
 using Game::GameDataHelper;
 using eRewards = Game::RewardsGameData::eRewards;
 
@@ -56,75 +47,6 @@ void SetIcon(const platform::Ref<Atlas::UISprite>& zIcon, const Atlas::UISpriteD
     }
 }
 }  // namespace
-
-// Crate purchase
-
-BuyCratePopupState::BuyCratePopupState(std::shared_ptr<const BuyCratePopupParams> zParams)
-    : PopupState(zParams),
-      CrateID(zParams ? zParams->CrateID : eCrate::none),
-      Sprite(GameDataHelper::GetCrateSprite(CrateID)),
-      Title(Localization::Format(Localization::Popup_BuyCrateTitle_Format, GameDataHelper::GetCrateName(CrateID))),
-      Cost(GameData::Instance().BuyPrices.GetCratesGoldPrice(CrateID)) {}
-
-const BuyCratePopupState* BuyCratePopupController::State() const {
-    return ActiveState<const BuyCratePopupState>(ePopupTypes::buyCrate);
-}
-
-BuyCratePopupController* BuyCratePopupController::Find() {
-    KorvaneGameController* game = KorvaneGameController::GameInstance;
-    return game ? game->GamePopups().GetController<BuyCratePopupController>(ePopupTypes::buyCrate) : nullptr;
-}
-
-void BuyCratePopupController::Buy() {
-    const BuyCratePopupState* state = State();
-    if (!state) return;
-    const eCrate crate = state->CrateID;
-    const int price = GameData::Instance().BuyPrices.GetCratesGoldPrice(crate);
-    if (Game::MetaData::Instance().User().Gold.Balance < price) {
-        EventProcessor::TriggerEvent(ShowAlertEvent(GameAlertHelper::GetNotEnoughGoldAlert(
-            [] {
-                if (auto* self = Find()) self->OnNotEnoughGoldDismissed();
-            },
-            [] {
-                if (auto* self = Find()) self->OnNotEnoughGoldGoToStore();
-            })));
-        return;
-    }
-    Audio::MakePurchase();
-    Dismiss(ePopupTypes::buyCrate);
-    EventProcessor::TriggerEvent(ShowPopupEvent(std::make_shared<OpenCratePopupParams>(crate, 1, true)));
-}
-
-void BuyCratePopupController::OnNotEnoughGoldGoToStore() {
-    Dismiss(ePopupTypes::buyCrate);
-    EventProcessor::TriggerUserInputEvent(ChangeModeEvent(std::make_shared<StoreModeParams>(eStoreCurrency::Gold),
-                                                          eNavStackAction::STACK, eAnimationType::Default_Out,
-                                                          eAnimationType::Default_In));
-}
-
-void BuyCratePopupEventProcessor::HandleEvent(BuyCratePopupBuyEvent&) {
-    if (BuyCratePopupController* controller = BuyCratePopupController::Find()) controller->Buy();
-}
-
-void BuyCratePopup::BeforeFirstFrame(const PopupBaseState& zState) {
-    const auto* state = dynamic_cast<const BuyCratePopupState*>(&zState);
-    if (!state) return;
-    if (auto* title = m_title.Get()) title->SetText(state->Title);
-    if (auto* icon = m_crateIcon.Get()) icon->SetSprite(state->Sprite);
-    if (auto* cost = m_costView.Get()) cost->Set(eStoreCurrency::Gold, state->Cost);
-}
-
-void BuyCratePopupInputs::Bind(platform::ui::Button* zDismiss, platform::ui::Button* zBuy) {
-    if (zDismiss) zDismiss->SetOnClick(&OnDismissPressed);
-    if (zBuy) zBuy->SetOnClick(&OnBuyPressed);
-}
-
-void BuyCratePopupInputs::OnBuyPressed() { EventProcessor::TriggerUserInputEvent(BuyCratePopupBuyEvent()); }
-
-void BuyCratePopupInputs::OnDismissPressed() {
-    Audio::ClosePopup();
-    EventProcessor::TriggerUserInputEvent(ChangePopupPhaseEvent(ePopupTypes::buyCrate, ePopupPhase::DISMISSED));
-}
 
 // Crate opening: states
 
@@ -454,6 +376,8 @@ void OpenCratePopupInputs::OnRevealAllPressed() {
     Audio::Prize();
     EventProcessor::TriggerUserInputEvent(OpenCrateRevealAllEvent());
 }
+
+// The title's lines, for both crate popups.
 
 void RegisterCratePopupStates() {
     PopupsStateFactory::Register(ePopupTypes::buyCrate, &PopupsStateFactory::Create<BuyCratePopupState>);
