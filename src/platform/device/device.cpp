@@ -151,7 +151,12 @@ void LiftFinger(const SDL_TouchFingerEvent& zEvent) {
     std::erase_if(s_device.fingers, [&](const DeviceState::ScreenFinger& zFinger) { return zFinger.id == *id; });
 }
 
-void FeedForeground() { Input::Feed::Focus(s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden); }
+void FeedForeground() {
+    const bool isForeground = s_device.hasWindowFocus && !s_device.isMinimised && !s_device.isHidden;
+    // Away, the input lifts every finger; one that SDL later lifts too is nobody's, and its number is free again.
+    if (!isForeground) s_device.fingers.clear();
+    Input::Feed::Focus(isForeground);
+}
 
 // A press in the window is the player back at it: a desktop without a window manager never hands the focus back.
 void PressedInWindow() {
@@ -425,7 +430,8 @@ void Device::RunFrame(float zSeconds, bool zDraw) {
     if (IsHeadless()) platform::Clock::Advance(FromSeconds(zSeconds));
     const bool isSeen = !IsHeadless() || s_device.options.showsWindow;
     // Away, the game is stopped as a phone stops it in the background: no step, no update, and the input of the
-    // time away is dropped. The wall clock goes on, and the scene hears of the return before anything moves again.
+    // time away is dropped, a press held as the window went let go on the first frame back. The wall clock goes on, and
+    // the scene hears of the return before anything moves again.
     if (!Input::HasFocus()) {
         if (std::exchange(s_device.needsPresent, false) && zDraw && IsOpen() && isSeen) Present();
         s_device.logicMilliseconds = 0.0;

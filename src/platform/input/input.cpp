@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -96,6 +97,20 @@ void ReadFingers(InputState& zState) {
     }
 }
 
+// Away, a finger's press cannot go on: the desktop may never tell of its release, as a phone cancels the touches
+// of a game sent to the background. Each held finger is lifted where it was, and what else it was fed is dropped;
+// the release is reported on the first frame back, so whatever the press held lets go then.
+void LiftFingersAway(InputState& zState) {
+    zState.touches.clear();
+    for (auto& [id, finger] : zState.fingers) {
+        const bool pressed = finger.isDown || std::ranges::any_of(finger.pending, [](const PointerEvent& zEvent) {
+                                 return zEvent.kind == ePointerEvent::down;
+                             });
+        finger.pending.clear();
+        if (pressed) finger.pending.push_back({ePointerEvent::up, finger.position});
+    }
+}
+
 void Push(int zFinger, ePointerEvent zKind, Vec2 zPixels) {
     State().fingers[zFinger].pending.push_back({zKind, zPixels});
 }
@@ -119,7 +134,11 @@ void Input::SetTextInputActive(bool zActive) {
 
 void Input::Feed::BeginFrame() {
     InputState& state = State();
-    ReadFingers(state);
+    if (state.focus) {
+        ReadFingers(state);
+    } else {
+        LiftFingersAway(state);
+    }
     state.frameScroll = std::exchange(state.scroll, 0.0f);
     state.frameBack = state.backPresses > 0;
     if (state.frameBack) --state.backPresses;

@@ -232,5 +232,41 @@ TEST_F(LoopTest, FingersOnTheScreenAreFingersOfTheGameBesideTheMouse) {
     EXPECT_THAT(FrameTouches(), testing::IsEmpty());
 }
 
+// A press held as the window goes away cannot go on: the desktop may never report its release, or reports it while
+// the game stands still. Either way the first frame back lets go of it, once, and the finger's number is free again.
+TEST_F(LoopTest, APressHeldAsTheWindowGoesIsLetGoOnTheFirstFrameBack) {
+    using enum eTouchPhase;
+    using testing::ElementsAre;
+    using T = SeenTouch;
+    constexpr SDL_FingerID DRIVING = 7101, TAPPING = 7102, LATER = 7103;
+    for (const bool releasedAway : {false, true}) {
+        SCOPED_TRACE(releasedAway ? "released while away" : "never released");
+        PushFinger(SDL_FINGERDOWN, DRIVING, 0.5f, 0.75f);
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 80, 10);
+        EXPECT_THAT(FrameTouches(), ElementsAre(T{0, began, 80, 150}, T{1, began, 45, 40}));
+
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        EXPECT_THAT(FrameTouches(), testing::IsEmpty());
+        if (releasedAway) {
+            PushMouseButton(SDL_MOUSEBUTTONUP, 0, 80, 10);
+            PushFinger(SDL_FINGERUP, DRIVING, 0.5f, 0.75f);
+        }
+        for (int i = 0; i < 30; ++i) EXPECT_THAT(FrameTouches(), testing::IsEmpty());
+
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_THAT(FrameTouches(), ElementsAre(T{0, ended, 80, 150}, T{1, ended, 45, 40}));
+        // The desktop's late word of the release changes nothing; a new finger takes the lowest number.
+        PushFinger(SDL_FINGERUP, DRIVING, 0.5f, 0.75f);
+        PushFinger(SDL_FINGERDOWN, TAPPING, 0.2f, 0.25f);
+        EXPECT_THAT(FrameTouches(), ElementsAre(T{1, began, 18, 120}));
+        PushFinger(SDL_FINGERDOWN, LATER, 0.1f, 0.5f);
+        PushFinger(SDL_FINGERUP, TAPPING, 0.2f, 0.25f);
+        PushFinger(SDL_FINGERUP, LATER, 0.1f, 0.5f);
+        EXPECT_THAT(FrameTouches(), ElementsAre(T{1, ended, 18, 120}, T{2, began, 9, 80}));
+        EXPECT_THAT(FrameTouches(), ElementsAre(T{2, ended, 9, 80}));
+        EXPECT_THAT(FrameTouches(), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace platform
