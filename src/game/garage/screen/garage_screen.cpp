@@ -7,8 +7,6 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
@@ -19,6 +17,8 @@
 #include "game/garage/upgrade/upgrade_popups.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/alerts/standard_alerts.h"
 
 namespace Tessarine {
 namespace {
@@ -237,7 +237,7 @@ void GarageModeView::UpdateView(const GarageModeState& zState) {
     }
     if (layout != m_lastLayout || unlocked != m_wasUnlocked) {
         if (layout != m_lastLayout) {
-            if (GarageLayoutViewBase* next = LayoutView(layout)) next->BeforeFirstRefresh();
+            FirstRefreshLayout(layout);
             SetActiveLayout(layout);
             SetActiveCarView(layout);
             AfterLastRefreshLayout(m_lastLayout);
@@ -267,6 +267,10 @@ void GarageModeView::SetActiveCarView(eGarageLayout zLayout) {
     if (GarageCarSelectView* panel = m_carSelectView) {
         panel->SetActive(zLayout != eGarageLayout::Crates && zLayout != eGarageLayout::Inventory);
     }
+}
+
+void GarageModeView::FirstRefreshLayout(eGarageLayout zLayout) {
+    if (GarageLayoutViewBase* view = LayoutView(zLayout)) view->BeforeFirstRefresh();
 }
 
 void GarageModeView::AfterLastRefreshLayout(eGarageLayout zLayout) {
