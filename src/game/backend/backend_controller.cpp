@@ -5,10 +5,10 @@
 #include "game/backend/requests.h"
 #include "game/data/data_seams.h"
 #include "game/framework/app/app_root.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/standard_alert_params.h"
 #include "game/framework/state/korvane_state.h"
-#include "game/framework/app/title_hooks.h"
 #include "game/services/social.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/backend_client.h"
@@ -91,10 +91,10 @@ void KorvaneMetaEngineController::CancelRequest() {
 
 void KorvaneMetaEngineEventProcessor::HandleEvent(AuthenticateUserMetaEvent& zEvent) {
     if (zEvent.IsAnonymous) {
-        KorvaneMetaEngineController::Instance().AuthenticateAnonymousUser(zEvent);
+        Controller().AuthenticateAnonymousUser(zEvent);
         return;
     }
-    KorvaneMetaEngineController::Instance().AuthenticateGameCenter(zEvent);
+    Controller().AuthenticateGameCenter(zEvent);
 }
 
 namespace {

@@ -104,7 +104,7 @@ using BuyMiscMetaRequest = ScriptRequest<G::BuyMiscCallbackData>;
 using OpenCrateMetaRequest = ScriptRequest<G::OpenCrateCallbackData>;
 using RegisterRaceMetaRequest = ScriptRequest<RefreshAllCallbackData>;
 
-void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
+void KorvaneMetaEngineController::BuyUpgrade(BuyUpgradeMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(UpgradeArguments{zEvent.mWhichCar, platform::EnumName(zEvent.mWhichPart), zEvent.mPayGold});
     const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
@@ -124,7 +124,7 @@ void QueueRequestFor(BuyUpgradeMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
+void KorvaneMetaEngineController::AccelerateUpgrade(AccelerateUpgradeMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(UpgradeArguments{zEvent.mWhichCar, platform::EnumName(zEvent.mWhichPart), false});
     const auto apply = [car = zEvent.mWhichCar, part = zEvent.mWhichPart](const RefreshAllCallbackData& zReply) {
@@ -140,7 +140,7 @@ void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(UnlockCarMetaEvent& zEvent) {
+void KorvaneMetaEngineController::UnlockCar(UnlockCarMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(UnlockArguments{zEvent.mWhichCar, zEvent.mPayHard});
     const auto apply = [car = zEvent.mWhichCar](const G::UnlockCarCallbackData& zReply) {
         Analytics::Instance().ResetProperties("UnlockCar", true);
@@ -152,7 +152,7 @@ void QueueRequestFor(UnlockCarMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(BuyCustomisationMetaEvent& zEvent) {
+void KorvaneMetaEngineController::BuyCustom(BuyCustomisationMetaEvent& zEvent) {
     // The equipped looks are read when the request is sent, not when it is queued.
     auto build = [car = zEvent.mCarName, kind = zEvent.mCustomisationName, variant = zEvent.mWhichVariant] {
         return platform::ToJson(CustomisationArguments{car, kind, variant, UnlockedCarsCustom()});
@@ -172,7 +172,7 @@ void QueueRequestFor(BuyCustomisationMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(BuyMiscMetaEvent& zEvent) {
+void KorvaneMetaEngineController::BuyMisc(BuyMiscMetaEvent& zEvent) {
     const auto apply = [](const G::BuyMiscCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
@@ -184,7 +184,7 @@ void QueueRequestFor(BuyMiscMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(OpenCrateMetaEvent& zEvent) {
+void KorvaneMetaEngineController::OpenCrate(OpenCrateMetaEvent& zEvent) {
     const std::string arguments =
         platform::ToJson(CrateArguments{platform::ToInt(zEvent.mCrateQuality), zEvent.mBuy, zEvent.mOnlyOpenOne});
     const CrateCallback callback = zEvent.CrateCallback;
@@ -209,7 +209,7 @@ void QueueRequestFor(OpenCrateMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(RegisterRaceMetaEvent& zEvent) {
+void KorvaneMetaEngineController::RegisterRace(RegisterRaceMetaEvent& zEvent) {
     const auto registered = zEvent.RegisterCallback;
     if (KorvaneStateManager::GameInstance && KorvaneStateManager::Game().InOfflineMode()) {
         if (registered) registered(true);  // offline races need no registration
@@ -235,7 +235,7 @@ void QueueRequestFor(RegisterRaceMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(RewardRaceMetaEvent& zEvent) {
+void KorvaneMetaEngineController::RewardRace(RewardRaceMetaEvent& zEvent) {
     QueueOnDefault(std::make_shared<RewardRaceMetaRequest>(zEvent.m_data, zEvent.RewardCallback),
                    zEvent.CallbackMethod);
 }

@@ -120,13 +120,19 @@ struct RewardRaceRequestJsonData {
                 m_randomSeed, m_ipAddress, m_score)
 };
 using RewardCallback = std::function<void(bool zSuccess, const std::vector<G::RewardItem>& zItems)>;
-// The five kinds of race fill the result in their constructors; the one request sends it.
+// Every kind of race sends this one event, with the result its session controller fills in; the one request sends
+// it. The names of the kinds stand for it.
 struct RewardRaceMetaEvent final : Event<RewardRaceMetaEvent, MetaEngineEventBase> {
     RewardRaceMetaEvent(RewardRaceRequestJsonData zData, Tessarine::RewardCallback zCallback)
         : m_data(std::move(zData)), RewardCallback(std::move(zCallback)) {}
     const RewardRaceRequestJsonData m_data;
     const Tessarine::RewardCallback RewardCallback;
 };
+using RewardEndlessRaceMetaEvent = RewardRaceMetaEvent;
+using RewardClassicRaceMetaEvent = RewardRaceMetaEvent;
+using RewardBeatClockChallengeRaceMetaEvent = RewardRaceMetaEvent;
+using RewardSurvivalChallengeRaceMetaEvent = RewardRaceMetaEvent;
+using RewardCollectionChallengeRaceMetaEvent = RewardRaceMetaEvent;
 
 // Claims
 
@@ -218,34 +224,5 @@ struct SelectCustomizationEvent final : Event<SelectCustomizationEvent, MetaEngi
 };
 struct RequestAppRaterMetaEvent final : Event<RequestAppRaterMetaEvent, MetaEngineEventBase> {};
 struct CancelAppRaterMetaEvent final : Event<CancelAppRaterMetaEvent, MetaEngineEventBase> {};
-
-// Queues the request of each event; the backend processor finds these by the event's type.
-void QueueRequestFor(BuyUpgradeMetaEvent& zEvent);
-void QueueRequestFor(AccelerateUpgradeMetaEvent& zEvent);
-void QueueRequestFor(UnlockCarMetaEvent& zEvent);
-void QueueRequestFor(BuyCustomisationMetaEvent& zEvent);
-void QueueRequestFor(BuyMiscMetaEvent& zEvent);
-void QueueRequestFor(OpenCrateMetaEvent& zEvent);
-void QueueRequestFor(RegisterRaceMetaEvent& zEvent);
-void QueueRequestFor(RewardRaceMetaEvent& zEvent);
-void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent);
-void QueueRequestFor(DailyTaskMetaEvent& zEvent);
-void QueueRequestFor(AchievementMetaEvent& zEvent);
-void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent);
-void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent);
-void QueueRequestFor(OfferwallEvent& zEvent);
-void QueueRequestFor(OnBoardingMetaEvent& zEvent);
-void QueueRequestFor(SetNameMetaEvent& zEvent);
-void QueueRequestFor(SetPrefsMetaEvent& zEvent);
-void QueueRequestFor(FacebookMetaEvent& zEvent);
-void QueueRequestFor(CheatMetaEvent& zEvent);
-void QueueRequestFor(MergeMetaEvent& zEvent);
-void QueueRequestFor(OutOfDateMetaEvent& zEvent);
-void QueueRequestFor(InAppMetaEvent& zEvent);
-void QueueRequestFor(InitLocalUserEvent& zEvent);
-void QueueRequestFor(SelectVehicleMetaEvent& zEvent);
-void QueueRequestFor(SelectCustomizationEvent& zEvent);
-void QueueRequestFor(RequestAppRaterMetaEvent& zEvent);
-void QueueRequestFor(CancelAppRaterMetaEvent& zEvent);
 
 }  // namespace Tessarine

@@ -34,7 +34,7 @@ ClaimOfferwallTokensMetaEvent::ClaimOfferwallTokensMetaEvent(int zTokensNow)
                                                  User().Profile().GetOfferwallTokensClaimed(),
                                                  User().Profile().GetOfferwallTokensConsumed())) {}
 
-void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent) {
+void KorvaneMetaEngineController::ClaimDailyLoyaltyReward(DailyLoyaltyMetaEvent& zEvent) {
     const auto apply = [](const G::ClaimDailyLoyaltyCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.supplyCrates) User().Inventory().Edit().SetSupplyCrates(zReply.supplyCrates);
@@ -45,7 +45,7 @@ void QueueRequestFor(DailyLoyaltyMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
+void KorvaneMetaEngineController::ClaimDailyTaskReward(DailyTaskMetaEvent& zEvent) {
     const auto apply = [](const G::ClaimDailyTaskCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         if (zReply.profile) User().Profile().Edit().SetDataFromCallback(zReply.profile);
@@ -57,7 +57,7 @@ void QueueRequestFor(DailyTaskMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(AchievementMetaEvent& zEvent) {
+void KorvaneMetaEngineController::ClaimAchievementReward(AchievementMetaEvent& zEvent) {
     const auto apply = [id = zEvent.mID](const G::ClaimAchievementCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         // The games service keeps its own list of the player's achievements; what it answers changes nothing here.
@@ -71,7 +71,7 @@ void QueueRequestFor(AchievementMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(ClaimOneOffRewardMetaEvent& zEvent) {
+void KorvaneMetaEngineController::ClaimOneOffReward(ClaimOneOffRewardMetaEvent& zEvent) {
     QueueOnDefault(
         MakeScriptRequest<ClaimOneOffRewardMetaRequest>(
             "ClaimOneOffReward", Fixed(platform::ToJson(ClaimOneOffRewardRequestJsonData{zEvent.mId})), FullRefresh),
@@ -110,11 +110,11 @@ private:
 
 }  // namespace
 
-void QueueRequestFor(OfferwallEvent& zEvent) {
+void KorvaneMetaEngineController::GoToOfferwall(OfferwallEvent& zEvent) {
     QueueOnDefault(std::make_shared<OfferwallEventMetaRequest>(), zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(ClaimOfferwallTokensMetaEvent& zEvent) {
+void KorvaneMetaEngineController::ClaimOfferwallTokens(ClaimOfferwallTokensMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(OfferwallArguments{zEvent.tokensNow, zEvent.checkSum});
     // Only the fixed texts reach the log: the arguments and the reply carry the profile's secret log code.
     const auto build = [arguments] {

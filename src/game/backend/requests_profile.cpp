@@ -111,7 +111,7 @@ void SetPrefsMetaEvent::AddPair(std::string zName, platform::RawJson zValue) {
     pairs->push_back({std::move(zName), std::move(zValue)});
 }
 
-void QueueRequestFor(OnBoardingMetaEvent& zEvent) {
+void KorvaneMetaEngineController::CompleteOnBoarding(OnBoardingMetaEvent& zEvent) {
     const eOnBoarding step = zEvent.which;
     QueueOnDefault(MakeScriptRequest<OnBoardingMetaRequest>("OnboardingComplete",
                                                             Fixed(platform::ToJson(OnBoardingRequestJsonData{step})),
@@ -119,7 +119,7 @@ void QueueRequestFor(OnBoardingMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(SetNameMetaEvent& zEvent) {
+void KorvaneMetaEngineController::SetNameMeta(SetNameMetaEvent& zEvent) {
     const auto apply = [name = zEvent.name](const RefreshAllCallbackData& zReply) {
         User().SetName(name);
         FullRefresh(zReply);
@@ -129,25 +129,25 @@ void QueueRequestFor(SetNameMetaEvent& zEvent) {
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(SetPrefsMetaEvent& zEvent) {
+void KorvaneMetaEngineController::SetPrefs(SetPrefsMetaEvent& zEvent) {
     QueueOnDefault(MakeScriptRequest<SetPrefsMetaRequest>(
                        "SetPrefs", Fixed(platform::ToJson(SetPrefsRequestJsonData{zEvent.pairs})), FullRefresh),
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(FacebookMetaEvent& zEvent) {
+void KorvaneMetaEngineController::FacebookMeta(FacebookMetaEvent& zEvent) {
     const std::string arguments = platform::ToJson(FacebookRequestJsonData{zEvent.mMyFacebookId, zEvent.mFriendIds});
     QueueOnDefault(MakeScriptRequest<FacebookMetaRequest>("UpdateFacebookIDs", Fixed(arguments), FullRefresh),
                    zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(CheatMetaEvent& zEvent) {
+void KorvaneMetaEngineController::CheatMeta(CheatMetaEvent& zEvent) {
     QueueOnDefault(
         MakeScriptRequest<CheatMetaRequest>("SuperCheat", Fixed(platform::ToJson(CheatRequestJsonData{})), FullRefresh),
         zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(MergeMetaEvent& zEvent) {
+void KorvaneMetaEngineController::MergeProfiles(MergeMetaEvent& zEvent) {
     const auto apply = [](const G::CreateOrLoadUserCallbackData& zReply) {
         User().UpdateCurrenciesFromCallback(zReply.currency.get());
         FullRefresh(zReply);
@@ -157,7 +157,7 @@ void QueueRequestFor(MergeMetaEvent& zEvent) {
         zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(OutOfDateMetaEvent& zEvent) {
+void KorvaneMetaEngineController::CheckOutOfDate(OutOfDateMetaEvent& zEvent) {
     // Sent without the version suffix; nothing reads the answer.
     class OutOfDateMetaRequest final : public CloudScriptRequest<OutOfDateCallbackData> {
     public:
@@ -171,26 +171,28 @@ void QueueRequestFor(OutOfDateMetaEvent& zEvent) {
     QueueOnDefault(std::make_shared<OutOfDateMetaRequest>(), zEvent.CallbackMethod);
 }
 
-void QueueRequestFor(InAppMetaEvent& zEvent) {
+void KorvaneMetaEngineController::BuyInApp(InAppMetaEvent& zEvent) {
     QueueOnDefault(std::make_shared<InAppMetaRequest>(zEvent.mID), zEvent.CallbackMethod);
 }
 
 // The local events change the player data within the raising call.
 
-void QueueRequestFor(InitLocalUserEvent&) {
+void KorvaneMetaEngineController::InitLocalUser(InitLocalUserEvent&) {
     User().Edit().SetLocalData();
     User().Garage().Edit().UpdateCustomisationData();
 }
 
-void QueueRequestFor(SelectVehicleMetaEvent& zEvent) { User().Local().Edit().SelectedVehicle(zEvent.SelectVehicle); }
+void KorvaneMetaEngineController::SelectVehicle(SelectVehicleMetaEvent& zEvent) {
+    User().Local().Edit().SelectedVehicle(zEvent.SelectVehicle);
+}
 
-void QueueRequestFor(SelectCustomizationEvent& zEvent) {
+void KorvaneMetaEngineController::SetCustomization(SelectCustomizationEvent& zEvent) {
     User().Local().Edit().SetCustomization(zEvent.VehicleID, zEvent.CustomizationType, zEvent.CustomizationID);
     User().Garage().Edit().UpdateCustomisationData();
 }
 
-void QueueRequestFor(RequestAppRaterMetaEvent&) { User().RequestAppRater(); }
+void KorvaneMetaEngineController::RequestAppRater(RequestAppRaterMetaEvent&) { User().RequestAppRater(); }
 
-void QueueRequestFor(CancelAppRaterMetaEvent&) { User().CancelAppRater(); }
+void KorvaneMetaEngineController::CancelAppRater(CancelAppRaterMetaEvent&) { User().CancelAppRater(); }
 
 }  // namespace Tessarine

@@ -64,7 +64,7 @@ void ClassicSessionController::RequestRewards() {
 
 void ClassicSessionController::OnRewardsReceived(bool zSuccess, const std::vector<RewardItem>& zRewards) {
     EventProcessor::TriggerEvent(SetGameWaitingForNetworkEvent(false));
-    auto* state = WritableState();
+    IWritableClassicSessionState* state = WritableState();
     if (!state) return;
     RaceRewardTiles made = MakeRewardTiles(zSuccess, zRewards, GameDataTypes::eRaceType::Classic);
     state->m_rewards = std::move(made.tiles);

@@ -7,6 +7,9 @@
 
 namespace Tessarine::Game {
 
+// Classic adds no fields, so its write face is the base's.
+using IWritableClassicSessionState = IWritableGameSessionStateBase;
+
 class ClassicSessionState final : public GameSessionStateBase {
 public:
     static constexpr int MAX_HIT_POINTS = 2;    // what the race stage gives the car
@@ -35,6 +38,9 @@ public:
     using GameSessionEventProcessorBase::HandleEvent;
     void HandleEvent(GameCompleteSetupEvent& zEvent) override;
 };
+
+// Where an event that only the Classic race handles would go; the Classic race has none of its own yet.
+using ClassicSessionEventBase = EventArea<SessionEventBase, ClassicSessionEventProcessor>;
 
 struct ClassicSessionHelper {
     static bool HasSession();

@@ -25,13 +25,19 @@ bool IsWholeCrate(RewardsGameData::eRewards zType) {
 
 void ScoreBonusList::AddGrowth(ScoreHelper::eScoreType zType, int zAmount) {
     if (zAmount <= 0) return;
-    for (ScoreBonusState& state : m_states) {
-        if (state.ScoreType() == zType && state.CanBeUpdated()) {
-            state.Edit().SetValue(state.Value() + zAmount);
-            return;
-        }
+    if (const int active = GetActiveStateIndex(zType); active >= 0) {
+        ScoreBonusState& state = m_states[active];
+        state.Edit().SetValue(state.Value() + zAmount);
+        return;
     }
     m_states.emplace_back(zType, zAmount);
+}
+
+int ScoreBonusList::GetActiveStateIndex(ScoreHelper::eScoreType zType) const {
+    for (int i = 0; i < std::ssize(m_states); ++i) {
+        if (m_states[i].ScoreType() == zType && m_states[i].CanBeUpdated()) return i;
+    }
+    return -1;
 }
 
 void ScoreBonusList::Update(float zDeltaTime) {

@@ -65,6 +65,9 @@ public:
     const std::vector<ScoreBonusState>& States() const { return m_states; }
 
 private:
+    // The pop-up of that type that still takes growth, or -1.
+    int GetActiveStateIndex(ScoreHelper::eScoreType zType) const;
+
     std::vector<ScoreBonusState> m_states;
 };
 

@@ -105,6 +105,13 @@ void BuildAssets(platform::Node& zNode, const std::string& zAtlasPath) {
     }
 }
 
+// Every atlas data asset of the atlas folder.
+std::vector<std::shared_ptr<UIAtlas>> LoadAllAtlases() {
+    std::string folder(UIAtlas::BasePath);
+    folder.pop_back();  // the folder's name, without its "/"
+    return platform::Resources::LoadAll<UIAtlas>(folder);
+}
+
 // The sprite list of a new instance of the atlas's template, or null (logged) when there is no such template.
 UIAtlasAssets* LoadAtlasAssets(const std::string& zTemplatePath) {
     platform::Node* instance = platform::Resources::Instantiate(zTemplatePath);
@@ -228,10 +235,8 @@ UIAtlas* UIAtlas::InitAtlas(std::string_view zName) {
 }
 
 void UIAtlas::InitAtlases() {
-    std::string folder(BasePath);
-    folder.pop_back();
     auto& atlases = platform::RunScoped<Registry>().atlases;
-    for (auto& atlas : platform::Resources::LoadAll<UIAtlas>(folder)) {
+    for (auto& atlas : LoadAllAtlases()) {
         if (!atlases.contains(atlas->m_atlasName)) atlases.emplace(atlas->m_atlasName, std::move(atlas));
     }
 }

@@ -21,7 +21,7 @@ void WirePurchaseLinks() {
     };
     PurchaseLinks& purchases = PurchaseLinks::Instance();
     purchases.selectEndlessBoost = [](eRaceBoost zBoost) {
-        if (EndlessModeController* controller = FindEndlessModeController()) controller->SelectBoost(zBoost);
+        if (EndlessModeController* controller = EndlessmodeController()) controller->SelectBoost(zBoost);
     };
     purchases.endlessDrive = [] { EventProcessor::TriggerEvent(EndlessDriveEvent()); };
     purchases.classicDrive = [] { EventProcessor::TriggerEvent(Game::ClassicDriveEvent()); };

@@ -3,12 +3,12 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
 #include "game/race/race_modes.h"
 #include "game/race/rewards/reward_items.h"
+#include "game/shell/startup/startup_modes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(state);
         return *state;
     }
-    static EndlessModeController& PreRace() { return *FindEndlessModeController(); }
+    static EndlessModeController& PreRace() { return *EndlessmodeController(); }
     bool IsOpen(ePopupTypes zType) const { return Game().Popups().GetActiveState(zType) != nullptr; }
 
     ClaimRewardPopup* claimPopup = nullptr;

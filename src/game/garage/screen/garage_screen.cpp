@@ -134,7 +134,7 @@ void GarageModeView::UpdateView(const GarageModeState& zState) {
     }
     if (layout != m_lastLayout || unlocked != m_wasUnlocked) {
         if (layout != m_lastLayout) {
-            if (GarageLayoutViewBase* next = LayoutView(layout)) next->BeforeFirstRefresh();
+            FirstRefreshLayout(layout);
             SetActiveLayout(layout);
             SetActiveCarView(layout);
             AfterLastRefreshLayout(m_lastLayout);
@@ -164,6 +164,10 @@ void GarageModeView::SetActiveCarView(eGarageLayout zLayout) {
     if (GarageCarSelectView* panel = m_carSelectView) {
         panel->SetActive(zLayout != eGarageLayout::Crates && zLayout != eGarageLayout::Inventory);
     }
+}
+
+void GarageModeView::FirstRefreshLayout(eGarageLayout zLayout) {
+    if (GarageLayoutViewBase* view = LayoutView(zLayout)) view->BeforeFirstRefresh();
 }
 
 void GarageModeView::AfterLastRefreshLayout(eGarageLayout zLayout) {

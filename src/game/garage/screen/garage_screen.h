@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/garage_model.h"
 #include "game/garage/showroom/car_panels.h"
+#include "game/shell/currency_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -431,6 +431,7 @@ private:
     void UpdateView(const GarageModeState& zState);
     void UpdateCarView(const GarageModeState& zState);
     void SetToggleState(eGarageLayout zLayout);
+    void FirstRefreshLayout(eGarageLayout zLayout);
     void SetActiveLayout(eGarageLayout zLayout);
     void SetActiveCarView(eGarageLayout zLayout);
     void AfterLastRefreshLayout(eGarageLayout zLayout);

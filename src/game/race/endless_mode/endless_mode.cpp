@@ -118,7 +118,7 @@ void EndlessModeState::IWritableEndlessModeState::RefreshBoosts() {
 
 // Controller
 
-EndlessModeController* FindEndlessModeController() {
+EndlessModeController* EndlessmodeController() {
     KorvaneGameController* game = KorvaneGameController::GameInstance;
     return game ? game->GameModes().GetController<EndlessModeController>(eMode::Endless) : nullptr;
 }
@@ -168,7 +168,7 @@ void EndlessModeController::RegisterRace(Game::VehicleTypes::eVehicle zVehicle, 
     EventProcessor::TriggerEvent(RegisterRaceMetaEvent(
         Game::GameDataTypes::eRaceType::Endless,
         [](bool zSuccess) {
-            if (EndlessModeController* controller = FindEndlessModeController()) controller->OnRaceRegistered(zSuccess);
+            if (EndlessModeController* controller = EndlessmodeController()) controller->OnRaceRegistered(zSuccess);
         },
         tokenCost));
 }
@@ -196,7 +196,7 @@ void EndlessModeController::OnBack() { EventProcessor::TriggerEvent(Game::Sessio
 // Processor
 
 void EndlessModeEventProcessor::HandleEvent(EndlessDriveEvent&) {
-    EndlessModeController* controller = FindEndlessModeController();
+    EndlessModeController* controller = EndlessmodeController();
     const EndlessModeState* state = controller ? controller->State() : nullptr;
     if (!state) return;
     if (!controller->HasEnoughTokenForSelectedStage()) {
@@ -216,16 +216,16 @@ void EndlessModeEventProcessor::HandleEvent(EndlessDriveEvent&) {
 
 void EndlessModeEventProcessor::HandleEvent(EndlessSelectBoostEvent& zEvent) {
     Audio::ScrollItem();
-    if (EndlessModeController* controller = FindEndlessModeController()) controller->SelectBoost(zEvent.BoostID);
+    if (EndlessModeController* controller = EndlessmodeController()) controller->SelectBoost(zEvent.BoostID);
 }
 
 void EndlessModeEventProcessor::HandleEvent(EndlessSelectStageEvent& zEvent) {
     Audio::ScrollItem();
-    if (EndlessModeController* controller = FindEndlessModeController()) controller->SelectStage(zEvent.StageID);
+    if (EndlessModeController* controller = EndlessmodeController()) controller->SelectStage(zEvent.StageID);
 }
 
 void EndlessModeEventProcessor::HandleEvent(EndlessToggleLeaderboardEvent&) {
-    if (EndlessModeController* controller = FindEndlessModeController()) controller->ToggleLeaderboard();
+    if (EndlessModeController* controller = EndlessmodeController()) controller->ToggleLeaderboard();
 }
 
 // Inputs

@@ -173,7 +173,8 @@ private:
     platform::Ref<platform::ui::Button> m_leaderboardButton;
 };
 
-EndlessModeController* FindEndlessModeController();
+// The title's typed getter of the screen's controller, spelled with a small m; null before the title is up.
+EndlessModeController* EndlessmodeController();
 
 // The purchase popups that the screen opens, and their links back to it.
 // The front end's purchase popups that the screen offers; the title wiring fills them. Unset, nothing opens.
