@@ -1,5 +1,6 @@
-// Where the player data reaches the game's state, events and sound, which live in higher folders. The title wiring
-// fills these hooks; until it does, each falls back as its comment says, and tests fill them with their own.
+// Where the player data reaches the game's state, the backend's events, the on-boarding and the sound. The data's own
+// wiring fills the hooks it can reach, the backend and the on-boarding fill theirs; until then each falls back as its
+// comment says, and tests fill them with their own.
 #pragma once
 
 #include <functional>

@@ -12,7 +12,7 @@ void BuildEndlessScreens();
 void RegisterEndlessScreenStates();
 void AddEndlessScreenProcessors(GameEventProcessor& zGame);
 void AddEndlessScreenControllers(KorvaneGameController& zGame);
-// The purchase popups' links back to the pre-race screen, and where a finished race goes.
+// Where a finished race goes: the results screen.
 void WireEndlessScreens();
 
 }  // namespace Tessarine

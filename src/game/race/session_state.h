@@ -9,8 +9,8 @@
 
 #include "game/data/records/catalogue_rules.h"
 #include "game/engine/vehicle/vehicle_factory.h"
-#include "game/framework/race_link.h"
 #include "game/services/ui_atlas.h"
+#include "game/shell/overlays/race_link.h"
 #include "platform/core/clock.h"
 
 namespace Tessarine::Game {

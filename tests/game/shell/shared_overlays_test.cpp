@@ -1,12 +1,12 @@
-#include "game/framework/framework_fixture.h"
 #include "game/framework/core/utils.h"
+#include "game/framework/events/korvane_events.h"
+#include "game/framework/framework_fixture.h"
 #include "game/shell/overlays/layout.h"
 #include "game/shell/overlays/leaderboards_overlay.h"
 #include "game/shell/overlays/pause_overlay.h"
+#include "game/shell/overlays/race_link.h"
 #include "game/shell/overlays/top_bar.h"
-#include "game/framework/race_link.h"
 #include "game/shell/theme/theme.h"
-#include "game/framework/events/korvane_events.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine::test {

@@ -173,10 +173,10 @@ private:
     platform::Ref<platform::ui::Button> m_leaderboardButton;
 };
 
-// The title's typed getter of the screen's controller, spelled with a small m; null before the title is up.
+// The screen's controller, looked up in the title's holder of controllers, spelled with a small m; null before the
+// title is up.
 EndlessModeController* EndlessmodeController();
 
-// The purchase popups that the screen opens, and their links back to it.
 // The front end's purchase popups that the screen offers; the title wiring fills them. Unset, nothing opens.
 struct EndlessPurchases {
     static inline std::function<void(eRaceBoost zBoost)> OfferBoost;

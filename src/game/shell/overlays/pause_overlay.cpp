@@ -1,11 +1,11 @@
 #include "game/shell/overlays/pause_overlay.h"
 
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
-#include "game/framework/race_link.h"
 #include "game/framework/state/controllers.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/ui_sounds.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/overlays/race_link.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/back_key.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/canvas_setup.h"
 #include "game/framework/layers/popups.h"
 #include "game/framework/navigation/navigation.h"
-#include "game/framework/race_link.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/framework/ui_sounds.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/overlays/race_link.h"
 #include "platform/device/device.h"
 #include "platform/scene/time.h"
 

@@ -1,4 +1,4 @@
-// What the framework's race overlays ask of the race session and the driving engine. The race modes and the
+// What the shell's race overlays ask of the race session and the driving engine. The race modes and the
 // engine bridge fill it in; until then there is no session and nothing to pause.
 #pragma once
 
