@@ -3,12 +3,12 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
 #include "game/race/race_modes.h"
 #include "game/race/rewards/reward_items.h"
+#include "game/shell/startup/startup_modes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -309,6 +309,35 @@ TEST_F(RewardsRevealTest, TilesPlayOneAtATimeAfterTheScoreAndTheCrateBarFillsWit
     EXPECT_FLOAT_EQ(Crate().FillProgress(), 0.8f);
     EXPECT_TRUE(Crate().GetNode().IsActive());
     EXPECT_FALSE(rewards.m_rewardTitle->IsActive()) << "every tile has rested";
+}
+
+// The crate bar fills across the inside of its rim, and with no shard held yet it shows the same sliver as every bar.
+TEST_F(RewardsRevealTest, TheCrateBarDrawsItsShareInsideItsRimAndAnEmptyOneAFivePercentSliver) {
+    const auto across = [](platform::Node& zNode) {
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(zNode);
+        const platform::ui::Rect local = rect.LocalRect();
+        return std::pair{rect.LocalToCanvas(local.min).x, rect.LocalToCanvas(local.max).x};
+    };
+    struct Case {
+        int shards;
+        float share;
+    };
+    for (const Case& c : {Case{0, 0.05f}, Case{2, 0.4f}, Case{5, 1.0f}}) {
+        SCOPED_TRACE(c.shards);
+        Endless()->Writable().m_startCrateShards = c.shards;
+        rewards.BeforeFirstRefresh(*Endless(), 0);
+        Frame();
+        platform::Node& bar = Crate().m_fillSlider->GetNode();
+        platform::Node* fill = bar.FindDescendant("Fill");
+        ASSERT_TRUE(fill);
+        platform::ui::Canvas::UpdateAllLayouts();
+        const auto [left, right] = across(bar);
+        const auto [fillLeft, fillRight] = across(*fill);
+        const float rim = fillLeft - left;
+        EXPECT_GT(rim, 0.0f) << "the track shows round the fill";
+        EXPECT_NEAR((fillRight - fillLeft) / (right - left - 2 * rim), c.share, 0.002f);
+        rewards.AfterLastRefresh();
+    }
 }
 
 TEST_F(RewardsRevealTest, SkippingCompletesEveryTileAtOnceAndTheCrateStaysWithAnEmptyLabel) {

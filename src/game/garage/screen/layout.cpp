@@ -100,16 +100,10 @@ Node& Pin(Node& zOwner) {
     return pin;
 }
 
-// The bar of an upgrade: a dark track with a warm fill that the slider stretches across the area inside the rim, so
-// that a share of the value is the same share of what can fill.
+// The bar of an upgrade: a dark track with a warm fill.
 platform::ui::Slider& LevelBar(Node& zNode) {
     Panel(zNode, TRACK);
-    Node& fill = Stretched(Stretched(zNode, "FillArea", BAR_RIM), "Fill");
-    Panel(fill, ACCENT);
-    auto& slider = zNode.Add<platform::ui::Slider>();
-    slider.SetFillRect(&RectOf(fill));
-    slider.SetInteractable(false);
-    return slider;
+    return ShareBar(zNode, ACCENT, BAR_RIM).slider;
 }
 
 // ---- Car panel and unlock ----
