@@ -7,8 +7,6 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
@@ -19,6 +17,9 @@
 #include "game/garage/upgrade/upgrade_popups.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/alerts/standard_alerts.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 using L = Localization;
 using Helper = Game::GameDataHelper;
 using ePin = Game::Notifications::eType;
-
-constexpr float EMPTY_BAR = 0.05f;  // an upgrade at level 0 still shows a sliver
 
 using namespace GarageViews;
 
@@ -93,7 +92,7 @@ void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
     SetText(m_upgradeNameLabel, zState.m_name);
     if (platform::ui::Slider* slider = m_levelSlider) {
         const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
-        slider->SetValueWithoutNotify(std::max(share, EMPTY_BAR));
+        theme::ShowShare(*slider, share);
     }
     const bool notReady = zState.m_currentParts < zState.m_partsCost || level >= maxLevel;
     const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;
