@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/shell/theme/frames.h"
-#include "game/shell/currency_view.h"
 #include "game/garage/garage_controller.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
 #include "platform/scene/time.h"
 
 namespace Tessarine {
@@ -101,15 +101,9 @@ Atlas::UISprite& PictureTile(Node& zParent, std::string zName, float zSize, plat
 
 platform::ui::Slider& LevelBar(Node& zNode, platform::Color zFill, platform::ui::Image** oFillImage) {
     Panel(zNode, NEUTRAL);
-    // The slider stretches the fill across the area inside the rim, so that a share of the value is the same share
-    // of what can fill.
-    Node& fill = Stretched(Stretched(zNode, "FillArea", BAR_RIM), "Fill");
-    platform::ui::Image& image = Panel(fill, zFill);
-    if (oFillImage) *oFillImage = &image;
-    auto& slider = zNode.Add<platform::ui::Slider>();
-    slider.SetFillRect(&platform::ui::RectOf(fill));
-    slider.SetInteractable(false);
-    return slider;
+    ShareBarParts bar = ShareBar(zNode, zFill, BAR_RIM);
+    if (oFillImage) *oFillImage = &bar.fill;
+    return bar.slider;
 }
 
 StarLevelView& StarRow(Node& zNode) {

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/data/data_fixture.h"
 #include "game/data/game_data_helper.h"
 #include "game/garage/screen/layout.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
+#include "platform/ui/graphic.h"
 
 namespace Tessarine {
 namespace {
@@ -418,6 +421,84 @@ TEST_F(GarageScreenTest, TheUnlockPanelAsksForGoldUntilTheBlueprintsSuffice) {
         EXPECT_EQ(Shown(unlock.m_unlockBlueprintsContainer), owned >= 10);
         EXPECT_EQ(unlock.m_blueprintRequirement->GetText(), fmt::format("{}/10", owned));
     }
+}
+
+// The taller band that a phone taller than 9:16 adds is shared out down the garage: in each layout no empty band
+// between the title and the tab bar grows by more than half of it, and nothing runs onto the tab bar.
+TEST_F(GarageScreenTest, ATallScreensExtraHeightIsSharedOutInEveryLayout) {
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    Node& panel = *view.GetNode().Parent()->Find("Canvas/Panel");
+    const Node& bar = *panel.Find("LayoutTabs");
+    const Node& title = *panel.Find("Title");
+    auto params = FirstCar();
+    params->Customization = eCustomisation::Rim;
+    GarageModeState state(params);
+    CustomizationItemsScrollView& rims = *view.m_customizeLayoutView->ListFor(eCustomisation::Rim);
+    rims.BeforeFirstRefresh(state.RimsStates());
+    VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
+    star.m_level = 2;
+    star.m_currentUpgrades = 3;
+    star.m_upgradeRequirement = 8;
+
+    // Heights in the panel's own units, from its top.
+    const auto fromTop = [&](const Node& zNode) {
+        const platform::ui::Rect box = OnCanvas(zNode);
+        const platform::ui::RectTransform& frame = platform::ui::RectOf(panel);
+        const float top = frame.LocalToCanvas({0.0f, frame.LocalRect().max.y}).y;
+        const float scale = frame.LocalToCanvas({0.0f, 1.0f}).y - frame.LocalToCanvas({0.0f, 0.0f}).y;
+        return std::pair{(top - box.max.y) / scale, (top - box.min.y) / scale};
+    };
+    // The tallest band between the title and the tab bar where nothing is drawn, and the panel's height.
+    const auto widestGap = [&](eGarageLayout zLayout) {
+        panel.SetActive(false);  // it fits itself to the screen as it comes back
+        panel.SetActive(true);
+        for (eGarageLayout layout :
+             {eGarageLayout::Upgrade, eGarageLayout::Customise, eGarageLayout::Crates, eGarageLayout::Inventory}) {
+            view.LayoutView(layout)->GetNode().SetActive(layout == zLayout);
+        }
+        const bool carShown = zLayout == eGarageLayout::Upgrade || zLayout == eGarageLayout::Customise;
+        view.m_carSelectView->SetActive(carShown);
+        view.m_unlockCarView->GetNode().SetActive(false);  // the car is the player's
+        state.SetCurrentLayout(zLayout);
+        view.m_carSelectView->UpdateUpgradeContainer(state, star);
+        view.m_carSelectView->UpdateCustomisationContainer(state);
+        if (zLayout == eGarageLayout::Customise) {
+            view.m_customizeLayoutView->SetActiveCustomization(eCustomisation::Rim, state);
+        }
+        platform::ui::Canvas::UpdateAllLayouts();
+        const float barTop = fromTop(bar).first;
+        std::vector<std::pair<float, float>> drawn;
+        for (platform::ui::Graphic* graphic : panel.GetAllInChildren<platform::ui::Graphic>()) {
+            const Node& node = graphic->GetNode();
+            if (!platform::ui::IsShown(node) || node.Name() == "Veil" || IsInside(node, bar)) continue;
+            const auto [top, bottom] = fromTop(node);
+            EXPECT_LE(bottom, barTop + 0.5f) << node.Name() << " runs onto the tab bar";
+            drawn.emplace_back(top, bottom);
+        }
+        std::ranges::sort(drawn);
+        float reached = fromTop(title).second;
+        float widest = 0.0f;
+        for (const auto& [top, bottom] : drawn) {
+            widest = std::max(widest, std::min(top, barTop) - reached);
+            reached = std::max(reached, bottom);
+        }
+        widest = std::max(widest, barTop - reached);
+        return std::pair{widest, platform::ui::RectOf(panel).Size().y};
+    };
+
+    for (eGarageLayout layout :
+         {eGarageLayout::Upgrade, eGarageLayout::Customise, eGarageLayout::Crates, eGarageLayout::Inventory}) {
+        SCOPED_TRACE(platform::EnumName(layout));
+        platform::ui::UiScreen::Set(540, 960, 160.0f);
+        const auto [usual, usualHeight] = widestGap(layout);
+        platform::ui::UiScreen::Set(1080, 2340, 160.0f);
+        const auto [tall, tallHeight] = widestGap(layout);
+        const float extra = tallHeight - usualHeight;
+        ASSERT_GT(extra, 300.0f);
+        EXPECT_LE(tall - usual, extra * 0.5f) << "an empty band of " << tall << " where 9:16 has " << usual;
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
 }
 
 TEST_F(GarageScreenTest, LayoutTabsReportATapButNotAMoveAndTheirPinsStayOutsideTheLayouts) {

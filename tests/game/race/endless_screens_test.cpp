@@ -3,6 +3,7 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/framework/layers/popups.h"
+#include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/endless_results/results_mode.h"
@@ -309,6 +310,94 @@ TEST_F(RewardsRevealTest, TilesPlayOneAtATimeAfterTheScoreAndTheCrateBarFillsWit
     EXPECT_FLOAT_EQ(Crate().FillProgress(), 0.8f);
     EXPECT_TRUE(Crate().GetNode().IsActive());
     EXPECT_FALSE(rewards.m_rewardTitle->IsActive()) << "every tile has rested";
+}
+
+// The crate bar fills across the inside of its rim, and with no shard held yet it shows the same sliver as every bar.
+TEST_F(RewardsRevealTest, TheCrateBarDrawsItsShareInsideItsRimAndAnEmptyOneAFivePercentSliver) {
+    const auto across = [](platform::Node& zNode) {
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(zNode);
+        const platform::ui::Rect local = rect.LocalRect();
+        return std::pair{rect.LocalToCanvas(local.min).x, rect.LocalToCanvas(local.max).x};
+    };
+    struct Case {
+        int shards;
+        float share;
+    };
+    for (const Case& c : {Case{0, 0.05f}, Case{2, 0.4f}, Case{5, 1.0f}}) {
+        SCOPED_TRACE(c.shards);
+        Endless()->Writable().m_startCrateShards = c.shards;
+        rewards.BeforeFirstRefresh(*Endless(), 0);
+        Frame();
+        platform::Node& bar = Crate().m_fillSlider->GetNode();
+        platform::Node* fill = bar.FindDescendant("Fill");
+        ASSERT_TRUE(fill);
+        platform::ui::Canvas::UpdateAllLayouts();
+        const auto [left, right] = across(bar);
+        const auto [fillLeft, fillRight] = across(*fill);
+        const float rim = fillLeft - left;
+        EXPECT_GT(rim, 0.0f) << "the track shows round the fill";
+        EXPECT_NEAR((fillRight - fillLeft) / (right - left - 2 * rim), c.share, 0.002f);
+        rewards.AfterLastRefresh();
+    }
+}
+
+// The end-of-race crate opens over the results, whose button stays at their foot, dimmed: no text of the popup lies
+// over it, in any phase of the opening, and the hint stays clear of a full summary's cards too.
+TEST_F(RewardsRevealTest, TheCratePopupsTextsStandClearOfTheResultsButtonBeneath) {
+    const auto box = [](const platform::Node& zNode) {
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
+        const platform::ui::Rect local = rect.LocalRect();
+        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
+    };
+    const auto apart = [](const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
+        return zA.max.x <= zB.min.x + 0.5f || zB.max.x <= zA.min.x + 0.5f || zA.max.y <= zB.min.y + 0.5f ||
+               zB.max.y <= zA.min.y + 0.5f;
+    };
+    const auto refit = [](platform::Node& zRoot) {
+        platform::Node& panel = *zRoot.Find("Canvas/Panel");
+        panel.SetActive(false);  // it fits itself to the screen as it comes back
+        panel.SetActive(true);
+    };
+    OpenCratePopup& popup = BuildOpenCratePopup();
+    platform::Node& quit = *results.m_quitButton.Get();
+    quit.SetActive(true);
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    for (const platform::Vec2& size : {platform::Vec2(540, 960), platform::Vec2(1080, 2340)}) {
+        platform::ui::UiScreen::Set(static_cast<int>(size.x), static_cast<int>(size.y), 160.0f);
+        refit(*results.GetNode().Parent());
+        refit(popup.GetNode());
+        OpenCratePopupState state(std::make_shared<OpenCratePopupParams>(CratesGameData::eCrate::legendary, 1, false));
+        const auto check = [&](const char* zPhase) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", zPhase, size.x, size.y));
+            popup.RefreshView(state);
+            platform::ui::Canvas::UpdateAllLayouts();
+            const platform::ui::Rect button = box(quit);
+            int texts = 0;
+            for (platform::ui::Text* text : popup.GetNode().GetAllInChildren<platform::ui::Text>()) {
+                if (!platform::ui::IsShown(text->GetNode()) || text->GetText().empty()) continue;
+                ++texts;
+                EXPECT_TRUE(apart(box(text->GetNode()), button)) << '"' << text->GetText() << "\" over the button";
+            }
+            EXPECT_GT(texts, 0);
+        };
+        check("waiting");
+        state.SetHasReceivedRewards(true);
+        state.SetRewards(std::make_shared<const std::vector<CrateRewardItemState>>(
+            std::vector<CrateRewardItemState>(6, CrateRewardItemState("cash", 500))));
+        check("closed");
+        state.SetHasOpenedBox(true);
+        check("opened");
+        state.SetShowSummary(true);
+        check("summary");
+        const platform::Node* hint = popup.GetNode().FindDescendant("Hint");
+        ASSERT_TRUE(hint);
+        for (const auto& card : popup.GetNode().FindDescendant("Summary")->Children()) {
+            if (card->Name() != "SummaryItem") continue;
+            EXPECT_TRUE(apart(box(*hint), box(*card))) << "the hint over a card";
+        }
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
 }
 
 TEST_F(RewardsRevealTest, SkippingCompletesEveryTileAtOnceAndTheCrateStaysWithAnEmptyLabel) {

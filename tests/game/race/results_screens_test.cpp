@@ -6,7 +6,10 @@
 #include "game/data/game_data_helper.h"
 #include "game/race/challenge_session.h"
 #include "game/race/classic_session.h"
+#include "game/race/endless_results/results_mode.h"
 #include "game/race/race_results/race_results_mode.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "race_fixture.h"
 
 namespace Tessarine::Game::test {
@@ -176,6 +179,45 @@ TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeS
         scores.AfterLastRefresh();
         EventProcessor::TriggerEvent(SessionEndEvent(c.kind));
     }
+}
+
+// The new-best badge reads on its own: clear of the total's box and of the rows above it, inside the result panel, on
+// each of the three screens and at a tall phone's size too.
+TEST_F(ResultsScreensTest, TheNewBestBadgeStandsClearOfTheTotalAndTheRows) {
+    const auto box = [](const platform::Node& zNode) {
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
+        const platform::ui::Rect local = rect.LocalRect();
+        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
+    };
+    const auto apart = [](const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
+        return zA.max.x <= zB.min.x + 0.5f || zB.max.x <= zA.min.x + 0.5f || zA.max.y <= zB.min.y + 0.5f ||
+               zB.max.y <= zA.min.y + 0.5f;
+    };
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    GameResultsMode& endless = BuildEndlessResultsScreen();
+    for (GameResultsMode* results : {&endless, &classic, &challenge}) {
+        for (const platform::Vec2& size : {platform::Vec2(540, 960), platform::Vec2(1080, 2340)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", results->GetNode().Parent()->Name(), size.x, size.y));
+            platform::ui::UiScreen::Set(static_cast<int>(size.x), static_cast<int>(size.y), 160.0f);
+            platform::Node& fitted = *results->GetNode().Parent()->Find("Canvas/Panel");
+            fitted.SetActive(false);  // it fits itself to the screen as it comes back
+            fitted.SetActive(true);
+            platform::Node& panel = *results->m_resultPanel.Get();
+            const platform::Node* badge = panel.FindDescendant("NewHighscore");
+            const platform::Node* total = panel.FindDescendant("Total");
+            const platform::Node* rows = panel.FindDescendant("Rows");
+            ASSERT_TRUE(badge && total && rows);
+            platform::ui::Canvas::UpdateAllLayouts();
+            const platform::ui::Rect shown = box(*badge);
+            EXPECT_TRUE(apart(shown, box(*total))) << "over the total";
+            EXPECT_TRUE(apart(shown, box(*rows))) << "over the rows";
+            const platform::ui::Rect card = box(panel);
+            EXPECT_GE(shown.min.y, card.min.y - 0.5f);
+            EXPECT_LE(shown.max.y, card.max.y + 0.5f);
+        }
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/ui/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/crates/crate_popups.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Tessarine {
@@ -42,6 +42,12 @@ constexpr float RAY_WIDTH = 120.0f;
 constexpr float RAY_LENGTH = 1300.0f;
 constexpr float SUMMARY_Y = -430.0f;  // under the crate
 constexpr float SUMMARY_HEIGHT = 700.0f;
+// The foot of the screen beneath keeps its main button or its tab bar, dimmed, while a crate opens over it: the hint
+// and reveal-all stand above that band, so that none of their words reads over the button's caption. The hint just
+// clears a full summary's second row of cards.
+constexpr float FOOT_CLEAR = 256.0f;
+constexpr float HINT_HEIGHT = 76.0f;
+constexpr float REVEAL_ALL_BOTTOM = FOOT_CLEAR + HINT_HEIGHT + 28.0f;
 constexpr platform::Color SPARK_WARM = Rgb(0xFFD27A, 0.95f);
 constexpr platform::Color SPARK_SOFT = Rgb(0xFFFFFF, 0.35f);
 constexpr platform::Color BADGE_COLOUR = Rgb(0xE8412C);
@@ -255,10 +261,11 @@ OpenCratePopup& BuildOpenCratePopup() {
     summaryTitle.Add<platform::ui::LayoutElement>().ignoreLayout = true;
     Label(summaryTitle, Text(L::Popup_Open_Crate_Summary_Title), eType::title, Anchor::middleCenter, ACCENT);
 
-    Node& revealNode = Placed(rewardsCanvas, "RevealAll", {0.5f, 0.0f}, {BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, 300.0f});
+    Node& revealNode =
+        Placed(rewardsCanvas, "RevealAll", {0.5f, 0.0f}, {BUTTON_WIDTH, BUTTON_HEIGHT}, {0.0f, REVEAL_ALL_BOTTOM});
     ButtonParts revealAll = Button(revealNode, Text(L::Popup_Open_Crate_RevealAllButton), eButton::neutral);
-    auto& hint = Label(Placed(panel, "Hint", {0.5f, 0.0f}, {1000.0f, 100.0f}, {0.0f, 140.0f}), "", eType::caption,
-                       Anchor::middleCenter, TEXT_DIM);
+    auto& hint = Label(Placed(panel, "Hint", {0.5f, 0.0f}, {1000.0f, HINT_HEIGHT}, {0.0f, FOOT_CLEAR}), "",
+                       eType::caption, Anchor::middleCenter, TEXT_DIM);
 
     auto& popup = root.Add<OpenCratePopup>();
     popup.m_backgroundParticles.emplace_back(&background);

@@ -3,10 +3,11 @@
 #include "game/garage/screen/layout.h"
 
 #include "game/data/game_data_helper.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/garage/screen/garage_screen.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 
@@ -48,7 +49,8 @@ constexpr float LIST_WIDTH = CONTENT_WIDTH - 2 * LIST_INSET;
 constexpr int TILES_SHOWN = 4;  // whole, so that no tile's count is cut at the list's edge before it scrolls
 constexpr Vec2 TILE_SIZE{(LIST_WIDTH - (TILES_SHOWN - 1) * GAP) / TILES_SHOWN, 276.0f};
 constexpr float CUSTOM_ACTION_HEIGHT = 110.0f;
-constexpr float CRATE_ROW_HEIGHT = (LAYOUT_BOTTOM - FULL_LAYOUT_TOP - 4 * GAP) / 5.0f;
+constexpr int CRATE_ROWS = 5;  // one for each kind of crate
+constexpr float CRATE_ROW_HEIGHT = (LAYOUT_BOTTOM - FULL_LAYOUT_TOP - (CRATE_ROWS - 1) * GAP) / CRATE_ROWS;
 constexpr Vec2 INVENTORY_TILE{244.0f, 260.0f};
 constexpr platform::Color VEIL = Rgb(0x05070E, 0.55f);
 constexpr platform::Color LOCKED_VEIL = Rgb(0x05070E, 0.72f);
@@ -56,11 +58,32 @@ constexpr platform::Color UPGRADES_LOCKED_VEIL = Rgb(0x05070E, 0.45f);
 constexpr platform::Color SELECTED_RIM = Rgb(0xFF8A1F, 0.95f);
 constexpr platform::Color TRACK = Rgb(0x000000, 0.45f);
 constexpr float BAR_RIM = 6.0f;  // the track showing round an upgrade bar's fill
+// A phone taller than 9:16 gives the panel more height than the 2048 units above; it is shared out down the screen.
+// The band of the car takes this share of it, with the car in its middle, and the layout under the car the rest; the
+// crates and the inventory, without the car, take it all.
+constexpr float CAR_SHARE = 0.5f;
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
 Node& FromTop(Node& zParent, std::string zName, float zTop, Vec2 zSize, float zX = 0.0f) {
     return Placed(zParent, std::move(zName), {0.5f, 1.0f}, zSize, {zX, -zTop});
+}
+
+// Gives a node hung from the top of a full-height parent its share of a tall screen's extra height: on a 9:16 screen
+// it stays where it was placed, and on a taller one its top edge moves down by zTopShare of the extra height and its
+// bottom edge by zBottomShare (0 stays with the top of the screen, 1 goes with its foot), so that it grows by the
+// difference of the two.
+Node& Hang(Node& zNode, float zTopShare, float zBottomShare) {
+    constexpr float HEIGHT = platform::ui::UiScreen::CANVAS_HEIGHT;
+    auto& rect = RectOf(zNode);
+    const float top = -rect.AnchoredPosition().y;
+    const float bottom = top + rect.SizeDelta().y;
+    const float topOffset = zTopShare * HEIGHT - top;
+    const float bottomOffset = zBottomShare * HEIGHT - bottom;
+    rect.SetAnchors({rect.AnchorMin().x, 1.0f - zBottomShare}, {rect.AnchorMax().x, 1.0f - zTopShare});
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, topOffset});
+    rect.SetSizeDelta({rect.SizeDelta().x, topOffset - bottomOffset});
+    return zNode;
 }
 
 Atlas::UISprite& Sprite(Node& zNode, A zAtlas, std::string_view zName) {
@@ -77,16 +100,10 @@ Node& Pin(Node& zOwner) {
     return pin;
 }
 
-// The bar of an upgrade: a dark track with a warm fill that the slider stretches across the area inside the rim, so
-// that a share of the value is the same share of what can fill.
+// The bar of an upgrade: a dark track with a warm fill.
 platform::ui::Slider& LevelBar(Node& zNode) {
     Panel(zNode, TRACK);
-    Node& fill = Stretched(Stretched(zNode, "FillArea", BAR_RIM), "Fill");
-    Panel(fill, ACCENT);
-    auto& slider = zNode.Add<platform::ui::Slider>();
-    slider.SetFillRect(&RectOf(fill));
-    slider.SetInteractable(false);
-    return slider;
+    return ShareBar(zNode, ACCENT, BAR_RIM).slider;
 }
 
 // ---- Car panel and unlock ----
@@ -99,14 +116,15 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
         &Label(FromTop(container, "VehicleName", PANEL_TOP, {CONTENT_WIDTH - 360.0f, NAME_HEIGHT}), "", eType::heading);
     view.m_starLevelViewDisplay =
         &GaragePopups::StarRow(FromTop(container, "Stars", PANEL_TOP + NAME_HEIGHT + 8.0f, {CONTENT_WIDTH, STAR_SIZE}));
-    Node& image = FromTop(container, "CarDisplay", CAR_TOP, CAR_SIZE);
+    Node& image = Hang(FromTop(container, "CarDisplay", CAR_TOP, CAR_SIZE), CAR_SHARE / 2, CAR_SHARE / 2);
     view.m_carDisplay = &image.Add<platform::ui::RawImage>();
 
     Node& navigation = Stretched(zPanel, "Navigation");
     view.m_navigationButtonsContainer = &navigation;
     const auto arrow = [&](const char* zName, float zSide, bool zFlip) -> platform::ui::Button& {
-        Node& node = Placed(navigation, zName, {zSide, 1.0f}, {ICON_BUTTON, ICON_BUTTON},
-                            {(zSide < 0.5f ? 1.0f : -1.0f) * 24.0f, -(CAR_TOP + CAR_SIZE.y * 0.45f)});
+        Node& node = Hang(Placed(navigation, zName, {zSide, 1.0f}, {ICON_BUTTON, ICON_BUTTON},
+                                 {(zSide < 0.5f ? 1.0f : -1.0f) * 24.0f, -(CAR_TOP + CAR_SIZE.y * 0.45f)}),
+                          CAR_SHARE / 2, CAR_SHARE / 2);
         Panel(node, Rgb(0x0B1122, 0.7f));
         auto& button = node.Add<platform::ui::Button>();
         button.SetTargetGraphic(node.Get<platform::ui::Image>());
@@ -122,7 +140,8 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
     view.m_notificatioPin = &Pin(oNext->GetNode());
 
     // The star level-up part, for the upgrade layout.
-    Node& upgrade = FromTop(container, "LevelUp", ACTION_TOP, {CONTENT_WIDTH, ACTION_HEIGHT});
+    Node& upgrade =
+        Hang(FromTop(container, "LevelUp", ACTION_TOP, {CONTENT_WIDTH, ACTION_HEIGHT}), CAR_SHARE, CAR_SHARE);
     view.m_upgradeContainer = &upgrade;
     Node& levelUp = Placed(upgrade, "LevelUpButton", {0.5f, 0.5f}, {WIDE_BUTTON_WIDTH, ACTION_HEIGHT});
     view.m_levelUpButton = &Button(levelUp, Text(L::Screen_Garage_LevelUpButton), eButton::accent).button;
@@ -162,7 +181,7 @@ GarageCarSelectView& BuildCarPanel(Node& zPanel, platform::ui::Button*& oNext, p
 }
 
 GarageUnlockCarView& BuildUnlockPanel(Node& zPanel, platform::ui::Button*& oGold, platform::ui::Button*& oBlueprints) {
-    Node& panel = FromTop(zPanel, "UnlockCar", ACTION_TOP, {CONTENT_WIDTH, ACTION_HEIGHT});
+    Node& panel = Hang(FromTop(zPanel, "UnlockCar", ACTION_TOP, {CONTENT_WIDTH, ACTION_HEIGHT}), CAR_SHARE, CAR_SHARE);
     auto& view = panel.Add<GarageUnlockCarView>();
     Node& gold = Placed(panel, "UnlockGold", {0.5f, 0.5f}, {WIDE_BUTTON_WIDTH, ACTION_HEIGHT});
     view.m_unlockGoldContainer = &gold;
@@ -218,8 +237,11 @@ platform::ui::Toggle& LayoutTab(Node& zBar, platform::ui::ToggleGroup& zGroup, c
 GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
     const float width = (CONTENT_WIDTH - GAP) / 2.0f;
     const float x = (zIndex % 2 == 0 ? -1.0f : 1.0f) * (width + GAP) / 2.0f;
-    Node& cell = FromTop(zLayout, platform::EnumName(zKind), LAYOUT_TOP + (zIndex / 2) * (UPGRADE_CELL_HEIGHT + GAP),
-                         {width, UPGRADE_CELL_HEIGHT}, x);
+    const int row = zIndex / 2;
+    const float rowShare = (1.0f - CAR_SHARE) / 2.0f;  // each of the two rows grows by its half of the layout's share
+    Node& cell = Hang(FromTop(zLayout, platform::EnumName(zKind), LAYOUT_TOP + row * (UPGRADE_CELL_HEIGHT + GAP),
+                              {width, UPGRADE_CELL_HEIGHT}, x),
+                      CAR_SHARE + row * rowShare, CAR_SHARE + (row + 1) * rowShare);
     Panel(cell);
     auto& view = cell.Add<GarageUpgradeButton>();
     view.Initialise(zKind);
@@ -227,7 +249,8 @@ GarageUpgradeButton& UpgradeCell(Node& zLayout, eCarUpgrade zKind, int zIndex) {
            Game::GameDataHelper::GetUpgradeSprite(zKind).SpriteName);
     view.m_upgradeNameLabel = &Label(Placed(cell, "Name", {0.0f, 1.0f}, {width - 140.0f, 84.0f}, {120.0f, -16.0f}), "",
                                      eType::caption, Anchor::middleLeft);
-    view.m_levelSlider = &LevelBar(Placed(cell, "Level", {0.5f, 1.0f}, {width - 40.0f, 30.0f}, {0.0f, -116.0f}));
+    // The bar across the middle, between the name at the top and the button at the foot, however tall the cell.
+    view.m_levelSlider = &LevelBar(Placed(cell, "Level", {0.5f, 0.5f}, {width - 40.0f, 30.0f}));
 
     const Vec2 area{width - 40.0f, 92.0f};
     // The whole foot of the cell is the upgrade button, whatever it shows, so that a kind at its maximum still takes
@@ -285,7 +308,8 @@ GarageUpgradeLayoutView& BuildUpgradeLayout(Node& zPanel) {
     view.m_upgradeWeightView = &UpgradeCell(layout, eCarUpgrade::Weight, 2);
     view.m_upgradeNitrousView = &UpgradeCell(layout, eCarUpgrade::Nitrous, 3);
     // Over the four upgrades of a locked car, so that it takes their taps; they stay readable beneath.
-    Node& locked = FromTop(layout, "Locked", LAYOUT_TOP, {CONTENT_WIDTH, LAYOUT_BOTTOM - LAYOUT_TOP});
+    Node& locked =
+        Hang(FromTop(layout, "Locked", LAYOUT_TOP, {CONTENT_WIDTH, LAYOUT_BOTTOM - LAYOUT_TOP}), CAR_SHARE, 1.0f);
     Panel(locked, UPGRADES_LOCKED_VEIL);
     Sprite(Placed(locked, "Lock", {0.5f, 0.5f}, {120.0f, 120.0f}), A::IconAtlas, "icon_locked");
     view.m_lockedOverlay = &locked;
@@ -386,7 +410,7 @@ CustomizationItemsScrollView& VariantList(Node& zArea, const char* zName, eCusto
 GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
     Node& layout = Stretched(zPanel, "CustomizeLayout");
     auto& view = layout.Add<GarageCustomizeLayoutView>();
-    Node& tabs = FromTop(layout, "Tabs", LAYOUT_TOP, {CONTENT_WIDTH, CUSTOM_TAB_HEIGHT});
+    Node& tabs = Hang(FromTop(layout, "Tabs", LAYOUT_TOP, {CONTENT_WIDTH, CUSTOM_TAB_HEIGHT}), CAR_SHARE, CAR_SHARE);
     view.m_buttonsContainer = &tabs;
     view.m_rimsButton = &CustomTab(tabs, "Rims", "icon_custom_rim", L::Screen_Garage_CustomRimTitle, 0);
     view.m_lightingButton =
@@ -395,7 +419,8 @@ GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
     view.m_smokeButton = &CustomTab(tabs, "Smoke", "icon_custom_smoke", L::Screen_Garage_CustomSmokeTitle, 3);
 
     const float listTop = LAYOUT_TOP + CUSTOM_TAB_HEIGHT + GAP;
-    Node& area = FromTop(layout, "Lists", listTop, {CONTENT_WIDTH, TILE_SIZE.y + 12.0f});
+    // The lists reach down to the previewed variant's part at the foot, their tiles in the middle.
+    Node& area = Hang(FromTop(layout, "Lists", listTop, {CONTENT_WIDTH, TILE_SIZE.y + 12.0f}), CAR_SHARE, 1.0f);
     const auto bumper = [&](const char* zName, float zSide, const char* zBar, const char* zArrow, bool zFlip) {
         Node& node = Placed(area, zName, {zSide, 0.5f}, {BUMPER_WIDTH, TILE_SIZE.y});
         auto& bar = Sprite(node, A::LayoutAtlas, zBar);
@@ -416,7 +441,9 @@ GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
     view.m_decalsScrollView = &VariantList(area, "DecalsList", eCustomisation::Decal);
     view.m_smokesScrollView = &VariantList(area, "SmokeList", eCustomisation::Smoke);
     // Over the lists and the tabs of a locked car, so that it takes their taps.
-    Node& locked = FromTop(layout, "Locked", LAYOUT_TOP, {CONTENT_WIDTH, listTop - LAYOUT_TOP + TILE_SIZE.y + 12.0f});
+    Node& locked =
+        Hang(FromTop(layout, "Locked", LAYOUT_TOP, {CONTENT_WIDTH, listTop - LAYOUT_TOP + TILE_SIZE.y + 12.0f}),
+             CAR_SHARE, 1.0f);
     Panel(locked, LOCKED_VEIL);
     Sprite(Placed(locked, "Lock", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 40.0f}), A::IconAtlas, "icon_locked");
     Label(Placed(locked, "Caption", {0.5f, 0.5f}, {CONTENT_WIDTH - 80.0f, 80.0f}, {0.0f, -60.0f}),
@@ -430,8 +457,9 @@ GarageCustomizeLayoutView& BuildCustomizeLayout(Node& zPanel) {
 
 GarageCrateButtonView& CrateRow(Node& zLayout, eCrate zCrate) {
     const int index = static_cast<int>(zCrate);
-    Node& row = FromTop(zLayout, platform::EnumName(zCrate), FULL_LAYOUT_TOP + index * (CRATE_ROW_HEIGHT + GAP),
-                        {CONTENT_WIDTH, CRATE_ROW_HEIGHT});
+    Node& row = Hang(FromTop(zLayout, platform::EnumName(zCrate), FULL_LAYOUT_TOP + index * (CRATE_ROW_HEIGHT + GAP),
+                             {CONTENT_WIDTH, CRATE_ROW_HEIGHT}),
+                     static_cast<float>(index) / CRATE_ROWS, static_cast<float>(index + 1) / CRATE_ROWS);
     Panel(row);
     auto& view = row.Add<GarageCrateButtonView>();
     const float iconSize = CRATE_ROW_HEIGHT - 24.0f;
@@ -498,7 +526,8 @@ void BuildInventoryTile(Node& zTile) {
 GarageInventoryLayoutView& BuildInventoryLayout(Node& zPanel) {
     Node& layout = Stretched(zPanel, "InventoryLayout");
     auto& view = layout.Add<GarageInventoryLayoutView>();
-    Node& viewport = FromTop(layout, "Items", FULL_LAYOUT_TOP, {CONTENT_WIDTH, LAYOUT_BOTTOM - FULL_LAYOUT_TOP});
+    Node& viewport =
+        Hang(FromTop(layout, "Items", FULL_LAYOUT_TOP, {CONTENT_WIDTH, LAYOUT_BOTTOM - FULL_LAYOUT_TOP}), 0.0f, 1.0f);
     Fill(viewport, platform::CLEAR);
     viewport.Add<platform::ui::RectMask>();
     Node& content = Element(viewport, "Content");

@@ -12,6 +12,7 @@
 #include "game/framework/core/utils.h"
 #include "game/garage/screen/view_refs.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 namespace {
@@ -19,8 +20,6 @@ namespace {
 using L = Localization;
 using Helper = Game::GameDataHelper;
 using ePin = Game::Notifications::eType;
-
-constexpr float EMPTY_BAR = 0.05f;  // an upgrade at level 0 still shows a sliver
 
 using namespace GarageViews;
 
@@ -41,7 +40,7 @@ void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
     SetText(m_upgradeNameLabel, zState.m_name);
     if (platform::ui::Slider* slider = m_levelSlider) {
         const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
-        slider->SetValueWithoutNotify(std::max(share, EMPTY_BAR));
+        theme::ShowShare(*slider, share);
     }
     const bool notReady = zState.m_currentParts < zState.m_partsCost || level >= maxLevel;
     const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;

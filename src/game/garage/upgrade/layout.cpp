@@ -1,6 +1,6 @@
-#include "game/shell/currency_view.h"
 #include "game/garage/upgrade/upgrade_popups.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 
@@ -34,13 +34,9 @@ VehiclePropertyUpgradePopup& BuildVehiclePropertyUpgradePopup() {
     platform::ui::Image* pulse = nullptr;
     view.m_nextLevelSlider = &GaragePopups::LevelBar(track, platform::WHITE, &pulse);
     view.m_nextLevelForegroundImage = pulse;
-    Node& current = Stretched(track, "Current");
-    Node& fill = Stretched(Stretched(current, "FillArea", CURRENT_RIM), "Fill");
-    Panel(fill, ACCENT).SetRaycastTarget(false);
-    auto& currentBar = current.Add<platform::ui::Slider>();
-    currentBar.SetFillRect(&platform::ui::RectOf(fill));
-    currentBar.SetInteractable(false);
-    view.m_currentLevelSlider = &currentBar;
+    ShareBarParts current = ShareBar(Stretched(track, "Current"), ACCENT, CURRENT_RIM);
+    current.fill.SetRaycastTarget(false);
+    view.m_currentLevelSlider = &current.slider;
 
     view.m_costView = &GaragePopups::PriceTag(body, {0.0f, 0.0f});
     ButtonParts upgrade = RowButton(shell.card, "Upgrade", Text(L::Button_Upgrade), eButton::accent, 0, 1);

@@ -7,16 +7,17 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/layers/overlays.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
+#include "game/framework/layers/overlays.h"
 #include "game/garage/garage_controller.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/theme.h"
 #include "platform/scene/time.h"
 
 namespace Tessarine {
@@ -24,8 +25,6 @@ namespace Tessarine {
 namespace {
 using Game::GameDataHelper;
 using L = Localization;
-
-constexpr float EMPTY_BAR = 0.05f;  // keeps an empty bar in sight
 
 Game::UserData& User() { return Game::MetaData::Instance().User(); }
 
@@ -130,10 +129,10 @@ void VehiclePropertyUpgradePopup::BeforeFirstFrame(const PopupBaseState& zState)
     if (auto* icon = m_iconSprite.Get()) icon->SetSprite(GameDataHelper::GetUpgradeSprite(state->UpgradeID));
     const float max = static_cast<float>(std::max(state->MaxLevel, 1));
     if (auto* bar = m_currentLevelSlider.Get()) {
-        bar->SetValueWithoutNotify(std::max(static_cast<float>(state->Level) / max, EMPTY_BAR));
+        theme::ShowShare(*bar, static_cast<float>(state->Level) / max);
     }
     if (auto* bar = m_nextLevelSlider.Get()) {
-        bar->SetValueWithoutNotify(std::max(static_cast<float>(state->NextLevel) / max, EMPTY_BAR));
+        theme::ShowShare(*bar, static_cast<float>(state->NextLevel) / max);
     }
     if (auto* cost = m_costView.Get()) cost->Set(eCurrency::Cash, state->CashCost);
     m_timer = 0.0f;

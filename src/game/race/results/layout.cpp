@@ -1,9 +1,9 @@
 #include "platform/ui/layout.h"
 #include "game/framework/anim/timeline.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/results/results_screen.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine {
@@ -29,6 +29,7 @@ constexpr float ROW_HEIGHT = 56.0f;
 constexpr float ROW_GAP = 5.0f;
 constexpr float TOTAL_HEIGHT = 150.0f;
 constexpr float BADGE_HEIGHT = 70.0f;
+constexpr float BADGE_GAP = 12.0f;  // between the new-best badge and the total it marks
 constexpr float MEDAL_SIZE = 120.0f;
 constexpr float REWARDS_HEIGHT = 400.0f;
 constexpr float TILES_HEIGHT = 270.0f;
@@ -117,9 +118,9 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     slide.toPos = {0.0f, -BANNER_TOP};
     slideTimeline.AddEvent(slide, 0.0f, SLIDE_SECONDS);
 
-    // The result panel: the rows, then the total with the new-best badge on its top edge.
+    // The result panel: the rows, then the total with the new-best badge on a line of its own above it.
     const float rowsHeight = static_cast<float>(zLook.mostRows) * (ROW_HEIGHT + ROW_GAP);
-    const float panelHeight = rowsHeight + TOTAL_HEIGHT + 3 * SPACING;
+    const float panelHeight = rowsHeight + BADGE_HEIGHT + BADGE_GAP + TOTAL_HEIGHT + 3 * SPACING;
     Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, panelHeight}, {0.0f, -PANEL_TOP});
     CardBack(result, retroLook);
     Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, rowsHeight}, {0.0f, -SPACING});
@@ -139,8 +140,9 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
           Text(L::Score_Results_TotalScore), eType::caption, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);
     auto& total = Label(Placed(totalRow, "Figure", {1.0f, 0.5f}, {480.0f, TOTAL_HEIGHT}, {-SPACING, 0.0f}), "0",
                         eType::title, Anchor::middleRight, figure);
-    // The new-best badge straddles the total's top edge, clear of the last row.
-    Node& best = Placed(totalRow, "NewHighscore", {1.0f, 1.0f}, {460.0f, BADGE_HEIGHT}, {-SPACING, BADGE_HEIGHT / 2});
+    // The new-best badge sits over the total's figure, between it and the last row, and touches neither.
+    Node& best =
+        Placed(totalRow, "NewHighscore", {1.0f, 1.0f}, {460.0f, BADGE_HEIGHT}, {-SPACING, BADGE_HEIGHT + BADGE_GAP});
     if (retroLook) {
         Fill(best, retro::YELLOW);
     } else {

@@ -1,10 +1,10 @@
 #include "platform/ui/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/rewards/reward_items.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine {
@@ -22,6 +22,7 @@ constexpr float TILE_WIDTH = 200.0f;
 constexpr float TILE_HEIGHT = 250.0f;
 constexpr float TILE_ICON = 130.0f;
 constexpr float GLOW_RIM = 26.0f;
+constexpr float CRATE_BAR_RIM = 4.0f;  // the track showing round the crate bar's fill
 constexpr float INTRO_TIME = 0.35f;
 constexpr float COUNT_TIME = 0.6f;
 constexpr float REST_TIME = 0.3f;
@@ -124,13 +125,8 @@ CrateResultRewardItemView& BuildCrateRewardTile(Node& zNode, float zWidth, float
     crate.SetPreserveAspect(true);
     Node& track = Placed(zNode, "Bar", {0.5f, 0.0f}, {barWidth, 34.0f}, {0.0f, 30.0f});
     Panel(track, Rgb(0x000000, 0.5f));
-    Node& fill = Stretched(track, "Fill", 4.0f);
-    Panel(fill, ACCENT);
-    auto& slider = track.Add<platform::ui::Slider>();
-    slider.SetRange(0.0f, 1.0f);
-    slider.SetFillRect(&platform::ui::RectOf(fill));
-    slider.SetInteractable(false);  // it shows progress; nothing drags it
-    slider.SetValueWithoutNotify(0.0f);
+    platform::ui::Slider& slider = ShareBar(track, ACCENT, CRATE_BAR_RIM).slider;
+    ShowShare(slider, 0.0f);
     Label(Placed(zNode, "Caption", {0.5f, 0.0f}, {zWidth, 50.0f}, {0.0f, 70.0f}),
           std::string(Localization::Screen_Results_CrateProgress.Str), eType::small, Anchor::middleCenter, TEXT_DIM);
 

@@ -10,10 +10,11 @@
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/state/korvane_state.h"
-#include "game/shell/currency_view.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 
@@ -176,7 +177,7 @@ void CrateResultRewardItemView::SetFillIcon(const Atlas::UISpriteDetails& zSprit
 }
 
 void CrateResultRewardItemView::SetFillProgress(float zFill) {
-    if (platform::ui::Slider* slider = m_fillSlider.Get()) slider->SetValueWithoutNotify(zFill);
+    if (platform::ui::Slider* slider = m_fillSlider.Get()) theme::ShowShare(*slider, zFill);
 }
 
 float CrateResultRewardItemView::FillProgress() const {

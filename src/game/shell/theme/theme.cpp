@@ -1,11 +1,12 @@
 #include "game/shell/theme/theme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/currency_view.h"
 #include "platform/device/device.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
@@ -88,6 +89,19 @@ platform::ui::Image& Panel(platform::Node& zNode, platform::Color zColour) {
         image.SetType(platform::ui::eImageType::sliced);
     }
     return image;
+}
+
+ShareBarParts ShareBar(platform::Node& zNode, platform::Color zFill, float zRim) {
+    platform::Node& fill = Stretched(Stretched(zNode, "FillArea", zRim), "Fill");
+    platform::ui::Image& image = Panel(fill, zFill);
+    auto& slider = zNode.Add<platform::ui::Slider>();
+    slider.SetFillRect(&platform::ui::RectOf(fill));
+    slider.SetInteractable(false);
+    return {slider, image};
+}
+
+void ShowShare(platform::ui::Slider& zBar, float zShare) {
+    zBar.SetValueWithoutNotify(std::max(zShare, EMPTY_BAR_SHARE));
 }
 
 platform::ui::Text& Label(platform::Node& zNode, std::string zText, eType zType, platform::ui::eTextAnchor zAlignment,

@@ -105,6 +105,18 @@ inline constexpr float PIN_SIZE = 64.0f;
 // The warm dot on a button's top right corner that says something waits behind it; hidden at first.
 platform::Node& NotificationPin(platform::Node& zButton);
 
+// A bar that shows a share of something, without taking drags: the slider stretches the fill across the area inside
+// the rim of zNode, so that a share of the value is the same share of what can fill. zNode keeps the track it has.
+struct ShareBarParts {
+    platform::ui::Slider& slider;
+    platform::ui::Image& fill;
+};
+ShareBarParts ShareBar(platform::Node& zNode, platform::Color zFill, float zRim);
+// Even an empty bar shows this much of its fill, so that it reads as a bar waiting to fill.
+inline constexpr float EMPTY_BAR_SHARE = 0.05f;
+// Shows zShare, from 0 to 1, on a share bar: at least the empty bar's sliver.
+void ShowShare(platform::ui::Slider& zBar, float zShare);
+
 // A list that scrolls up and down inside zViewport, which masks it and takes the drags: a column of full-width rows
 // under the top, as tall as they are together.
 struct ScrollList {
