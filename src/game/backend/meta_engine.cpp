@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/standard_alert_params.h"
-#include "game/framework/events/korvane_events.h"
 #include "game/framework/state/korvane_state.h"
 #include "platform/core/backend_wire.h"
 #include "platform/sdk/backend_client.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/framework/layers/popups.h"
-#include "game/shell/theme/theme.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/theme.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/data/game_data_helper.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/state/korvane_controller.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/theme.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"
 

@@ -8,12 +8,12 @@
 #include "game/framework/core/console_out.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/overlays/pause_overlay.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/race/game_sessions.h"
 #include "game/race/score_helper.h"
 #include "game/services/audio.h"
 #include "game/services/engine_sound.h"
+#include "game/shell/overlays/pause_overlay.h"
 #include "platform/core/log.h"
 
 namespace Tessarine::Game {

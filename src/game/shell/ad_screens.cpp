@@ -4,9 +4,9 @@
 
 #include "game/framework/layers/canvas_setup.h"
 #include "game/framework/screen_types.h"
+#include "game/framework/ui_kit/gated_controls.h"
 #include "game/shell/theme/frames.h"
 #include "game/shell/theme/theme.h"
-#include "game/framework/ui_kit/gated_controls.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/ad_mediation.h"
 

@@ -5,8 +5,8 @@
 #include "game/backend/backend_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/user_data.h"
-#include "game/framework/framework_fixture.h"
 #include "game/framework/app/title_hooks.h"
+#include "game/framework/framework_fixture.h"
 #include "platform/core/backend_wire.h"
 #include "platform/sdk/backend_client.h"
 

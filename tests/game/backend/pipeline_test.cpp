@@ -2,8 +2,8 @@
 // ended sessions and a restart while a reply is on its way.
 #include "cloud/embedded.h"
 #include "game/backend/meta_engine.h"
-#include "game/framework/framework_fixture.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/framework_fixture.h"
 #include "game/framework/state/korvane_state.h"
 #include "platform/sdk/backend_client.h"
 

@@ -2,11 +2,11 @@
 #include <functional>
 
 #include "framework_fixture.h"
-#include "game/shell/alerts/alert_builders.h"
+#include "game/framework/app/title_hooks.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/framework/app/title_hooks.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "platform/sdk/analytics_service.h"
 
 namespace Tessarine::test {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/anim/timeline.h"
 #include "game/framework/back_key.h"
 #include "game/framework/layers/alerts.h"
@@ -15,10 +14,11 @@
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/framework/stages/assets.h"
 #include "game/framework/stages/stages.h"
-#include "game/shell/startup/startup_modes.h"
-#include "game/title/korvane_app_root.h"
 #include "game/framework/state/korvane_controller.h"
 #include "game/framework/ui_sounds.h"
+#include "game/shell/alerts/standard_alerts.h"
+#include "game/shell/startup/startup_modes.h"
+#include "game/title/korvane_app_root.h"
 #include "platform/core/run_scope.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"

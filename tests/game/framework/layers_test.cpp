@@ -1,6 +1,6 @@
 #include "framework_fixture.h"
-#include "game/framework/layers/canvas_setup.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/layers/canvas_setup.h"
 
 namespace Tessarine::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "framework_fixture.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/anim/timeline.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "game/shell/overlays/layout.h"
 #include "game/shell/overlays/pause_overlay.h"
 #include "game/shell/startup/layout.h"

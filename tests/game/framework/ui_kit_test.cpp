@@ -1,12 +1,12 @@
 #include "framework_fixture.h"
-#include "game/shell/alerts/alert_builders.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/formats.h"
 #include "game/framework/ui_kit/interactivity.h"
 #include "game/services/sprite_button.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine::test {
 namespace {

@@ -1,8 +1,8 @@
 // The enter-name popup: how edits are cleaned, what a name must pass, and the round trip of a name to the service.
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
-#include "game/framework/layers/alerts.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/layers/alerts.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/frontend/enter_name/layout.h"
 #include "game/frontend/enter_name/name_filter.h"

@@ -5,8 +5,8 @@
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
 #include "game/data/game_data.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Tessarine::test {

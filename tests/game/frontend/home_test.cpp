@@ -1,8 +1,8 @@
 // The Home screen: where its buttons lead, its pins, and the one prompt it gives on each arrival.
 #include "game/backend/backend_fixture.h"
 #include "game/backend/requests.h"
-#include "game/framework/layers/alerts.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/layers/alerts.h"
 #include "game/frontend/daily_login/layout.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/frontend/enter_name/enter_name_popup.h"

@@ -3,8 +3,8 @@
 #include "game/frontend/settings/settings_mode.h"
 
 #include "game/data/user_data.h"
-#include "game/framework/framework_fixture.h"
 #include "game/framework/events/korvane_events.h"
+#include "game/framework/framework_fixture.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/audio.h"
 #include "game/services/audio_setup.h"

@@ -7,8 +7,8 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 #include "platform/sdk/store_service.h"
 
 namespace Tessarine::test {

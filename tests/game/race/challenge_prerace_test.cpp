@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "game/data/game_data.h"
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/challenge_session.h"
+#include "game/shell/alerts/standard_alerts.h"
 #include "platform/sdk/backend_client.h"
 #include "race_fixture.h"
 

@@ -1,6 +1,6 @@
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/framework_fixture.h"
 #include "game/shell/startup/obb_loader.h"
-#include "game/framework/events/korvane_events.h"
 
 namespace Tessarine::test {
 namespace {

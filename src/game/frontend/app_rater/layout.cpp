@@ -1,8 +1,8 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/frontend/app_rater/app_rater_popup.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

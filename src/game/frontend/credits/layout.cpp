@@ -1,7 +1,7 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/frontend/credits/credits_popup.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

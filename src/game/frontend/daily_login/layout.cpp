@@ -1,9 +1,9 @@
 #include "game/frontend/daily_login/layout.h"
 
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/frontend/daily_login/loyalty_popup.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

@@ -3,12 +3,12 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/requests.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/state/korvane_controller.h"
-#include "game/framework/events/korvane_events.h"
 #include "game/frontend/enter_name/name_filter.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
 
 namespace Tessarine {
 

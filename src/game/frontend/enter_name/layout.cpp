@@ -1,9 +1,9 @@
 #include "game/frontend/enter_name/layout.h"
 
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/frontend/enter_name/enter_name_popup.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

@@ -2,11 +2,11 @@
 
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/console_out.h"
-#include "game/shell/theme/frames.h"
 #include "game/framework/state/korvane_controller.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
 
 namespace Tessarine {
 

@@ -8,19 +8,19 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/state/korvane_controller.h"
-#include "game/framework/events/korvane_events.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/frontend_kit.h"
 #include "game/frontend/reward_links.h"
 #include "game/services/audio.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

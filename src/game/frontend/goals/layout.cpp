@@ -1,10 +1,10 @@
 #include "platform/ui/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/goals/goals_popups.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -1,10 +1,10 @@
 #include "game/frontend/home/layout.h"
 
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/home/home_mode.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/anim/animator.h"
 
 namespace Tessarine {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "game/shell/theme/theme.h"
 #include "game/services/ui_atlas.h"
+#include "game/shell/theme/theme.h"
 
 namespace Atlas {
 class UISprite;

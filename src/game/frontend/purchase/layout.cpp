@@ -1,8 +1,8 @@
-#include "game/shell/theme/frames.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
 
 namespace Tessarine {
 

@@ -4,15 +4,15 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
+#include "game/framework/events/korvane_events.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/layers/overlays.h"
 #include "game/framework/state/korvane_controller.h"
-#include "game/framework/events/korvane_events.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/alerts/alert_builders.h"
 
 namespace Tessarine {
 

@@ -9,9 +9,9 @@
 #include "game/data/records/catalogue_rules.h"
 #include "game/data/records/game_types.h"
 #include "game/framework/layers/popups.h"
-#include "game/shell/currency_view.h"
 #include "game/services/ui_atlas.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/currency_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 

@@ -1,10 +1,10 @@
 #include "game/shell/alerts/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/frontend/purchase/dialog_parts.h"
 #include "game/frontend/settings/settings_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

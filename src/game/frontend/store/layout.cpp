@@ -1,9 +1,9 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -8,13 +8,13 @@
 
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
-#include "game/shell/overlays/top_bar.h"
 #include "game/framework/state/korvane_controller.h"
 #include "game/frontend/purchase/purchase_popups.h"
 #include "game/frontend/store/store_mode.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/overlays/top_bar.h"
 #include "platform/core/run_scope.h"
 #include "platform/sdk/store_service.h"
 

@@ -2,13 +2,13 @@
 
 #include "game/backend/requests.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
-#include "game/framework/layers/overlays.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
+#include "game/framework/layers/overlays.h"
 #include "game/garage/garage_controller.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

@@ -1,7 +1,7 @@
-#include "game/shell/currency_view.h"
 #include "game/garage/custom_item/custom_item_popup.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

@@ -1,6 +1,6 @@
-#include "game/shell/currency_view.h"
 #include "game/garage/skip_upgrade/skip_upgrade_popup.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

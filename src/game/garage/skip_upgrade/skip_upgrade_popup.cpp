@@ -3,16 +3,16 @@
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/framework/layers/overlays.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
+#include "game/framework/layers/overlays.h"
 #include "game/garage/garage_controller.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
+#include "game/shell/alerts/alert_builders.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

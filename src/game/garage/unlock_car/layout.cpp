@@ -1,7 +1,7 @@
-#include "game/shell/currency_view.h"
 #include "game/garage/popup_parts.h"
 #include "game/garage/unlock_car/unlock_car_popup.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

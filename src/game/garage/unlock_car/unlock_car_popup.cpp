@@ -2,12 +2,12 @@
 
 #include "game/backend/requests.h"
 #include "game/data/game_data_helper.h"
-#include "game/framework/layers/overlays.h"
 #include "game/framework/events/korvane_events.h"
-#include "game/shell/currency_view.h"
+#include "game/framework/layers/overlays.h"
 #include "game/garage/popup_parts.h"
 #include "game/services/audio.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

@@ -1,11 +1,11 @@
 #include "game/framework/anim/timeline.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/race/challenge_play/challenge_play_mode.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/race_feed.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine::Game {

@@ -4,7 +4,6 @@
 #include "game/data/leaderboard_game_data.h"
 #include "game/data/user_data.h"
 #include "game/engine/controller.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/state/korvane_state.h"
@@ -12,6 +11,7 @@
 #include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
+#include "game/shell/alerts/alert_builders.h"
 
 namespace Tessarine::Game {
 

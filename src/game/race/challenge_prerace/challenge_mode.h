@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/shell/overlays/leaderboards_overlay.h"
 #include "game/race/race_modes.h"
+#include "game/shell/overlays/leaderboards_overlay.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

@@ -1,9 +1,9 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/race/challenge_prerace/challenge_mode.h"
 #include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine::Game {
 namespace {

@@ -3,11 +3,11 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
 #include "game/race/challenge_session.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
+#include "game/shell/alerts/alert_builders.h"
 #include "platform/core/clock.h"
 
 namespace Tessarine::Game {

@@ -1,9 +1,9 @@
 #include "platform/ui/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/race/challenge_select/challenge_select_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Tessarine::Game {

@@ -4,13 +4,13 @@
 #include "game/data/leaderboard_game_data.h"
 #include "game/data/user_data.h"
 #include "game/engine/controller.h"
-#include "game/shell/alerts/alert_builders.h"
 #include "game/framework/layers/alerts.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/race/pre_race/race_pickers.h"
 #include "game/race/race_screen_kit.h"
 #include "game/race/session_events.h"
 #include "game/services/audio.h"
+#include "game/shell/alerts/alert_builders.h"
 
 namespace Tessarine::Game {
 

@@ -1,9 +1,9 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/race/classic_prerace/classic_mode.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine::Game {
 namespace {

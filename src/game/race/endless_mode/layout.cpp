@@ -1,11 +1,11 @@
 #include "platform/ui/layout.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/race/endless_mode/endless_mode.h"
 #include "game/race/pre_race/pre_race_layout.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Tessarine {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "game/shell/alerts/standard_alerts.h"
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
 #include "game/race/endless_session.h"
@@ -16,6 +15,7 @@
 #include "game/race/hud/score_panel.h"
 #include "game/race/score_tally.h"
 #include "game/services/engine_sound.h"
+#include "game/shell/alerts/standard_alerts.h"
 #include "platform/ui/controls.h"
 
 namespace platform::ui {

@@ -1,12 +1,12 @@
 // The Endless race display: figures at the top edge, the fork's choice high in the middle, messages above the car,
 // the boost button in the bottom-left corner where a touch never steers, and the offer and game-over cards.
 #include "game/framework/anim/timeline.h"
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
-#include "game/shell/currency_view.h"
 #include "game/race/endless_play/endless_play_mode.h"
 #include "game/race/race_feed.h"
 #include "game/services/localization.h"
+#include "game/shell/currency_view.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

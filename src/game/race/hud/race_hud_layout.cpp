@@ -1,7 +1,7 @@
 // The race widgets' looks: small dark chips with one bold figure each, so the road stays in view.
-#include "game/shell/theme/theme.h"
 #include "game/race/hud/race_hud.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine::Game {
 

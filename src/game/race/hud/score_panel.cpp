@@ -6,8 +6,8 @@
 
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/shell/theme/theme.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -1,7 +1,7 @@
 #include "game/race/pre_race/pre_race_layout.h"
 
-#include "game/shell/theme/theme.h"
 #include "game/services/localization.h"
+#include "game/shell/theme/theme.h"
 
 namespace Tessarine {
 

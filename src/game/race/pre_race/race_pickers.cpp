@@ -5,9 +5,9 @@
 #include "game/data/game_data_helper.h"
 #include "game/framework/core/console_out.h"
 #include "game/framework/core/utils.h"
-#include "game/shell/currency_view.h"
 #include "game/framework/ui_kit/gated_controls.h"
 #include "game/race/endless_mode/endless_mode.h"
+#include "game/shell/currency_view.h"
 
 namespace Tessarine {
 

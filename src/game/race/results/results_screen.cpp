@@ -3,13 +3,13 @@
 #include "game/data/game_data_helper.h"
 #include "game/data/user_data.h"
 #include "game/framework/core/utils.h"
-#include "game/shell/login/login_mode.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/framework/state/korvane_state.h"
 #include "game/race/challenge_session.h"
 #include "game/race/game_sessions.h"
 #include "game/race/race_screen_kit.h"
 #include "game/services/audio.h"
+#include "game/shell/login/login_mode.h"
+#include "game/shell/startup/startup_modes.h"
 
 namespace Tessarine {
 

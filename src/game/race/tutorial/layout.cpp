@@ -1,8 +1,8 @@
-#include "game/shell/theme/frames.h"
-#include "game/shell/theme/theme.h"
 #include "game/race/tutorial/tutorial_play_mode.h"
 #include "game/services/localization.h"
 #include "game/services/ui_sprite.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -1,10 +1,10 @@
 #include "game/shell/alerts/layout.h"
 
+#include "game/framework/ui_kit/gated_controls.h"
+#include "game/services/localization.h"
 #include "game/shell/alerts/standard_alerts.h"
 #include "game/shell/theme/frames.h"
 #include "game/shell/theme/theme.h"
-#include "game/framework/ui_kit/gated_controls.h"
-#include "game/services/localization.h"
 
 namespace Tessarine {
 

@@ -7,8 +7,8 @@
 
 #include "game/framework/navigation/navigation.h"
 #include "game/framework/navigation/navigation_manager.h"
-#include "game/shell/startup/startup_modes.h"
 #include "game/framework/state/controllers.h"
+#include "game/shell/startup/startup_modes.h"
 #include "platform/core/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"

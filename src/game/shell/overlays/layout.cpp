@@ -1,12 +1,12 @@
 #include "game/shell/overlays/layout.h"
 
+#include "game/services/localization.h"
+#include "game/services/ui_sprite.h"
 #include "game/shell/overlays/leaderboards_overlay.h"
 #include "game/shell/overlays/pause_overlay.h"
 #include "game/shell/overlays/top_bar.h"
 #include "game/shell/theme/frames.h"
 #include "game/shell/theme/theme.h"
-#include "game/services/localization.h"
-#include "game/services/ui_sprite.h"
 #include "platform/ui/canvas.h"
 
 namespace Tessarine {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/framework/layers/overlays.h"
-#include "game/shell/theme/sparkles.h"
 #include "game/framework/ui_kit/gated_controls.h"
+#include "game/shell/theme/sparkles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 

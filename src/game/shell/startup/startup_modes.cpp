@@ -1,8 +1,8 @@
 #include "game/shell/startup/startup_modes.h"
 
 #include "game/framework/app/app_root.h"
-#include "game/framework/state/korvane_state.h"
 #include "game/framework/app/title_hooks.h"
+#include "game/framework/state/korvane_state.h"
 
 namespace Tessarine {
 

@@ -1,11 +1,11 @@
 // The Login screen's steps against the real service: the games-service wait, the log-in online and offline, a lost
 // create-or-load reply, a pending merge, and the delayed exit to the tutorial or Home.
 #include "game/backend/backend_fixture.h"
-#include "game/shell/login/login_mode.h"
 #include "game/framework/events/korvane_events.h"
 #include "game/services/localization.h"
 #include "game/services/notifications.h"
 #include "game/services/social.h"
+#include "game/shell/login/login_mode.h"
 #include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/social_services.h"
 
