@@ -101,11 +101,11 @@ VehicleUpgradeState::VehicleUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade
     const int stars = record->GetStarLevel();
     m_level = record->GetNumCompletedUpgrades(zUpgrade);
     m_maxLevel = table->GetMaxUpgradesAvailable(zUpgrade, stars);
-    m_isMaxLevel = m_maxLevel == m_level;
-    m_isUpgrading = record->IsBeingUpgraded(zUpgrade);
-    m_upgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
-    m_currentParts = User().GetNumOwnedUpgradeParts(zUpgrade);
-    m_partsCost = table->GetUpgradePartsCost(zUpgrade, stars);
+    IsMaxLevel = m_maxLevel == m_level;
+    IsUpgrading = record->IsBeingUpgraded(zUpgrade);
+    UpgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
+    CurrentParts = User().GetNumOwnedUpgradeParts(zUpgrade);
+    PartsCost = table->GetUpgradePartsCost(zUpgrade, stars);
     m_cashCost = table->GetUpgradeCashCost(zUpgrade, stars);
     IsVehicleStarUpgrading = record->IsBeingUpgraded(eCarUpgrade::Star);
     // A development trace of how far the upgrades of this kind take the car; listeners hear it, the error log not.
@@ -114,7 +114,7 @@ VehicleUpgradeState::VehicleUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade
 }
 
 bool VehicleUpgradeState::CanUpgrade(bool zIgnoreCash) const {
-    return m_currentParts >= m_partsCost && (zIgnoreCash || User().Cash.Balance >= m_cashCost) && !m_isMaxLevel;
+    return CurrentParts >= PartsCost && (zIgnoreCash || User().Cash.Balance >= m_cashCost) && !IsMaxLevel;
 }
 
 VehicleStarUpgradeState::VehicleStarUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade)
@@ -127,19 +127,19 @@ VehicleStarUpgradeState::VehicleStarUpgradeState(eVehicle zVehicle, eCarUpgrade 
     const int stars = record->GetStarLevel();
     m_level = stars;
     m_nextLevel = stars + 1;
-    m_isMaxLevel = stars == table->GetMaxUpgradesAvailable(zUpgrade, stars);
-    m_isUpgrading = record->IsBeingUpgraded(zUpgrade);
-    m_upgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
+    IsMaxLevel = stars == table->GetMaxUpgradesAvailable(zUpgrade, stars);
+    IsUpgrading = record->IsBeingUpgraded(zUpgrade);
+    UpgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
     m_currentUpgrades = record->GetNumUpgradesForCurrentStarLevel();
-    m_upgradeRequirement = table->GetRequiredUpgradesToIncreaseStarLevel(stars);
+    UpgradeRequirement = table->GetRequiredUpgradesToIncreaseStarLevel(stars);
     m_cashCost = table->GetUpgradeCashCost(zUpgrade, stars);
     m_goldCost = Game::UpgradeGameData::GoldForCash(m_cashCost);
 }
 
 bool VehicleStarUpgradeState::CanUpgrade(bool zIgnoreCash) const {
-    if (m_currentUpgrades < m_upgradeRequirement) return false;
+    if (m_currentUpgrades < UpgradeRequirement) return false;
     if (m_currentCash < m_cashCost && !zIgnoreCash) return false;
-    return !m_isMaxLevel;
+    return !IsMaxLevel;
 }
 
 VehicleUnlockState::VehicleUnlockState(eVehicle zVehicle) : VehicleID(zVehicle) {

@@ -77,13 +77,13 @@ public:
     std::string m_name;
     int m_level = 0;  // completed at the current star level
     int m_maxLevel = 0;
-    int m_currentParts = 0;
-    int m_partsCost = 0;
+    int CurrentParts = 0;
+    int PartsCost = 0;
     int m_cashCost = 0;
-    bool m_isMaxLevel = false;
+    bool IsMaxLevel = false;
     bool m_isVehicleUnlocked = false;
-    bool m_isUpgrading = false;
-    platform::DateTime m_upgradeEndDate;  // device clock
+    bool IsUpgrading = false;
+    platform::DateTime UpgradeEndDate;  // device clock
     bool IsVehicleStarUpgrading = false;
     int VehicleUpgradeSkipCost = 0;
 };
@@ -99,14 +99,14 @@ public:
     int m_level = 0;
     int m_nextLevel = 1;
     int m_currentUpgrades = 0;
-    int m_upgradeRequirement = 0;
+    int UpgradeRequirement = 0;
     int m_currentCash = 0;
     int m_cashCost = 0;
     int m_currentGold = 0;
     int m_goldCost = 0;
-    bool m_isMaxLevel = false;
-    bool m_isUpgrading = false;
-    platform::DateTime m_upgradeEndDate;
+    bool IsMaxLevel = false;
+    bool IsUpgrading = false;
+    platform::DateTime UpgradeEndDate;
 };
 
 struct VehicleUnlockState {

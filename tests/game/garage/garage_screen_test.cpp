@@ -109,11 +109,11 @@ TEST_F(GarageScreenTest, AnUpgradeShowsItsBarAndOneStateAndAnIdleOneClearsTheUpg
         VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Engine);
         state.m_level = c.level;
         state.m_maxLevel = c.max;
-        state.m_currentParts = c.parts;
-        state.m_partsCost = c.cost;
-        state.m_isUpgrading = c.upgrading;
+        state.CurrentParts = c.parts;
+        state.PartsCost = c.cost;
+        state.IsUpgrading = c.upgrading;
         state.m_isVehicleUnlocked = c.unlocked;
-        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(90);
+        state.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(90);
         button.SetViewForState(state);
         EXPECT_FLOAT_EQ(button.m_levelSlider->Value(), c.bar);
         EXPECT_EQ(Shown(button.m_upgradeReadyContainer), c.ready);
@@ -166,9 +166,9 @@ TEST_F(GarageScreenTest, ATapOnAnUpgradeCellsFootReachesItsButtonAtEveryLevel) {
         VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Tires);
         state.m_level = c.level;
         state.m_maxLevel = c.max;
-        state.m_isUpgrading = c.upgrading;
+        state.IsUpgrading = c.upgrading;
         state.m_isVehicleUnlocked = true;
-        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(5);
+        state.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(5);
         cell.SetViewForState(state);
         platform::ui::Canvas::UpdateAllLayouts();
         const Node& shown = c.upgrading                       ? *cell.m_upgradingContainer
@@ -211,12 +211,12 @@ TEST_F(GarageScreenTest, TheCarPanelOffersTheLevelUpAndThenItsPinGoesOut) {
         VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
         star.m_level = c.level;
         star.m_currentUpgrades = c.done;
-        star.m_upgradeRequirement = c.needed;
-        star.m_isMaxLevel = c.max;
-        star.m_isUpgrading = c.running;
+        star.UpgradeRequirement = c.needed;
+        star.IsMaxLevel = c.max;
+        star.IsUpgrading = c.running;
         star.m_currentCash = 0;
         star.m_cashCost = 1000;
-        star.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(2);
+        star.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(2);
         panel.UpdateUpgradeContainer(state, star);
         EXPECT_EQ(Shown(panel.m_levelUpButton), c.levelUp);
         EXPECT_EQ(Shown(panel.m_skipLevelUpButton), c.skip);
@@ -439,7 +439,7 @@ TEST_F(GarageScreenTest, ATallScreensExtraHeightIsSharedOutInEveryLayout) {
     VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
     star.m_level = 2;
     star.m_currentUpgrades = 3;
-    star.m_upgradeRequirement = 8;
+    star.UpgradeRequirement = 8;
 
     // Heights in the panel's own units, from its top.
     const auto fromTop = [&](const Node& zNode) {

@@ -414,7 +414,7 @@ TEST_F(GarageTest, AnUpgradeBoughtAtTheExactPriceRebuildsTheGarageAndCloses) {
     EXPECT_FALSE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
     EXPECT_FALSE(Waiting());
     const VehicleUpgradeState& after = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-    EXPECT_TRUE(after.m_isUpgrading || after.m_level == 1) << "the garage shows the bought level";
+    EXPECT_TRUE(after.IsUpgrading || after.m_level == 1) << "the garage shows the bought level";
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
@@ -439,7 +439,7 @@ TEST_F(GarageTest, TooLittleCashAlertsAndAFailedRequestLeavesThePopupOpenForAnot
     EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
     EXPECT_FALSE(Waiting());
     EXPECT_THAT(errors.Take(), Contains("Purchase Failure"));
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading);
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading);
 }
 
 TEST_F(GarageTest, TheStarPopupComparesGoldWithTheCashPriceOver120) {
@@ -528,7 +528,7 @@ TEST_F(SkipTest, OfflineTheTimersAndThePriceReadAsAtTheSavedStateAndNoneEnds) {
         EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
         Frame();
         const VehicleUpgradeState& record = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-        ASSERT_TRUE(record.m_isUpgrading);
+        ASSERT_TRUE(record.IsUpgrading);
         engine.SetViewForState(record);
         EXPECT_EQ(engine.m_upgradingLabel->GetText(), Game::GameDataHelper::GetStringFromUpgradeTimeLeft(left));
         EXPECT_EQ(engine.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(SkipCost(left)));
@@ -557,7 +557,7 @@ TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     Press(&SkipPropertyUpgradePopupInputs::OnSkipPressed);
     EXPECT_FALSE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "skipped";
     EXPECT_FALSE(IsOpen(ePopupTypes::skipPropertyUpgrade));
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading) << "the garage was rebuilt";
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading) << "the garage was rebuilt";
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
@@ -594,7 +594,7 @@ TEST_F(SkipTest, WhenTheTimerRunsOutTheButtonGoesAndTheLabelSaysSo) {
     EXPECT_FALSE(skipPopup.m_skipButton->IsActive());
     EXPECT_EQ(skipPopup.m_timeLeftLabel->GetText(), Localization::Popup_SkipUpgrade_Complete.Str);
     Frames(2);
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading)
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading)
         << "the garage's monitor completed it";
     EXPECT_EQ(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_level, 1);
 }

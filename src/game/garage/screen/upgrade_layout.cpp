@@ -42,19 +42,19 @@ void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
         const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
         theme::ShowShare(*slider, share);
     }
-    const bool notReady = zState.m_currentParts < zState.m_partsCost || level >= maxLevel;
+    const bool notReady = zState.CurrentParts < zState.PartsCost || level >= maxLevel;
     const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;
     Show(m_upgradeNotReadyContainer, notReady || blocked);
     Show(m_upgradeReadyContainer, !notReady && !blocked);
-    SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.m_currentParts, zState.m_partsCost));
-    Show(m_upgradingContainer, zState.m_isUpgrading);
-    Show(m_upgradeContainer, !zState.m_isUpgrading && level != maxLevel);
+    SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.CurrentParts, zState.PartsCost));
+    Show(m_upgradingContainer, zState.IsUpgrading);
+    Show(m_upgradeContainer, !zState.IsUpgrading && level != maxLevel);
     Show(m_maxLevelContainer, level == maxLevel);
-    if (!zState.m_isUpgrading) {
+    if (!zState.IsUpgrading) {
         Pins().ClearNotification(ePin::UpgradeCar);
         return;
     }
-    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.m_upgradeEndDate);
+    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.UpgradeEndDate);
     SetText(m_upgradingLabel, remaining > platform::TimeSpan() ? Helper::GetStringFromUpgradeTimeLeft(remaining)
                                                                : std::string(L::Upgrade_Complete.Str));
     if (CurrencyView* cost = m_costView) {

@@ -81,11 +81,10 @@ VehiclePropertyUpgradePopupState::VehiclePropertyUpgradePopupState(
     Level = u.m_level;
     NextLevel = u.m_level + 1;
     MaxLevel = u.m_maxLevel;
-    const float parts =
-        u.m_partsCost > 0 ? static_cast<float>(u.m_currentParts) / static_cast<float>(u.m_partsCost) : 1.0f;
+    const float parts = u.PartsCost > 0 ? static_cast<float>(u.CurrentParts) / static_cast<float>(u.PartsCost) : 1.0f;
     PartsProgressValue = std::clamp(parts, 0.0f, 1.0f);
     PartsProgressString =
-        fmt::format("{}/{}", Extensions::ToNumberString(u.m_currentParts), Extensions::ToNumberString(u.m_partsCost));
+        fmt::format("{}/{}", Extensions::ToNumberString(u.CurrentParts), Extensions::ToNumberString(u.PartsCost));
     CashCost = u.m_cashCost;
     CanUpgrade = u.CanUpgrade(true);
 }
@@ -188,7 +187,7 @@ VehicleStarUpgradePopupState::VehicleStarUpgradePopupState(std::shared_ptr<const
         L::Format(L::Popup_StarUpgrade_Title_Format, GameDataHelper::GetUpgradeStringForUpgradeID(eCarUpgrade::Star));
     Level = s.m_nextLevel;
     CurrentUpgrades = s.m_currentUpgrades;
-    UpgradeCost = s.m_upgradeRequirement;
+    UpgradeCost = s.UpgradeRequirement;
     CurrentCash = s.m_currentCash;
     CashCost = s.m_cashCost;
     CurrentGold = s.m_currentGold;
