@@ -72,16 +72,16 @@ public:
     // Parts enough, cash enough (read live) unless ignored, and not at the maximum; timers are not looked at.
     bool CanUpgrade(bool zIgnoreCash) const;
 
-    eVehicle m_vehicleID;
-    eCarUpgrade m_upgradeID;
-    std::string m_name;
-    int m_level = 0;  // completed at the current star level
-    int m_maxLevel = 0;
+    eVehicle VehicleID;
+    eCarUpgrade UpgradeID;
+    std::string Name;
+    int Level = 0;  // completed at the current star level
+    int MaxLevel = 0;
     int CurrentParts = 0;
     int PartsCost = 0;
-    int m_cashCost = 0;
+    int CashCost = 0;
     bool IsMaxLevel = false;
-    bool m_isVehicleUnlocked = false;
+    bool IsVehicleUnlocked = false;
     bool IsUpgrading = false;
     platform::DateTime UpgradeEndDate;  // device clock
     bool IsVehicleStarUpgrading = false;
@@ -94,16 +94,16 @@ public:
     // On the snapshot's balances; the timer is not looked at.
     bool CanUpgrade(bool zIgnoreCash) const;
 
-    eVehicle m_vehicleID;
-    eCarUpgrade m_upgradeID;
-    int m_level = 0;
-    int m_nextLevel = 1;
-    int m_currentUpgrades = 0;
+    eVehicle VehicleID;
+    eCarUpgrade UpgradeID;
+    int Level = 0;
+    int NextLevel = 1;
+    int CurrentUpgrades = 0;
     int UpgradeRequirement = 0;
-    int m_currentCash = 0;
-    int m_cashCost = 0;
-    int m_currentGold = 0;
-    int m_goldCost = 0;
+    int CurrentCash = 0;
+    int CashCost = 0;
+    int CurrentGold = 0;
+    int GoldCost = 0;
     bool IsMaxLevel = false;
     bool IsUpgrading = false;
     platform::DateTime UpgradeEndDate;

@@ -53,7 +53,7 @@ void GarageCarSelectView::CustomItemPressed(eCustomizationAction zAction) {
 void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const VehicleStarUpgradeState& zStar) {
     const GarageModeState* state = CurrentGarageState();
     if (!state) return;
-    const eVehicle id = zStar.m_vehicleID;
+    const eVehicle id = zStar.VehicleID;
     const auto model = Helper::GetCarModel(id);
     const auto paintJob = Helper::GetCarPaintjob(state->SelectedDecalID());
     const auto wheel = Helper::GetCarWheel(state->SelectedRimID());
@@ -81,7 +81,7 @@ void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const Vehicle
 }
 
 void GarageCarSelectView::UpdateStarLevel(const VehicleStarUpgradeState& zStar) {
-    if (StarLevelView* stars = m_starLevelViewDisplay) stars->SetStarLevel(zStar.m_level);
+    if (StarLevelView* stars = m_starLevelViewDisplay) stars->SetStarLevel(zStar.Level);
 }
 
 void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, const VehicleStarUpgradeState& zStar) {
@@ -100,7 +100,7 @@ void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, 
                 L::Format(L::Screen_Garage_LevelingUpFormat,
                           Helper::GetStringFromUpgradeTimeLeft(Utils::GetTimeLeftShown(zStar.UpgradeEndDate))));
     } else if (!canUp) {
-        const int missing = zStar.UpgradeRequirement - zStar.m_currentUpgrades;
+        const int missing = zStar.UpgradeRequirement - zStar.CurrentUpgrades;
         if (missing <= 0) {
             offer = !zStar.IsMaxLevel;
             Show(m_levelUpInfo, false);

@@ -35,15 +35,15 @@ void GarageUpgradeButton::Pressed() const {
 }
 
 void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
-    const int level = zState.m_level;
-    const int maxLevel = zState.m_maxLevel;
-    SetText(m_upgradeNameLabel, zState.m_name);
+    const int level = zState.Level;
+    const int maxLevel = zState.MaxLevel;
+    SetText(m_upgradeNameLabel, zState.Name);
     if (platform::ui::Slider* slider = m_levelSlider) {
         const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
         theme::ShowShare(*slider, share);
     }
     const bool notReady = zState.CurrentParts < zState.PartsCost || level >= maxLevel;
-    const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;
+    const bool blocked = !zState.IsVehicleUnlocked || zState.IsVehicleStarUpgrading;
     Show(m_upgradeNotReadyContainer, notReady || blocked);
     Show(m_upgradeReadyContainer, !notReady && !blocked);
     SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.CurrentParts, zState.PartsCost));
@@ -80,7 +80,7 @@ void GarageUpgradeLayoutView::RefreshView() {
     if (!state) return;
     Show(m_lockedOverlay, !state->IsVehicleUnlocked());
     for (const auto& record : state->VehicleUpgrades()) {
-        if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->m_upgradeID) : nullptr) {
+        if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->UpgradeID) : nullptr) {
             button->SetViewForState(*record);
         }
     }
