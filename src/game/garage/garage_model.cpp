@@ -93,20 +93,20 @@ CustomItemStateBase::CustomItemStateBase(eCustomisation zKind, eVehicle zVehicle
 }
 
 VehicleUpgradeState::VehicleUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade)
-    : m_vehicleID(zVehicle), m_upgradeID(zUpgrade), m_name(GameDataHelper::GetUpgradeStringForUpgradeID(zUpgrade)) {
+    : VehicleID(zVehicle), UpgradeID(zUpgrade), Name(GameDataHelper::GetUpgradeStringForUpgradeID(zUpgrade)) {
     const Game::VehicleData* record = Record(zVehicle);
     const auto table = UpgradeTable(zVehicle);
     if (!record || !table) return;
-    m_isVehicleUnlocked = record->IsUnlocked;
+    IsVehicleUnlocked = record->IsUnlocked;
     const int stars = record->GetStarLevel();
-    m_level = record->GetNumCompletedUpgrades(zUpgrade);
-    m_maxLevel = table->GetMaxUpgradesAvailable(zUpgrade, stars);
-    m_isMaxLevel = m_maxLevel == m_level;
-    m_isUpgrading = record->IsBeingUpgraded(zUpgrade);
-    m_upgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
-    m_currentParts = User().GetNumOwnedUpgradeParts(zUpgrade);
-    m_partsCost = table->GetUpgradePartsCost(zUpgrade, stars);
-    m_cashCost = table->GetUpgradeCashCost(zUpgrade, stars);
+    Level = record->GetNumCompletedUpgrades(zUpgrade);
+    MaxLevel = table->GetMaxUpgradesAvailable(zUpgrade, stars);
+    IsMaxLevel = MaxLevel == Level;
+    IsUpgrading = record->IsBeingUpgraded(zUpgrade);
+    UpgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
+    CurrentParts = User().GetNumOwnedUpgradeParts(zUpgrade);
+    PartsCost = table->GetUpgradePartsCost(zUpgrade, stars);
+    CashCost = table->GetUpgradeCashCost(zUpgrade, stars);
     IsVehicleStarUpgrading = record->IsBeingUpgraded(eCarUpgrade::Star);
     // A development trace of how far the upgrades of this kind take the car; listeners hear it, the error log not.
     platform::Log::Info(
@@ -114,32 +114,32 @@ VehicleUpgradeState::VehicleUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade
 }
 
 bool VehicleUpgradeState::CanUpgrade(bool zIgnoreCash) const {
-    return m_currentParts >= m_partsCost && (zIgnoreCash || User().Cash.Balance >= m_cashCost) && !m_isMaxLevel;
+    return CurrentParts >= PartsCost && (zIgnoreCash || User().Cash.Balance >= CashCost) && !IsMaxLevel;
 }
 
 VehicleStarUpgradeState::VehicleStarUpgradeState(eVehicle zVehicle, eCarUpgrade zUpgrade)
-    : m_vehicleID(zVehicle), m_upgradeID(zUpgrade) {
-    m_currentCash = User().Cash.Balance;
-    m_currentGold = User().Gold.Balance;
+    : VehicleID(zVehicle), UpgradeID(zUpgrade) {
+    CurrentCash = User().Cash.Balance;
+    CurrentGold = User().Gold.Balance;
     const Game::VehicleData* record = Record(zVehicle);
     const auto table = UpgradeTable(zVehicle);
     if (!record || !table) return;
     const int stars = record->GetStarLevel();
-    m_level = stars;
-    m_nextLevel = stars + 1;
-    m_isMaxLevel = stars == table->GetMaxUpgradesAvailable(zUpgrade, stars);
-    m_isUpgrading = record->IsBeingUpgraded(zUpgrade);
-    m_upgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
-    m_currentUpgrades = record->GetNumUpgradesForCurrentStarLevel();
-    m_upgradeRequirement = table->GetRequiredUpgradesToIncreaseStarLevel(stars);
-    m_cashCost = table->GetUpgradeCashCost(zUpgrade, stars);
-    m_goldCost = Game::UpgradeGameData::GoldForCash(m_cashCost);
+    Level = stars;
+    NextLevel = stars + 1;
+    IsMaxLevel = stars == table->GetMaxUpgradesAvailable(zUpgrade, stars);
+    IsUpgrading = record->IsBeingUpgraded(zUpgrade);
+    UpgradeEndDate = record->GetUpgradeEndDate(zUpgrade);
+    CurrentUpgrades = record->GetNumUpgradesForCurrentStarLevel();
+    UpgradeRequirement = table->GetRequiredUpgradesToIncreaseStarLevel(stars);
+    CashCost = table->GetUpgradeCashCost(zUpgrade, stars);
+    GoldCost = Game::UpgradeGameData::GoldForCash(CashCost);
 }
 
 bool VehicleStarUpgradeState::CanUpgrade(bool zIgnoreCash) const {
-    if (m_currentUpgrades < m_upgradeRequirement) return false;
-    if (m_currentCash < m_cashCost && !zIgnoreCash) return false;
-    return !m_isMaxLevel;
+    if (CurrentUpgrades < UpgradeRequirement) return false;
+    if (CurrentCash < CashCost && !zIgnoreCash) return false;
+    return !IsMaxLevel;
 }
 
 VehicleUnlockState::VehicleUnlockState(eVehicle zVehicle) : VehicleID(zVehicle) {
@@ -247,7 +247,7 @@ const CustomItemStateBase* GarageModeState::GetOnScreenCustomisationItemState() 
 
 std::shared_ptr<const VehicleUpgradeState> GarageModeState::GetVehicleUpgradeState(eCarUpgrade zKind) const {
     for (const auto& upgrade : m_vehicleUpgrades) {
-        if (upgrade->m_upgradeID == zKind) return upgrade;
+        if (upgrade->UpgradeID == zKind) return upgrade;
     }
     ConsoleOut::LogError("Failed to find vehicle upgrade state for upgrade {}", zKind);
     return nullptr;

@@ -72,18 +72,18 @@ public:
     // Parts enough, cash enough (read live) unless ignored, and not at the maximum; timers are not looked at.
     bool CanUpgrade(bool zIgnoreCash) const;
 
-    eVehicle m_vehicleID;
-    eCarUpgrade m_upgradeID;
-    std::string m_name;
-    int m_level = 0;  // completed at the current star level
-    int m_maxLevel = 0;
-    int m_currentParts = 0;
-    int m_partsCost = 0;
-    int m_cashCost = 0;
-    bool m_isMaxLevel = false;
-    bool m_isVehicleUnlocked = false;
-    bool m_isUpgrading = false;
-    platform::DateTime m_upgradeEndDate;  // device clock
+    eVehicle VehicleID;
+    eCarUpgrade UpgradeID;
+    std::string Name;
+    int Level = 0;  // completed at the current star level
+    int MaxLevel = 0;
+    int CurrentParts = 0;
+    int PartsCost = 0;
+    int CashCost = 0;
+    bool IsMaxLevel = false;
+    bool IsVehicleUnlocked = false;
+    bool IsUpgrading = false;
+    platform::DateTime UpgradeEndDate;  // device clock
     bool IsVehicleStarUpgrading = false;
     int VehicleUpgradeSkipCost = 0;
 };
@@ -94,19 +94,19 @@ public:
     // On the snapshot's balances; the timer is not looked at.
     bool CanUpgrade(bool zIgnoreCash) const;
 
-    eVehicle m_vehicleID;
-    eCarUpgrade m_upgradeID;
-    int m_level = 0;
-    int m_nextLevel = 1;
-    int m_currentUpgrades = 0;
-    int m_upgradeRequirement = 0;
-    int m_currentCash = 0;
-    int m_cashCost = 0;
-    int m_currentGold = 0;
-    int m_goldCost = 0;
-    bool m_isMaxLevel = false;
-    bool m_isUpgrading = false;
-    platform::DateTime m_upgradeEndDate;
+    eVehicle VehicleID;
+    eCarUpgrade UpgradeID;
+    int Level = 0;
+    int NextLevel = 1;
+    int CurrentUpgrades = 0;
+    int UpgradeRequirement = 0;
+    int CurrentCash = 0;
+    int CashCost = 0;
+    int CurrentGold = 0;
+    int GoldCost = 0;
+    bool IsMaxLevel = false;
+    bool IsUpgrading = false;
+    platform::DateTime UpgradeEndDate;
 };
 
 struct VehicleUnlockState {

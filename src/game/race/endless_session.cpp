@@ -117,7 +117,7 @@ void EndlessSessionController::ChangePhase(eGamePhase zPhase) {
         auto* writable = WritableState();
         auto* endless = WritableEndless();
         writable->m_highscoreBefore = GetHighscore();
-        endless->m_countdownTimer = StageGameData::GetStageTimeDuration(state->CurrentStage());
+        endless->CountdownTimer = StageGameData::GetStageTimeDuration(state->CurrentStage());
     }
 }
 
@@ -154,7 +154,7 @@ void EndlessSessionController::EnterSplit(const KVEngine::sSectionInfo& zSection
             true, GameMessageTypes::eMessageType::pulse,
             Localization::Format(Localization::Game_Message_AdditionalTime_Format, static_cast<int>(extra))));
         if (!(endless = WritableEndless())) return;
-        endless->m_countdownTimer += extra;
+        endless->CountdownTimer += extra;
     }
     endless->SetDistToCheckpoint(0.0f);
 }
@@ -166,7 +166,7 @@ void EndlessSessionController::UpdateGamePhase(float zDeltaTime) {
     const bool inSplit = section.Stage == eStage_Split;
     auto* endless = WritableEndless();
     if (inSplit) {
-        if (!endless->m_lastStageWasSplit) {
+        if (!endless->LastStageWasSplit) {
             EnterSplit(section);
             if (!(endless = WritableEndless())) return;
         }
@@ -206,13 +206,13 @@ void EndlessSessionController::UpdateGamePhase(float zDeltaTime) {
         endless->m_splitChoice = IWritableEndlessSessionState::eSplitChoice::none;
     }
 
-    const float left = endless->m_countdownTimer;
+    const float left = endless->CountdownTimer;
     for (int second = 1; second <= COUNTDOWN_BEEPS; ++second) {
         if (left > static_cast<float>(second) && left - zDeltaTime <= static_cast<float>(second)) Audio::TimerBeep();
     }
-    endless->m_countdownTimer = std::max(0.0f, left - zDeltaTime);
-    endless->m_lastStageWasSplit = inSplit;
-    if (endless->m_countdownTimer <= 0.0f) {
+    endless->CountdownTimer = std::max(0.0f, left - zDeltaTime);
+    endless->LastStageWasSplit = inSplit;
+    if (endless->CountdownTimer <= 0.0f) {
         WritableState()->m_howEnded = eHowEnded::outOfTime;
         Controller::AdjustHealth(-State()->VehicleMaxHPInMode());
         EventProcessor::TriggerEvent(GameMessageEvent(true, GameMessageTypes::eMessageType::simple,
@@ -306,7 +306,7 @@ void EndlessSessionController::Continue() {
 }
 
 void EndlessSessionController::ResetContinueCountdown() {
-    if (auto* endless = WritableEndless()) endless->m_countdownTimer = GetResetCountdownTime();
+    if (auto* endless = WritableEndless()) endless->CountdownTimer = GetResetCountdownTime();
 }
 
 void EndlessSessionController::PayForContinue() {

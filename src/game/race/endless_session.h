@@ -21,10 +21,10 @@ struct IWritableEndlessSessionState {
     bool m_usedContinue = false;
     float m_continueTimer = 0.0f;     // seconds in the continue offer
     float m_distToCheckpoint = 0.0f;  // feet
-    float m_countdownTimer = 0.0f;    // seconds left
+    float CountdownTimer = 0.0f;      // seconds left
     bool m_showInfinite = false;
     bool m_inSplitRoute = false;
-    bool m_lastStageWasSplit = false;
+    bool LastStageWasSplit = false;
     bool m_carOnLeftSideOfTrack = false;
     StageGameData::eStage m_leftStage = StageGameData::eStage::City;
     StageGameData::eStage m_rightStage = StageGameData::eStage::City;
@@ -57,10 +57,10 @@ public:
     bool UsedContinue() const { return m_usedContinue; }
     float ContinueTimer() const { return m_continueTimer; }
     float DistToCheckpoint() const { return m_distToCheckpoint; }
-    float CountdownTimeleft() const { return m_countdownTimer; }
+    float CountdownTimeleft() const { return CountdownTimer; }
     bool ShowInfinite() const { return m_showInfinite; }
     bool InSplitRoute() const { return m_inSplitRoute; }
-    bool LastFrameWasSplit() const { return m_lastStageWasSplit; }
+    bool LastFrameWasSplit() const { return LastStageWasSplit; }
     bool CarOnLeftSideOfTrack() const { return m_carOnLeftSideOfTrack; }
     StageGameData::eStage LeftStage() const { return m_leftStage; }
     StageGameData::eStage RightStage() const { return m_rightStage; }

@@ -107,13 +107,13 @@ TEST_F(GarageScreenTest, AnUpgradeShowsItsBarAndOneStateAndAnIdleOneClearsTheUpg
         SCOPED_TRACE(testing::Message() << c.level << "/" << c.max << (c.upgrading ? " upgrading" : ""));
         Light(ePin::UpgradeCar);
         VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Engine);
-        state.m_level = c.level;
-        state.m_maxLevel = c.max;
-        state.m_currentParts = c.parts;
-        state.m_partsCost = c.cost;
-        state.m_isUpgrading = c.upgrading;
-        state.m_isVehicleUnlocked = c.unlocked;
-        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(90);
+        state.Level = c.level;
+        state.MaxLevel = c.max;
+        state.CurrentParts = c.parts;
+        state.PartsCost = c.cost;
+        state.IsUpgrading = c.upgrading;
+        state.IsVehicleUnlocked = c.unlocked;
+        state.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(90);
         button.SetViewForState(state);
         EXPECT_FLOAT_EQ(button.m_levelSlider->Value(), c.bar);
         EXPECT_EQ(Shown(button.m_upgradeReadyContainer), c.ready);
@@ -135,8 +135,8 @@ TEST_F(GarageScreenTest, AnUpgradeBarDrawsItsShareOfItsFullLengthWithAFivePercen
     view.m_upgradeLayoutView->GetNode().SetActive(true);
     for (const Case& c : {Case{0, 10, 0.05f}, Case{1, 10, 0.1f}, Case{0, 3, 0.05f}, Case{2, 3, 2.0f / 3.0f}}) {
         VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Weight);
-        state.m_level = c.level;
-        state.m_maxLevel = c.max;
+        state.Level = c.level;
+        state.MaxLevel = c.max;
         button.SetViewForState(state);
         EXPECT_NEAR(DrawnShare(*button.m_levelSlider), c.share, 0.002f) << c.level << " of " << c.max;
     }
@@ -145,8 +145,8 @@ TEST_F(GarageScreenTest, AnUpgradeBarDrawsItsShareOfItsFullLengthWithAFivePercen
 TEST_F(GarageScreenTest, TheUpgradePopupsBarsDrawTheCurrentAndNextLevelsWithTheSameFloor) {
     VehiclePropertyUpgradePopup& popup = BuildVehiclePropertyUpgradePopup();
     VehicleUpgradeState empty(eVehicle::Car1, eCarUpgrade::Engine);
-    empty.m_level = 0;
-    empty.m_maxLevel = 10;
+    empty.Level = 0;
+    empty.MaxLevel = 10;
     popup.BeforeFirstFrame(
         VehiclePropertyUpgradePopupState(std::make_shared<VehiclePropertyUpgradePopupParams>(empty)));
     EXPECT_NEAR(DrawnShare(*popup.m_currentLevelSlider), 0.05f, 0.002f);
@@ -164,11 +164,11 @@ TEST_F(GarageScreenTest, ATapOnAnUpgradeCellsFootReachesItsButtonAtEveryLevel) {
     for (const Case& c : {Case{0, 10, false}, Case{10, 10, false}, Case{4, 10, true}}) {
         SCOPED_TRACE(testing::Message() << c.level << "/" << c.max << (c.upgrading ? " upgrading" : ""));
         VehicleUpgradeState state(eVehicle::Car1, eCarUpgrade::Tires);
-        state.m_level = c.level;
-        state.m_maxLevel = c.max;
-        state.m_isUpgrading = c.upgrading;
-        state.m_isVehicleUnlocked = true;
-        state.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(5);
+        state.Level = c.level;
+        state.MaxLevel = c.max;
+        state.IsUpgrading = c.upgrading;
+        state.IsVehicleUnlocked = true;
+        state.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::minutes(5);
         cell.SetViewForState(state);
         platform::ui::Canvas::UpdateAllLayouts();
         const Node& shown = c.upgrading                       ? *cell.m_upgradingContainer
@@ -209,14 +209,14 @@ TEST_F(GarageScreenTest, TheCarPanelOffersTheLevelUpAndThenItsPinGoesOut) {
         SCOPED_TRACE(testing::Message() << "star level " << c.level << ", " << c.done << " of " << c.needed);
         Light(ePin::LevelUpCar);
         VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
-        star.m_level = c.level;
-        star.m_currentUpgrades = c.done;
-        star.m_upgradeRequirement = c.needed;
-        star.m_isMaxLevel = c.max;
-        star.m_isUpgrading = c.running;
-        star.m_currentCash = 0;
-        star.m_cashCost = 1000;
-        star.m_upgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(2);
+        star.Level = c.level;
+        star.CurrentUpgrades = c.done;
+        star.UpgradeRequirement = c.needed;
+        star.IsMaxLevel = c.max;
+        star.IsUpgrading = c.running;
+        star.CurrentCash = 0;
+        star.CashCost = 1000;
+        star.UpgradeEndDate = Utils::GetLocalDateTimeNow() + std::chrono::hours(2);
         panel.UpdateUpgradeContainer(state, star);
         EXPECT_EQ(Shown(panel.m_levelUpButton), c.levelUp);
         EXPECT_EQ(Shown(panel.m_skipLevelUpButton), c.skip);
@@ -437,9 +437,9 @@ TEST_F(GarageScreenTest, ATallScreensExtraHeightIsSharedOutInEveryLayout) {
     CustomizationItemsScrollView& rims = *view.m_customizeLayoutView->ListFor(eCustomisation::Rim);
     rims.BeforeFirstRefresh(state.RimsStates());
     VehicleStarUpgradeState star(eVehicle::Car1, eCarUpgrade::Star);
-    star.m_level = 2;
-    star.m_currentUpgrades = 3;
-    star.m_upgradeRequirement = 8;
+    star.Level = 2;
+    star.CurrentUpgrades = 3;
+    star.UpgradeRequirement = 8;
 
     // Heights in the panel's own units, from its top.
     const auto fromTop = [&](const Node& zNode) {

@@ -119,8 +119,8 @@ TEST_F(GarageTest, DefaultParamsOpenOnTheCurrentCarWithItsRecordsBuilt) {
     EXPECT_EQ(garage.CurrentCustomization(), eCustomisation::None);
     EXPECT_TRUE(garage.IsVehicleUnlocked());
     ASSERT_EQ(garage.VehicleUpgrades().size(), 4u);
-    EXPECT_EQ(garage.VehicleUpgrades()[0]->m_upgradeID, eCarUpgrade::Engine) << "engine, nitrous, tyres, weight";
-    EXPECT_EQ(garage.VehicleUpgrades()[3]->m_upgradeID, eCarUpgrade::Weight);
+    EXPECT_EQ(garage.VehicleUpgrades()[0]->UpgradeID, eCarUpgrade::Engine) << "engine, nitrous, tyres, weight";
+    EXPECT_EQ(garage.VehicleUpgrades()[3]->UpgradeID, eCarUpgrade::Weight);
     EXPECT_EQ(garage.CratesStates().size(), 5u);
     for (const CustomItemList* list :
          {&garage.RimsStates(), &garage.DecalsStates(), &garage.LightingStates(), &garage.SmokesStates()}) {
@@ -149,8 +149,8 @@ TEST_F(GarageTest, EachPropertyRecordTracesItsQualityToTheDebugLogNotTheErrorLog
     const Game::VehicleData& car = Car(Garage().VehicleID());
     std::vector<std::string> expected;
     for (const auto& upgrade : Garage().VehicleUpgrades()) {
-        expected.push_back(fmt::format("{} QUALITY: {}", platform::EnumName(upgrade->m_upgradeID),
-                                       car.GetEffectiveUpgrades01(upgrade->m_upgradeID)));
+        expected.push_back(fmt::format("{} QUALITY: {}", platform::EnumName(upgrade->UpgradeID),
+                                       car.GetEffectiveUpgrades01(upgrade->UpgradeID)));
     }
     EXPECT_THAT(traces, testing::ElementsAreArray(expected));
     EXPECT_EQ(traces.front().rfind("Engine QUALITY: ", 0), 0u);
@@ -382,12 +382,12 @@ TEST_F(HintsTest, TheHintsComeOneAtATimeForWhatTheGarageShows) {
 TEST_F(GarageTest, ThePropertyPopupShowsBothBarsWithAFloorAndPulsesTheNextOne) {
     OpenGarage();
     const VehicleUpgradeState& engine = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-    ASSERT_EQ(engine.m_level, 0);
-    ASSERT_GT(engine.m_maxLevel, 0);
+    ASSERT_EQ(engine.Level, 0);
+    ASSERT_GT(engine.MaxLevel, 0);
     Open(EngineParams());
     EXPECT_FLOAT_EQ(propertyPopup.m_currentLevelSlider->Value(), 0.05f) << "an empty bar stays in sight";
-    EXPECT_FLOAT_EQ(propertyPopup.m_nextLevelSlider->Value(), 1.0f / static_cast<float>(engine.m_maxLevel));
-    EXPECT_EQ(propertyPopup.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(engine.m_cashCost));
+    EXPECT_FLOAT_EQ(propertyPopup.m_nextLevelSlider->Value(), 1.0f / static_cast<float>(engine.MaxLevel));
+    EXPECT_EQ(propertyPopup.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(engine.CashCost));
 
     propertyPopup.m_timer = 0.0f;
     struct Case {
@@ -406,7 +406,7 @@ TEST_F(GarageTest, AnUpgradeBoughtAtTheExactPriceRebuildsTheGarageAndCloses) {
     Rich();
     OpenGarage();
     const VehicleUpgradeState& engine = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-    const int price = engine.m_cashCost;
+    const int price = engine.CashCost;
     ASSERT_GT(price, 0);
     User().Cash.Balance = price;  // the service has more; the popup's check is against what the game shows
     Open(EngineParams());
@@ -414,14 +414,14 @@ TEST_F(GarageTest, AnUpgradeBoughtAtTheExactPriceRebuildsTheGarageAndCloses) {
     EXPECT_FALSE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
     EXPECT_FALSE(Waiting());
     const VehicleUpgradeState& after = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-    EXPECT_TRUE(after.m_isUpgrading || after.m_level == 1) << "the garage shows the bought level";
+    EXPECT_TRUE(after.IsUpgrading || after.Level == 1) << "the garage shows the bought level";
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(GarageTest, TooLittleCashAlertsAndAFailedRequestLeavesThePopupOpenForAnotherTry) {
     Rich();
     OpenGarage();
-    const int price = Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_cashCost;
+    const int price = Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->CashCost;
     User().Cash.Balance = price - 1;
     Open(EngineParams());
     Press(&VehiclePropertyUpgradePopupInputs::OnUpgradePressed);
@@ -439,15 +439,15 @@ TEST_F(GarageTest, TooLittleCashAlertsAndAFailedRequestLeavesThePopupOpenForAnot
     EXPECT_TRUE(IsOpen(ePopupTypes::vehiclePropertyUpgrade));
     EXPECT_FALSE(Waiting());
     EXPECT_THAT(errors.Take(), Contains("Purchase Failure"));
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading);
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading);
 }
 
 TEST_F(GarageTest, TheStarPopupComparesGoldWithTheCashPriceOver120) {
     OpenGarage();
     const auto star = Garage().VehicleStarUpgrade();
-    ASSERT_GE(star->m_cashCost, 240);
+    ASSERT_GE(star->CashCost, 240);
     Open(std::make_shared<VehicleStarUpgradePopupParams>(*star));
-    EXPECT_EQ(starPopup.m_goldCostView->m_valueLabel->GetText(), Extensions::ToNumberString(star->m_cashCost / 120));
+    EXPECT_EQ(starPopup.m_goldCostView->m_valueLabel->GetText(), Extensions::ToNumberString(star->CashCost / 120));
     struct Case {
         void (*press)();
         const LocString& title;
@@ -455,8 +455,8 @@ TEST_F(GarageTest, TheStarPopupComparesGoldWithTheCashPriceOver120) {
     for (const Case& c :
          {Case{&VehicleStarUpgradePopupInputs::OnUpgradeGoldPressed, Localization::Alert_NotEnoughGold_Title},
           Case{&VehicleStarUpgradePopupInputs::OnUpgradeCashPressed, Localization::Alert_NotEnoughCash_Title}}) {
-        User().Gold.Balance = star->m_cashCost / 120 - 1;
-        User().Cash.Balance = star->m_cashCost - 1;
+        User().Gold.Balance = star->CashCost / 120 - 1;
+        User().Cash.Balance = star->CashCost - 1;
         Press(c.press);
         const auto* alert = TopAlert<DualChoiceAlertState>();
         ASSERT_NE(alert, nullptr);
@@ -528,7 +528,7 @@ TEST_F(SkipTest, OfflineTheTimersAndThePriceReadAsAtTheSavedStateAndNoneEnds) {
         EventProcessor::TriggerEvent(GarageModeRefreshVehicleEvent(false));
         Frame();
         const VehicleUpgradeState& record = *Garage().GetVehicleUpgradeState(eCarUpgrade::Engine);
-        ASSERT_TRUE(record.m_isUpgrading);
+        ASSERT_TRUE(record.IsUpgrading);
         engine.SetViewForState(record);
         EXPECT_EQ(engine.m_upgradingLabel->GetText(), Game::GameDataHelper::GetStringFromUpgradeTimeLeft(left));
         EXPECT_EQ(engine.m_costView->m_valueLabel->GetText(), Extensions::ToNumberString(SkipCost(left)));
@@ -557,7 +557,7 @@ TEST_F(SkipTest, SkipIsDecidedAtThePressSoGoldGainedWhileOpenIsSpent) {
     Press(&SkipPropertyUpgradePopupInputs::OnSkipPressed);
     EXPECT_FALSE(Car(car).IsBeingUpgraded(eCarUpgrade::Engine)) << "skipped";
     EXPECT_FALSE(IsOpen(ePopupTypes::skipPropertyUpgrade));
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading) << "the garage was rebuilt";
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading) << "the garage was rebuilt";
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
@@ -594,9 +594,9 @@ TEST_F(SkipTest, WhenTheTimerRunsOutTheButtonGoesAndTheLabelSaysSo) {
     EXPECT_FALSE(skipPopup.m_skipButton->IsActive());
     EXPECT_EQ(skipPopup.m_timeLeftLabel->GetText(), Localization::Popup_SkipUpgrade_Complete.Str);
     Frames(2);
-    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_isUpgrading)
+    EXPECT_FALSE(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->IsUpgrading)
         << "the garage's monitor completed it";
-    EXPECT_EQ(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->m_level, 1);
+    EXPECT_EQ(Garage().GetVehicleUpgradeState(eCarUpgrade::Engine)->Level, 1);
 }
 
 TEST_F(GarageTest, RepliesAfterThePopupOrTheGarageHasGoneSkipWhatIsGoneAndThePurchaseCounts) {

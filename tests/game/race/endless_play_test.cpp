@@ -386,7 +386,7 @@ TEST_F(EndlessPlayTest, AMessageAtTheForkKeepsClearOfTheStageCards) {
         for (const Case& c : {Case{"on a stage", false, false, false}, Case{"entering the fork", true, false, true},
                               Case{"in the fork", true, true, true}, Case{"past the fork", false, false, false}}) {
             const std::string at = fmt::format("{} at {}x{}", c.name, size.x, size.y);
-            fork.m_lastStageWasSplit = c.inSplit;
+            fork.LastStageWasSplit = c.inSplit;
             fork.m_inSplitRoute = c.inSplitRoute;
             EventProcessor::TriggerEvent(GameMessageEvent(true, eMessageType::pulse, "EXTRA TIME 110s"));
             panel.UpdateMessage(*Endless());

@@ -104,7 +104,7 @@ TEST_F(RaceTest, ACheckpointGivesHitPointsAndTheLeftRoutesTimeAndTheForkJoinsThe
     Step();
     ASSERT_EQ(Endless()->VehicleHP(), 3);
     constexpr float PLENTY = 10000.0f;  // seconds: neither the countdown nor the traffic is what this drive is about
-    EndlessFields().m_countdownTimer = PLENTY;
+    EndlessFields().CountdownTimer = PLENTY;
     Controller::SetAllowDamage(false);
     platform::Input::Feed::PointerDown({270.0f, 700.0f});  // a finger held still: full throttle, straight on
     int steps = 0;
@@ -146,7 +146,7 @@ TEST_F(RaceTest, ACheckpointGivesHitPointsAndTheLeftRoutesTimeAndTheForkJoinsThe
 TEST_F(RaceTest, DrivingIntoTheLastStageShowsNoDistance) {
     BeginEndless(eStage::Rural);
     DriveToGame();
-    EndlessFields().m_countdownTimer = 10000.0f;
+    EndlessFields().CountdownTimer = 10000.0f;
     Controller::SetAllowDamage(false);
     platform::Input::Feed::PointerDown({270.0f, 700.0f});
     int steps = 0;

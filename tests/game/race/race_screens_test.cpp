@@ -53,17 +53,17 @@ TEST_F(RaceScreensTest, TheListFollowsTheChallengeOrderAndGreysStagesNotDriven) 
     std::vector<std::string> names;
     std::vector<bool> locked;
     for (const ChallengeGroupState& group : list.Groups()) {
-        names.push_back(group.m_groupName);
-        locked.push_back(group.m_groupLocked);
-        for (const ChallengeItemState& item : group.m_challenges) EXPECT_EQ(item.m_locked, group.m_groupLocked);
+        names.push_back(group.Name);
+        locked.push_back(group.GroupLocked);
+        for (const ChallengeItemState& item : group.Challenges) EXPECT_EQ(item.m_locked, group.GroupLocked);
     }
     std::vector<std::string> expected;
     for (const eStage stage : StageGameData::ChallengeOrder)
         expected.push_back(GameDataHelper::GetStageDisplayName(stage));
     EXPECT_EQ(names, expected);  // no limited-time group before Classic is open
     EXPECT_EQ(locked, (std::vector<bool>{false, true, false, true, true, true, true, true}));
-    ASSERT_EQ(list.Groups()[0].m_challenges.size(), 3u);
-    EXPECT_EQ(list.Groups()[0].m_challenges[0].m_challengeMedal, eChallengeMedals::none);  // never played
+    ASSERT_EQ(list.Groups()[0].Challenges.size(), 3u);
+    EXPECT_EQ(list.Groups()[0].Challenges[0].m_challengeMedal, eChallengeMedals::none);  // never played
 }
 
 TEST_F(RaceScreensTest, ALockedChallengeOnlySaysHowToOpenItAndAnOpenOneIsChosen) {
@@ -105,18 +105,18 @@ TEST_F(RaceScreensTest, OnceClassicIsOpenItsWeekendChallengesLeadTheListAndArePl
         const ChallengeGroupState& first = list.Groups().front();
         EXPECT_EQ(list.Groups().size(), StageGameData::ChallengeOrder.size() + (c.limited ? 1 : 0));
         if (!c.limited) {
-            EXPECT_EQ(first.m_groupName, GameDataHelper::GetStageDisplayName(eStage::City));
+            EXPECT_EQ(first.Name, GameDataHelper::GetStageDisplayName(eStage::City));
             continue;
         }
-        EXPECT_EQ(first.m_groupName, Localization::Screen_ChallengeSelect_LimitedTimeEvent_Title.Str);
-        EXPECT_FALSE(first.m_groupLocked);
-        ASSERT_FALSE(first.m_challenges.empty());
-        for (const ChallengeItemState& item : first.m_challenges) {
+        EXPECT_EQ(first.Name, Localization::Screen_ChallengeSelect_LimitedTimeEvent_Title.Str);
+        EXPECT_FALSE(first.GroupLocked);
+        ASSERT_FALSE(first.Challenges.empty());
+        for (const ChallengeItemState& item : first.Challenges) {
             EXPECT_EQ(item.m_stageID, eStage::Classic);
             EXPECT_TRUE(item.m_isLimitedTimeEvent);
             EXPECT_FALSE(item.m_locked);
         }
-        const std::string chosen = first.m_challenges.front().m_challengeUID;
+        const std::string chosen = first.Challenges.front().m_challengeUID;
         EventProcessor::TriggerEvent(SelectChallengeEvent(chosen));
         EXPECT_EQ(ChallengeSessionHelper::ObtainSessionState()->ChallengeUID(), chosen);
         EXPECT_FALSE(StateManager::Common().Alerts().HasActiveAlerts());

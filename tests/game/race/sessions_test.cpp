@@ -90,7 +90,7 @@ TEST_F(RaceTest, ARaceEndsOnceAndImpactsAfterTheEndChangeNothing) {
     SetOffline(true);
     BeginEndless();
     DriveToGame();
-    EndlessFields().m_countdownTimer = STEP / 2.0f;
+    EndlessFields().CountdownTimer = STEP / 2.0f;
     Step();
     ASSERT_EQ(Endless()->GamePhase(), eGamePhase::gameover);
     EXPECT_EQ(Endless()->HowEnded(), eHowEnded::outOfTime);

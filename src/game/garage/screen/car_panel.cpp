@@ -53,7 +53,7 @@ void GarageCarSelectView::CustomItemPressed(eCustomizationAction zAction) {
 void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const VehicleStarUpgradeState& zStar) {
     const GarageModeState* state = CurrentGarageState();
     if (!state) return;
-    const eVehicle id = zStar.m_vehicleID;
+    const eVehicle id = zStar.VehicleID;
     const auto model = Helper::GetCarModel(id);
     const auto paintJob = Helper::GetCarPaintjob(state->SelectedDecalID());
     const auto wheel = Helper::GetCarWheel(state->SelectedRimID());
@@ -81,7 +81,7 @@ void GarageCarSelectView::UpdateData(const VehicleGameData& zData, const Vehicle
 }
 
 void GarageCarSelectView::UpdateStarLevel(const VehicleStarUpgradeState& zStar) {
-    if (StarLevelView* stars = m_starLevelViewDisplay) stars->SetStarLevel(zStar.m_level);
+    if (StarLevelView* stars = m_starLevelViewDisplay) stars->SetStarLevel(zStar.Level);
 }
 
 void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, const VehicleStarUpgradeState& zStar) {
@@ -89,20 +89,20 @@ void GarageCarSelectView::UpdateUpgradeContainer(const GarageModeState& zState, 
     Show(m_upgradeContainer, shown);
     if (!shown) return;
     const bool unlocked = zState.IsVehicleUnlocked();
-    const bool open = unlocked && !zStar.m_isMaxLevel;
+    const bool open = unlocked && !zStar.IsMaxLevel;
     const bool canUp = zStar.CanUpgrade(true);
-    const bool running = zStar.m_isUpgrading;
+    const bool running = zStar.IsUpgrading;
     bool offer = open && canUp && !running;
     Show(m_skipLevelUpButton, open && running);
     Show(m_levelUpInfo, open && !canUp);
     if (running) {
         SetText(m_skipLevelUpLabel,
                 L::Format(L::Screen_Garage_LevelingUpFormat,
-                          Helper::GetStringFromUpgradeTimeLeft(Utils::GetTimeLeftShown(zStar.m_upgradeEndDate))));
+                          Helper::GetStringFromUpgradeTimeLeft(Utils::GetTimeLeftShown(zStar.UpgradeEndDate))));
     } else if (!canUp) {
-        const int missing = zStar.m_upgradeRequirement - zStar.m_currentUpgrades;
+        const int missing = zStar.UpgradeRequirement - zStar.CurrentUpgrades;
         if (missing <= 0) {
-            offer = !zStar.m_isMaxLevel;
+            offer = !zStar.IsMaxLevel;
             Show(m_levelUpInfo, false);
         } else {
             SetText(m_levelUpLabel, L::Format(L::Screen_Garage_LevelUpUpgradeFormat, missing));

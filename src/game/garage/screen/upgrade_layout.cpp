@@ -35,26 +35,26 @@ void GarageUpgradeButton::Pressed() const {
 }
 
 void GarageUpgradeButton::SetViewForState(const VehicleUpgradeState& zState) {
-    const int level = zState.m_level;
-    const int maxLevel = zState.m_maxLevel;
-    SetText(m_upgradeNameLabel, zState.m_name);
+    const int level = zState.Level;
+    const int maxLevel = zState.MaxLevel;
+    SetText(m_upgradeNameLabel, zState.Name);
     if (platform::ui::Slider* slider = m_levelSlider) {
         const float share = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
         theme::ShowShare(*slider, share);
     }
-    const bool notReady = zState.m_currentParts < zState.m_partsCost || level >= maxLevel;
-    const bool blocked = !zState.m_isVehicleUnlocked || zState.IsVehicleStarUpgrading;
+    const bool notReady = zState.CurrentParts < zState.PartsCost || level >= maxLevel;
+    const bool blocked = !zState.IsVehicleUnlocked || zState.IsVehicleStarUpgrading;
     Show(m_upgradeNotReadyContainer, notReady || blocked);
     Show(m_upgradeReadyContainer, !notReady && !blocked);
-    SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.m_currentParts, zState.m_partsCost));
-    Show(m_upgradingContainer, zState.m_isUpgrading);
-    Show(m_upgradeContainer, !zState.m_isUpgrading && level != maxLevel);
+    SetText(m_upgradeRequirementLabel, fmt::format("{0}/{1}", zState.CurrentParts, zState.PartsCost));
+    Show(m_upgradingContainer, zState.IsUpgrading);
+    Show(m_upgradeContainer, !zState.IsUpgrading && level != maxLevel);
     Show(m_maxLevelContainer, level == maxLevel);
-    if (!zState.m_isUpgrading) {
+    if (!zState.IsUpgrading) {
         Pins().ClearNotification(ePin::UpgradeCar);
         return;
     }
-    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.m_upgradeEndDate);
+    const platform::TimeSpan remaining = Utils::GetTimeLeftShown(zState.UpgradeEndDate);
     SetText(m_upgradingLabel, remaining > platform::TimeSpan() ? Helper::GetStringFromUpgradeTimeLeft(remaining)
                                                                : std::string(L::Upgrade_Complete.Str));
     if (CurrencyView* cost = m_costView) {
@@ -80,7 +80,7 @@ void GarageUpgradeLayoutView::RefreshView() {
     if (!state) return;
     Show(m_lockedOverlay, !state->IsVehicleUnlocked());
     for (const auto& record : state->VehicleUpgrades()) {
-        if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->m_upgradeID) : nullptr) {
+        if (GarageUpgradeButton* button = record ? GetUpgradeButton(record->UpgradeID) : nullptr) {
             button->SetViewForState(*record);
         }
     }

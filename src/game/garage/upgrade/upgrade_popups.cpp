@@ -75,18 +75,16 @@ VehiclePropertyUpgradePopupState::VehiclePropertyUpgradePopupState(
     : PopupState(std::move(zParams)) {
     if (!Params()) return;
     const VehicleUpgradeState& u = Params()->UpgradeState;
-    Title =
-        L::Format(L::Popup_PropertyUpgrade_Title_Format, GameDataHelper::GetUpgradeStringForUpgradeID(u.m_upgradeID));
-    UpgradeID = u.m_upgradeID;
-    Level = u.m_level;
-    NextLevel = u.m_level + 1;
-    MaxLevel = u.m_maxLevel;
-    const float parts =
-        u.m_partsCost > 0 ? static_cast<float>(u.m_currentParts) / static_cast<float>(u.m_partsCost) : 1.0f;
+    Title = L::Format(L::Popup_PropertyUpgrade_Title_Format, GameDataHelper::GetUpgradeStringForUpgradeID(u.UpgradeID));
+    UpgradeID = u.UpgradeID;
+    Level = u.Level;
+    NextLevel = u.Level + 1;
+    MaxLevel = u.MaxLevel;
+    const float parts = u.PartsCost > 0 ? static_cast<float>(u.CurrentParts) / static_cast<float>(u.PartsCost) : 1.0f;
     PartsProgressValue = std::clamp(parts, 0.0f, 1.0f);
     PartsProgressString =
-        fmt::format("{}/{}", Extensions::ToNumberString(u.m_currentParts), Extensions::ToNumberString(u.m_partsCost));
-    CashCost = u.m_cashCost;
+        fmt::format("{}/{}", Extensions::ToNumberString(u.CurrentParts), Extensions::ToNumberString(u.PartsCost));
+    CashCost = u.CashCost;
     CanUpgrade = u.CanUpgrade(true);
 }
 
@@ -186,13 +184,13 @@ VehicleStarUpgradePopupState::VehicleStarUpgradePopupState(std::shared_ptr<const
     const VehicleStarUpgradeState& s = Params()->VehicleStarState;
     Title =
         L::Format(L::Popup_StarUpgrade_Title_Format, GameDataHelper::GetUpgradeStringForUpgradeID(eCarUpgrade::Star));
-    Level = s.m_nextLevel;
-    CurrentUpgrades = s.m_currentUpgrades;
-    UpgradeCost = s.m_upgradeRequirement;
-    CurrentCash = s.m_currentCash;
-    CashCost = s.m_cashCost;
-    CurrentGold = s.m_currentGold;
-    GoldCost = s.m_goldCost;
+    Level = s.NextLevel;
+    CurrentUpgrades = s.CurrentUpgrades;
+    UpgradeCost = s.UpgradeRequirement;
+    CurrentCash = s.CurrentCash;
+    CashCost = s.CashCost;
+    CurrentGold = s.CurrentGold;
+    GoldCost = s.GoldCost;
 }
 
 void VehicleStarUpgradePopupController::PurchaseUpgrade(eVehicle zVehicleID, eCarUpgrade zUpgradeID, bool zPayGold) {

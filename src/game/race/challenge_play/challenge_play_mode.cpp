@@ -21,24 +21,24 @@ void ChallengePlayModeState::UpdateScore() {
     if (!session || !session->ChallengeData()) return;
     switch (session->ChallengeType()) {
         case eChallengeType::Collection:
-            if (m_lastPickups < session->CollectedItems()) {
-                m_baseScore += ScoreHelper::GetScore(T::Pickups, session->CollectedItems() - m_lastPickups);
-                m_lastPickups = session->CollectedItems();
+            if (LastPickups < session->CollectedItems()) {
+                m_baseScore += ScoreHelper::GetScore(T::Pickups, session->CollectedItems() - LastPickups);
+                LastPickups = session->CollectedItems();
             }
             break;
         case eChallengeType::Survival:
-            m_baseScore += ScoreHelper::GetScore(T::TravelDistance, session->TravelDistanceFeet() - m_lastBaseScore);
-            m_lastBaseScore = session->TravelDistanceFeet();
+            m_baseScore += ScoreHelper::GetScore(T::TravelDistance, session->TravelDistanceFeet() - LastBaseScore);
+            LastBaseScore = session->TravelDistanceFeet();
             break;
         case eChallengeType::BeatTheClock:
-            m_baseScore += ScoreHelper::GetScore(T::TimeTaken, session->GameTimeMilliseconds() - m_lastBaseScore);
-            m_lastBaseScore = session->GameTimeMilliseconds();
+            m_baseScore += ScoreHelper::GetScore(T::TimeTaken, session->GameTimeMilliseconds() - LastBaseScore);
+            LastBaseScore = session->GameTimeMilliseconds();
             break;
         default: break;
     }
     const eChallengeMedals target = session->ChallengeData()->GetTargetMedalForScore(m_baseScore + m_bonusScore);
-    m_targetMedalChanged = target != m_lastTargetMedal;
-    m_lastTargetMedal = target;
+    m_targetMedalChanged = target != LastTargetMedal;
+    LastTargetMedal = target;
 }
 
 void ChallengePlayModeController::UpdateDisplayScore() {

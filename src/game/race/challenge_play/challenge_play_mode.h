@@ -32,7 +32,7 @@ public:
     bool TargetMedalChanged() const { return m_targetMedalChanged; }
     int BaseScore() const { return m_baseScore; }
     int BonusScore() const { return m_bonusScore; }
-    eChallengeMedals TargetMedal() const { return m_lastTargetMedal; }
+    eChallengeMedals TargetMedal() const { return LastTargetMedal; }
 
     // Adds what the session gained since the last call and follows the medal in reach.
     void UpdateScore() override;
@@ -40,10 +40,10 @@ public:
 private:
     bool m_targetMedalChanged = false;
     int m_baseScore = 0;
-    int m_bonusScore = 0;     // challenges gather no bonus
-    int m_lastBaseScore = 0;  // milliseconds or feet, by the challenge's kind
-    int m_lastPickups = 0;
-    eChallengeMedals m_lastTargetMedal = eChallengeMedals::bronze;
+    int m_bonusScore = 0;   // challenges gather no bonus
+    int LastBaseScore = 0;  // milliseconds or feet, by the challenge's kind
+    int LastPickups = 0;
+    eChallengeMedals LastTargetMedal = eChallengeMedals::bronze;
 };
 
 class ChallengePlayModeController final : public ModeController {

@@ -42,7 +42,7 @@ ChallengeSelectModeState::ChallengeSelectModeState(ModeParamsPtr zParams) : Mode
     const ChallengesGameData& challenges = GameData::Instance().Challenges;
     auto group = [](std::string zName, bool zLocked, const auto& zList) {
         ChallengeGroupState made{std::move(zName), {}, zLocked};
-        for (const auto& challenge : zList) made.m_challenges.emplace_back(*challenge);
+        for (const auto& challenge : zList) made.Challenges.emplace_back(*challenge);
         return made;
     };
     if (MetaData::Instance().User().IsClassicModeUnlocked()) {
@@ -100,12 +100,12 @@ void ChallengeView::OnChallengePressed() {
 
 void ChallengesGroupView::BeforeFirstRefresh(const ChallengeGroupState& zGroup, RowTemplate zTemplate) {
     if (platform::ui::Text* title = m_groupTitleLabel.Get()) {
-        title->SetText(zGroup.m_groupName);
-        title->SetColor(zGroup.m_groupLocked ? LOCKED_TINT : platform::WHITE);
+        title->SetText(zGroup.Name);
+        title->SetColor(zGroup.GroupLocked ? LOCKED_TINT : platform::WHITE);
     }
     platform::Node* rows = m_challengesGroup.Get();
     if (!rows || !zTemplate) return;
-    for (const ChallengeItemState& item : zGroup.m_challenges) {
+    for (const ChallengeItemState& item : zGroup.Challenges) {
         ChallengeView& row = zTemplate(*rows);
         row.GetNode().SetName("ChallengeItem");
         row.AddListener(m_selectChallengeCallback);

@@ -28,9 +28,9 @@ struct ChallengeItemState {
 };
 
 struct ChallengeGroupState {
-    std::string m_groupName;
-    std::vector<ChallengeItemState> m_challenges;
-    bool m_groupLocked = false;
+    std::string Name;
+    std::vector<ChallengeItemState> Challenges;
+    bool GroupLocked = false;
 };
 
 class ChallengeSelectModeState final : public ModeState<eMode::ChallengeSelect, ChallengeSelectModeParams> {
