@@ -35,6 +35,8 @@ public:
 class ClassicSessionEventProcessor final : public GameSessionEventProcessorBase {
 public:
     ClassicSessionController& Controller() override;
+    // The same controller by its own kind's name, as the Challenge's processor has its ChallengeController.
+    ClassicSessionController& ClassicController() { return Controller(); }
     using GameSessionEventProcessorBase::HandleEvent;
     void HandleEvent(GameCompleteSetupEvent& zEvent) override;
 };

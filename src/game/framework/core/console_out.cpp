@@ -7,6 +7,7 @@
 namespace Tessarine {
 
 void ConsoleOut::LogError(std::string_view zMessage, const platform::Node* zContext) {
+    ++LogErrorCount;
     try {
         if (!zContext) return platform::Log::Error(zMessage);
         platform::Log::Error(fmt::format("{} ({})", zMessage, Utils::GetParentingString(*zContext)));

@@ -1,6 +1,7 @@
 // The game's one error log: a fixed English message with the offending value, and the caller carries on.
 #pragma once
 
+#include <atomic>
 #include <string_view>
 #include <type_traits>
 
@@ -15,6 +16,8 @@ namespace Tessarine {
 struct ConsoleOut {
     // Never throws. The context names the scene object that the message is about.
     static void LogError(std::string_view zMessage, const platform::Node* zContext = nullptr);
+    // Every error logged since the game began, the one that failed to format included.
+    static inline std::atomic<int> LogErrorCount = 0;
 
     // A fixed message with the offending values: ConsoleOut::LogError("No stage {}", zStage).
     template <class... Args>

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/framework/core/blend_value.h"
+#include "game/framework/core/console_out.h"
 #include "game/framework/core/random_gen.h"
 #include "game/framework/core/utils.h"
 #include "game/framework/core/value_types.h"
@@ -40,6 +41,15 @@ TEST_F(ServerClockTest, AskingTooEarlyIsLoggedAndGivesTheDeviceClock) {
     test::ErrorLog errors;
     EXPECT_EQ(Utils::GetEstimatedServerTimeTicksNow(), platform::Clock::UtcMilliseconds());
     EXPECT_THAT(errors.Lines(), testing::ElementsAre("GetEstimatedServerTimeTicksNow called too early."));
+}
+
+TEST(ConsoleOutTest, EachErrorIsLoggedAndCounted) {
+    test::ErrorLog errors;
+    const int before = ConsoleOut::LogErrorCount;
+    ConsoleOut::LogError("No stage {}", 42);
+    ConsoleOut::LogError("plain");
+    EXPECT_EQ(ConsoleOut::LogErrorCount, before + 2);
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("No stage 42"), testing::HasSubstr("plain")));
 }
 
 TEST(UtilsTest, JavaScriptTimeTruncatesToMilliseconds) {
