@@ -274,5 +274,50 @@ TEST_F(ResultsScreensTest, TheResultPanelIsAsTallAsTheRowsItHolds) {
     platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
 }
 
+// The taller band that a phone taller than 9:16 adds is shared out down each results screen: no gap between the
+// banner, the result panel, the rewards card and the button at the foot grows by more than half of it, and nothing
+// runs onto the button.
+TEST_F(ResultsScreensTest, ATallScreensExtraHeightIsSharedOutOnEveryResultsScreen) {
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    GameResultsMode& endless = BuildEndlessResultsScreen();
+    // The widest gap down the screen, in the panel's own units, and the panel's height.
+    const auto widestGap = [](GameResultsMode& zResults, int zWidth, int zHeight) {
+        ShowAt(zResults, zWidth, zHeight);
+        const platform::Node& panel = *zResults.GetNode().Parent()->Find("Canvas/Panel");
+        const platform::ui::RectTransform& frame = platform::ui::RectOf(const_cast<platform::Node&>(panel));
+        const float scale = frame.LocalToCanvas({0.0f, 1.0f}).y - frame.LocalToCanvas({0.0f, 0.0f}).y;
+        std::vector<platform::ui::Rect> column;
+        for (const platform::Node* node : {panel.Find("Banner"), zResults.m_resultPanel.Get(),
+                                           &zResults.m_rewardsView->GetNode(), zResults.m_quitButton.Get()}) {
+            column.push_back(Box(*node));
+        }
+        float widest = 0.0f;
+        for (size_t i = 1; i < column.size(); ++i) {
+            const float gap = (column[i - 1].min.y - column[i].max.y) / scale;
+            EXPECT_GE(gap, -0.5f) << "card " << i << " runs into the one above";
+            widest = std::max(widest, gap);
+        }
+        return std::pair{widest, frame.Size().y};
+    };
+    struct Case {
+        GameResultsMode* results;
+        int rows;
+    };
+    for (const Case& c : {Case{&endless, 9}, Case{&classic, 1}, Case{&challenge, 2}}) {
+        SCOPED_TRACE(c.results->GetNode().Parent()->Name());
+        ScoresView& scores = *c.results->m_scoresView;
+        scores.BeforeFirstRefresh(Rows(c.rows));
+        const auto [usual, usualHeight] = widestGap(*c.results, 540, 960);
+        const auto [tall, tallHeight] = widestGap(*c.results, 1080, 2340);
+        const float extra = tallHeight - usualHeight;
+        ASSERT_GT(extra, 300.0f);
+        EXPECT_LE(tall - usual, extra * 0.5f) << "a gap of " << tall << " where 9:16 has " << usual;
+        scores.AfterLastRefresh();
+        Frame();  // the rows go at the end of the frame
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
+}
+
 }  // namespace
 }  // namespace Tessarine::Game::test

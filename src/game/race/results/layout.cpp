@@ -36,6 +36,10 @@ constexpr float TILES_HEIGHT = 270.0f;
 constexpr float CRATE_TILE_WIDTH = 270.0f;
 constexpr float TILE_GAP = 24.0f;  // three tiles fit beside the crate
 constexpr float BUTTON_BOTTOM = 70.0f;
+// A phone taller than 9:16 gives the panel more height than the 2048 units above; it is shared out down the screen:
+// this share of it goes above the result panel, as much again between the panel and the rewards card, and the rest
+// stays above the button at the foot.
+constexpr float TALL_SHARE = 1.0f / 3.0f;
 constexpr float BLINK_SECONDS = 0.8f;
 constexpr float SPINNER = 90.0f;
 constexpr platform::Color ROW_STRIPE = Rgb(0xFFFFFF, 0.06f);
@@ -43,6 +47,33 @@ constexpr platform::Color ROW_GLOW = Rgb(0xFF8A1F, 0.35f);
 constexpr platform::Color RETRO_GLOW = Rgb(0x26E7F2, 0.35f);
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
+
+// Hangs the result panel and the rewards card under it lower on a tall screen, each by its share of the extra height.
+class TallScreenShare final : public platform::Component {
+public:
+    void OnEnable() override { Fit(); }
+    void OnUpdate() override { Fit(); }
+
+    platform::Ref<Node> m_screen;   // the fitted panel that the screen is drawn on
+    platform::Ref<Node> m_rewards;  // the rewards card, hung from the result panel's foot
+
+private:
+    void Fit() {
+        Node* screen = m_screen.Get();
+        if (!screen) return;
+        const float extra =
+            std::max(0.0f, platform::ui::RectOf(*screen).Size().y - platform::ui::UiScreen::CANVAS_HEIGHT);
+        if (extra == m_fittedExtra) return;
+        m_fittedExtra = extra;
+        platform::ui::RectOf(GetNode()).SetAnchoredPosition({0.0f, -(PANEL_TOP + TALL_SHARE * extra)});
+        if (Node* rewards = m_rewards.Get()) {
+            platform::ui::RectOf(*rewards).SetAnchoredPosition(
+                {0.0f, -(SPACING + REWARDS_HEIGHT + TALL_SHARE * extra)});
+        }
+    }
+
+    float m_fittedExtra = -1.0f;
+};
 
 // A node that the result panel's column neither places nor measures.
 Node& OutOfColumn(Node& zNode) {
@@ -182,6 +213,9 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     // Endless crate on the right.
     Node& rewardsNode = OutOfColumn(
         Placed(result, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -(SPACING + REWARDS_HEIGHT)}));
+    auto& share = result.Add<TallScreenShare>();
+    share.m_screen = &panel;
+    share.m_rewards = &rewardsNode;
     CardBack(rewardsNode, retroLook);
     Node& title = Placed(rewardsNode, "Title", {0.0f, 1.0f}, {500.0f, 70.0f}, {SPACING, -16.0f});
     Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);
