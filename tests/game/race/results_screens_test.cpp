@@ -38,6 +38,26 @@ protected:
     }
     GameResultsMode& Screen(eSession zKind) const { return zKind == eSession::Classic ? classic : challenge; }
 
+    // A node's rectangle on the canvas.
+    static platform::ui::Rect Box(const platform::Node& zNode) {
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
+        const platform::ui::Rect local = rect.LocalRect();
+        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
+    }
+    // The screen at zWidth x zHeight pixels, its panel fitted to it and laid out.
+    static void ShowAt(GameResultsMode& zScreen, int zWidth, int zHeight) {
+        platform::ui::UiScreen::Set(zWidth, zHeight, 160.0f);
+        platform::Node& fitted = *zScreen.GetNode().Parent()->Find("Canvas/Panel");
+        fitted.SetActive(false);  // it fits itself to the screen as it comes back
+        fitted.SetActive(true);
+        platform::ui::Canvas::UpdateAllLayouts();
+    }
+    static std::vector<ScoreEntryState> Rows(int zCount) {
+        std::vector<ScoreEntryState> rows;
+        for (int i = 0; i < zCount; ++i) rows.push_back({i, fmt::format("ROW {}", i), 100 * (i + 1), false});
+        return rows;
+    }
+
     // Built once the start-up's scene loads are done, so that they stay.
     bool m_settled = (Settle(), true);
     GameResultsMode& classic = BuildClassicResultsScreen();
@@ -216,6 +236,85 @@ TEST_F(ResultsScreensTest, TheNewBestBadgeStandsClearOfTheTotalAndTheRows) {
             EXPECT_GE(shown.min.y, card.min.y - 0.5f);
             EXPECT_LE(shown.max.y, card.max.y + 0.5f);
         }
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
+}
+
+// The result panel is as tall as the rows that the race gave it: under the last row there is no wider band than the
+// panel keeps above the first before the new-best badge's line, and the rewards card follows the panel's foot.
+TEST_F(ResultsScreensTest, TheResultPanelIsAsTallAsTheRowsItHolds) {
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    GameResultsMode& endless = BuildEndlessResultsScreen();
+    struct Case {
+        GameResultsMode* results;
+        int rows;
+    };
+    for (const Case& c :
+         {Case{&endless, 8}, Case{&endless, 9}, Case{&classic, 1}, Case{&challenge, 1}, Case{&challenge, 2}}) {
+        SCOPED_TRACE(fmt::format("{} with {} rows", c.results->GetNode().Parent()->Name(), c.rows));
+        ScoresView& scores = *c.results->m_scoresView;
+        scores.BeforeFirstRefresh(Rows(c.rows));
+        ShowAt(*c.results, 540, 960);
+        ASSERT_EQ(static_cast<int>(scores.ScoreViews().size()), c.rows);
+        const platform::ui::Rect panel = Box(*c.results->m_resultPanel);
+        const platform::ui::Rect first = Box(scores.ScoreViews().front()->GetNode());
+        const platform::ui::Rect last = Box(scores.ScoreViews().back()->GetNode());
+        const platform::ui::Rect badge = Box(*scores.m_highscoreObject);
+        const float above = panel.max.y - first.max.y;
+        EXPECT_GT(above, 0.0f);
+        EXPECT_GE(last.min.y, badge.max.y) << "the badge's line runs into the rows";
+        EXPECT_LE(last.min.y - badge.max.y, above + 0.5f) << "an empty band under the rows";
+        const platform::ui::Rect rewards = Box(c.results->m_rewardsView->GetNode());
+        EXPECT_LE(rewards.max.y, panel.min.y + 0.5f) << "the rewards card runs into the panel";
+        EXPECT_LE(panel.min.y - rewards.max.y, above + 0.5f) << "the rewards card stands off the panel";
+        scores.AfterLastRefresh();
+        Frame();  // the rows go at the end of the frame
+    }
+    platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
+}
+
+// The taller band that a phone taller than 9:16 adds is shared out down each results screen: no gap between the
+// banner, the result panel, the rewards card and the button at the foot grows by more than half of it, and nothing
+// runs onto the button.
+TEST_F(ResultsScreensTest, ATallScreensExtraHeightIsSharedOutOnEveryResultsScreen) {
+    const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
+    const float dpi = platform::ui::UiScreen::Dpi();
+    GameResultsMode& endless = BuildEndlessResultsScreen();
+    // The widest gap down the screen, in the panel's own units, and the panel's height.
+    const auto widestGap = [](GameResultsMode& zResults, int zWidth, int zHeight) {
+        ShowAt(zResults, zWidth, zHeight);
+        const platform::Node& panel = *zResults.GetNode().Parent()->Find("Canvas/Panel");
+        const platform::ui::RectTransform& frame = platform::ui::RectOf(const_cast<platform::Node&>(panel));
+        const float scale = frame.LocalToCanvas({0.0f, 1.0f}).y - frame.LocalToCanvas({0.0f, 0.0f}).y;
+        std::vector<platform::ui::Rect> column;
+        for (const platform::Node* node : {panel.Find("Banner"), zResults.m_resultPanel.Get(),
+                                           &zResults.m_rewardsView->GetNode(), zResults.m_quitButton.Get()}) {
+            column.push_back(Box(*node));
+        }
+        float widest = 0.0f;
+        for (size_t i = 1; i < column.size(); ++i) {
+            const float gap = (column[i - 1].min.y - column[i].max.y) / scale;
+            EXPECT_GE(gap, -0.5f) << "card " << i << " runs into the one above";
+            widest = std::max(widest, gap);
+        }
+        return std::pair{widest, frame.Size().y};
+    };
+    struct Case {
+        GameResultsMode* results;
+        int rows;
+    };
+    for (const Case& c : {Case{&endless, 9}, Case{&classic, 1}, Case{&challenge, 2}}) {
+        SCOPED_TRACE(c.results->GetNode().Parent()->Name());
+        ScoresView& scores = *c.results->m_scoresView;
+        scores.BeforeFirstRefresh(Rows(c.rows));
+        const auto [usual, usualHeight] = widestGap(*c.results, 540, 960);
+        const auto [tall, tallHeight] = widestGap(*c.results, 1080, 2340);
+        const float extra = tallHeight - usualHeight;
+        ASSERT_GT(extra, 300.0f);
+        EXPECT_LE(tall - usual, extra * 0.5f) << "a gap of " << tall << " where 9:16 has " << usual;
+        scores.AfterLastRefresh();
+        Frame();  // the rows go at the end of the frame
     }
     platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);
 }

@@ -45,7 +45,6 @@ ClassicResultsMode& BuildClassicResultsScreen() {
         .name = "ClassicResultsScreen",
         .title = &Localization::Screen_Results_Classic,
         .retro = true,
-        .mostRows = 2,
         .addMode = [](platform::Node& zNode) -> GameResultsMode& { return zNode.Add<ClassicResultsMode>(); },
         .addScores = [](platform::Node& zNode) -> ScoresView& { return zNode.Add<ClassicScoresView>(); },
         .addRewards = [](platform::Node& zNode) -> RewardsView& { return zNode.Add<ClassicRewardsView>(); },
@@ -59,7 +58,6 @@ ChallengeResultsMode& BuildChallengeResultsScreen() {
     const ResultsLook look{
         .name = "ChallengeResultsScreen",
         .title = &Localization::Screen_Results_Challenge,
-        .mostRows = 2,
         .offer = &Localization::Screen_Results_Claim_Reward,
         .offerName = "ClaimReward",
         .medal = true,

@@ -36,6 +36,10 @@ constexpr float TILES_HEIGHT = 270.0f;
 constexpr float CRATE_TILE_WIDTH = 270.0f;
 constexpr float TILE_GAP = 24.0f;  // three tiles fit beside the crate
 constexpr float BUTTON_BOTTOM = 70.0f;
+// A phone taller than 9:16 gives the panel more height than the 2048 units above; it is shared out down the screen:
+// this share of it goes above the result panel, as much again between the panel and the rewards card, and the rest
+// stays above the button at the foot.
+constexpr float TALL_SHARE = 1.0f / 3.0f;
 constexpr float BLINK_SECONDS = 0.8f;
 constexpr float SPINNER = 90.0f;
 constexpr platform::Color ROW_STRIPE = Rgb(0xFFFFFF, 0.06f);
@@ -44,6 +48,45 @@ constexpr platform::Color RETRO_GLOW = Rgb(0x26E7F2, 0.35f);
 
 std::string Text(const LocString& zEntry) { return std::string(zEntry.Str); }
 
+// Hangs the result panel and the rewards card under it lower on a tall screen, each by its share of the extra height.
+class TallScreenShare final : public platform::Component {
+public:
+    void OnEnable() override { Fit(); }
+    void OnUpdate() override { Fit(); }
+
+    platform::Ref<Node> m_screen;   // the fitted panel that the screen is drawn on
+    platform::Ref<Node> m_rewards;  // the rewards card, hung from the result panel's foot
+
+private:
+    void Fit() {
+        Node* screen = m_screen.Get();
+        if (!screen) return;
+        const float extra =
+            std::max(0.0f, platform::ui::RectOf(*screen).Size().y - platform::ui::UiScreen::CANVAS_HEIGHT);
+        if (extra == m_fittedExtra) return;
+        m_fittedExtra = extra;
+        platform::ui::RectOf(GetNode()).SetAnchoredPosition({0.0f, -(PANEL_TOP + TALL_SHARE * extra)});
+        if (Node* rewards = m_rewards.Get()) {
+            platform::ui::RectOf(*rewards).SetAnchoredPosition(
+                {0.0f, -(SPACING + REWARDS_HEIGHT + TALL_SHARE * extra)});
+        }
+    }
+
+    float m_fittedExtra = -1.0f;
+};
+
+// A node that the result panel's column neither places nor measures.
+Node& OutOfColumn(Node& zNode) {
+    zNode.Add<platform::ui::LayoutElement>().ignoreLayout = true;
+    return zNode;
+}
+
+// A gap of the result panel's column.
+void ColumnGap(Node& zColumn, std::string zName, float zHeight) {
+    Node& gap = Placed(zColumn, std::move(zName), {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, zHeight});
+    gap.Add<platform::ui::LayoutElement>().preferredHeight = zHeight;
+}
+
 // A card of the screen: a dark glass panel, or on the retro screen a flat ink card with a pink rim.
 void CardBack(Node& zNode, bool zRetro) {
     if (!zRetro) {
@@ -51,7 +94,7 @@ void CardBack(Node& zNode, bool zRetro) {
         return;
     }
     Fill(zNode, retro::PINK);
-    Fill(Stretched(zNode, "Inside", retro::RIM), retro::INK);
+    Fill(OutOfColumn(Stretched(zNode, "Inside", retro::RIM)), retro::INK);
 }
 
 // A score row: its line (name and points) appears as the tally reaches it, with a glow while it counts.
@@ -118,18 +161,23 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
     slide.toPos = {0.0f, -BANNER_TOP};
     slideTimeline.AddEvent(slide, 0.0f, SLIDE_SECONDS);
 
-    // The result panel: the rows, then the total with the new-best badge on a line of its own above it.
-    const float rowsHeight = static_cast<float>(zLook.mostRows) * (ROW_HEIGHT + ROW_GAP);
-    const float panelHeight = rowsHeight + BADGE_HEIGHT + BADGE_GAP + TOTAL_HEIGHT + 3 * SPACING;
-    Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, panelHeight}, {0.0f, -PANEL_TOP});
+    // The result panel, a column as tall as what it holds: the race's rows, the line that the new-best badge shows on,
+    // and the total.
+    Node& result = Placed(panel, "ResultPanel", {0.5f, 1.0f}, {CONTENT_WIDTH, 0.0f}, {0.0f, -PANEL_TOP});
     CardBack(result, retroLook);
-    Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, rowsHeight}, {0.0f, -SPACING});
+    auto& stack = result.Add<platform::ui::VerticalLayoutGroup>();
+    stack.padding = {SPACING, SPACING, SPACING, SPACING};
+    stack.childAlignment = platform::ui::eChildAlignment::upperCenter;
+    stack.controlChildHeight = true;
+    result.Add<platform::ui::ContentSizeFitter>().vertical = platform::ui::ContentSizeFitter::eFit::preferredSize;
+    Node& rows = Placed(result, "Rows", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, 0.0f});
     auto& column = rows.Add<platform::ui::VerticalLayoutGroup>();
     column.spacing = ROW_GAP;
     column.controlChildWidth = true;
     column.childForceExpandWidth = true;
-    Node& totalRow =
-        Placed(result, "Total", {0.5f, 0.0f}, {CONTENT_WIDTH - 2 * SPACING, TOTAL_HEIGHT}, {0.0f, SPACING});
+    ColumnGap(result, "BadgeLine", SPACING + BADGE_HEIGHT + BADGE_GAP);
+    Node& totalRow = Placed(result, "Total", {0.5f, 1.0f}, {CONTENT_WIDTH - 2 * SPACING, TOTAL_HEIGHT});
+    totalRow.Add<platform::ui::LayoutElement>().preferredHeight = TOTAL_HEIGHT;
     Panel(totalRow, retroLook ? Rgb(0x2A1659) : NEUTRAL);
     auto& medal =
         Placed(totalRow, "Medal", {0.0f, 0.5f}, {MEDAL_SIZE, MEDAL_SIZE}, {SPACING / 2, 0.0f}).Add<Atlas::UISprite>();
@@ -163,8 +211,11 @@ ResultsScreen BuildResultsScreen(const ResultsLook& zLook) {
 
     // Rewards under the result panel, and shown with it: a wait for the reply, then the tiles from the left, the
     // Endless crate on the right.
-    Node& rewardsNode =
-        Placed(result, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -(SPACING + REWARDS_HEIGHT)});
+    Node& rewardsNode = OutOfColumn(
+        Placed(result, "Rewards", {0.5f, 0.0f}, {CONTENT_WIDTH, REWARDS_HEIGHT}, {0.0f, -(SPACING + REWARDS_HEIGHT)}));
+    auto& share = result.Add<TallScreenShare>();
+    share.m_screen = &panel;
+    share.m_rewards = &rewardsNode;
     CardBack(rewardsNode, retroLook);
     Node& title = Placed(rewardsNode, "Title", {0.0f, 1.0f}, {500.0f, 70.0f}, {SPACING, -16.0f});
     Label(title, Text(L::Screen_Results_Rewards), eType::small, Anchor::middleLeft, retroLook ? retro::CYAN : TEXT_DIM);

@@ -300,7 +300,6 @@ struct ResultsLook {
     const char* name = nullptr;  // the screen's object
     const LocString* title = nullptr;
     bool retro = false;  // Classic's flat arcade colours
-    int mostRows = 9;    // score rows the panel has room for
     const LocString* offer = nullptr;
     const char* offerName = nullptr;  // the offer button's object name
     bool crateTile = false;           // the Endless crate tile beside the reward tiles
