@@ -7,7 +7,10 @@
 #include "game/data/game_data.h"
 #include "game/framework/events/korvane_events.h"
 #include "platform/core/backend_wire.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/events.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Tessarine::test {
 namespace {
@@ -103,6 +106,29 @@ TEST_F(CratePopupsTest, EachRewardTakesOneTapAfterTheOpeningAndATapDuringAReveal
     TapAfterReveal();
     Frame();
     EXPECT_FALSE(IsOpen(ePopupTypes::openCrate));
+}
+
+// What a player taps is the crate, then the card, then the summary: each tap there reaches the popup's "next", as
+// one anywhere else on the screen does, and the reveal-all button stays its own.
+TEST_F(CratePopupsTest, ATapOnTheCrateTheCardOrTheSummaryMeansNext) {
+    const auto landsOn = [](platform::Node& zShown) {
+        platform::ui::Canvas::UpdateAllLayouts();
+        const platform::ui::RectTransform& rect = platform::ui::RectOf(zShown);
+        const platform::ui::Rect local = rect.LocalRect();
+        const platform::ui::Graphic* hit =
+            platform::ui::EventSystem::Instance().Raycast(rect.LocalToScreen((local.min + local.max) * 0.5f));
+        return hit ? hit->GetNode().Name() : std::string("nothing");
+    };
+    OpenBought();
+    EXPECT_EQ(landsOn(*open.m_crateCanvas), "TapArea") << "the closed crate";
+    Controller().Next();
+    Frame();
+    EXPECT_EQ(landsOn(open.m_rewardItem->GetNode()), "TapArea") << "the first card";
+    EXPECT_EQ(landsOn(*open.m_rewardsGameCounter), "TapArea") << "the badge";
+    EXPECT_NE(landsOn(*open.m_skipAllButton), "TapArea") << "reveal-all";
+    EventProcessor::TriggerEvent(OpenCrateRevealAllEvent());
+    Frame();
+    EXPECT_EQ(landsOn(*open.m_summaryContainer), "TapArea") << "the summary";
 }
 
 TEST_F(CratePopupsTest, RevealAllShowsEveryCardAndAnUnfinishedRevealTakesOneMoreTapToClose) {

@@ -6,6 +6,7 @@
 #include "game/shell/currency_view.h"
 #include "game/shell/theme/frames.h"
 #include "game/shell/theme/theme.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Tessarine {
@@ -114,6 +115,10 @@ std::shared_ptr<platform::anim::AnimatorController> BadgeStates() {
     return states;
 }
 
+// The crate, the card, its badge and the summary are what the player taps, but they only show the opening: a tap
+// on them goes through to the popup's tap area beneath, as one anywhere else does.
+void PassTapsThrough(Node& zNode) { zNode.Add<platform::ui::CanvasGroup>().SetBlocksRaycasts(false); }
+
 UiSparkles& Sparkles(Node& zParent, const char* zName, const UiSparkles::Settings& zSettings) {
     Node& node = Placed(zParent, zName, {0.5f, 0.5f}, {10.0f, 10.0f});
     auto& sparks = node.Add<UiSparkles>();
@@ -185,6 +190,7 @@ OpenCratePopup& BuildOpenCratePopup() {
 
     // The crate, its rays and its burst.
     Node& crateCanvas = Placed(panel, "CrateCanvas", {0.5f, 0.5f}, {CRATE_SIZE, CRATE_SIZE}, {0.0f, CRATE_Y});
+    PassTapsThrough(crateCanvas);
     auto& name = Label(Placed(crateCanvas, "Name", {0.5f, 1.0f}, {1000.0f, 130.0f}, {0.0f, 170.0f}), "", eType::title,
                        Anchor::middleCenter, ACCENT);
     // Light rays: narrow beams through the crate's middle, turned by the crate's clips.
@@ -226,6 +232,7 @@ OpenCratePopup& BuildOpenCratePopup() {
     Node& progress = Placed(cardNode, "Progress", {0.5f, 0.0f}, {CARD_WIDTH - 80.0f, 40.0f}, {0.0f, 150.0f});
     auto& quantity =
         Label(Placed(cardNode, "Quantity", {0.5f, 0.0f}, {CARD_WIDTH, 120.0f}, {0.0f, 30.0f}), "", eType::title);
+    PassTapsThrough(cardNode);
     auto& cardAnimator = cardNode.Add<platform::anim::Animator>();
     cardAnimator.SetController(CardStates());
     auto& card = cardNode.Add<CrateRewardItemView>();
@@ -244,12 +251,14 @@ OpenCratePopup& BuildOpenCratePopup() {
     Node& badge = Placed(rewardsCanvas, "Counter", {0.5f, 0.5f}, {BADGE, BADGE},
                          cardCorner + platform::Vec2(badgeCentreOut, badgeCentreOut));
     Panel(badge, BADGE_COLOUR);
+    PassTapsThrough(badge);
     badge.SetActive(false);  // until the box opens
     auto& remaining = Label(Stretched(badge, "Remaining"), "", eType::heading);
     auto& badgeAnimator = badge.Add<platform::anim::Animator>();
     badgeAnimator.SetController(BadgeStates());
 
     Node& summary = Placed(rewardsCanvas, "Summary", {0.5f, 0.5f}, {SUMMARY_WIDTH, SUMMARY_HEIGHT}, {0.0f, SUMMARY_Y});
+    PassTapsThrough(summary);
     auto& grid = summary.Add<platform::ui::GridLayoutGroup>();
     grid.cellSize = {SMALL_CARD, SMALL_CARD};
     grid.spacing = {24.0f, 24.0f};

@@ -13,7 +13,8 @@ void UiSparkles::Configure(const Settings& zSettings) {
     m_settings = zSettings;
     for (int i = 0; i < zSettings.count; ++i) {
         platform::Node& node = theme::Placed(GetNode(), "Spark", {0.5f, 0.5f}, {zSettings.size, zSettings.size});
-        theme::Panel(node, zSettings.colour);
+        // Sparks only decorate: a tap through them reaches what they fly over.
+        theme::Panel(node, zSettings.colour).SetRaycastTarget(false);
         node.SetActive(false);
         m_sparks.push_back({&node});
     }
