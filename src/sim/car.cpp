@@ -8,7 +8,8 @@ namespace sim {
 using namespace tuning;
 
 namespace {
-constexpr float MAX_SLIP = 0.6f;  // radians: a drift never spins the car
+constexpr float MAX_SLIP = 0.6f;          // radians: a drift never spins the car
+constexpr float MAX_BARRIER_SLIP = 0.2f;  // radians: the nose a barrier lets point into it
 constexpr float WHEEL_RADIUS = 0.34f;
 
 float Wrap(float zAngle) {
@@ -148,8 +149,12 @@ WallContact Car::Step(const Road& zRoad, const CarStats& zStats, const CarContro
             m_course = roadHeading;
             m_speed = std::max(0.0f, m_speed - SCRAPE_DRAG * dt);
         }
-        m_heading = Wrap(m_course + std::clamp(Wrap(m_heading - m_course), -0.2f, 0.2f));
-        m_yawRate *= 0.5f;
+        // The barrier holds back the nose and the turn only where they point into it: a car steered off the
+        // barrier turns away from it as freely as it turns anywhere else on the road.
+        float side = right ? 1.0f : -1.0f;
+        float slipIn = std::clamp(side * Wrap(m_heading - m_course), -MAX_SLIP, MAX_BARRIER_SLIP);
+        m_heading = Wrap(m_course + side * slipIn);
+        if (side * m_yawRate > 0.0f) m_yawRate *= 0.5f;
         m_pos = frame.pos + frame.right * m_x;
     }
     m_pos.y = frame.pos.y;
