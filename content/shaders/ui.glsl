@@ -1,7 +1,9 @@
-// Interface triangles: texture times vertex colour, or glyph coverage in the red channel times vertex colour.
+// Interface triangles: texture times vertex colour, or glyph coverage in the red channel times vertex colour. A
+// premultiplied texture takes the vertex colour premultiplied too, and gives premultiplied colour to its blend.
 uniform mat4 u_projection;
 uniform sampler2D u_mainTexture;
 uniform int u_isGlyphs;
+uniform int u_isPremultiplied;
 
 #ifdef VERTEX
 layout(location = 0) in vec2 a_position;
@@ -22,6 +24,12 @@ in vec4 v_color;
 out vec4 o_color;
 void main() {
     vec4 texel = texture(u_mainTexture, v_uv);
-    o_color = u_isGlyphs != 0 ? vec4(v_color.rgb, v_color.a * texel.r) : v_color * texel;
+    if (u_isGlyphs != 0) {
+        o_color = vec4(v_color.rgb, v_color.a * texel.r);
+    } else if (u_isPremultiplied != 0) {
+        o_color = vec4(v_color.rgb * v_color.a, v_color.a) * texel;
+    } else {
+        o_color = v_color * texel;
+    }
 }
 #endif

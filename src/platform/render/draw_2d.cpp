@@ -81,6 +81,7 @@ void Draw2D(const DrawList2D& zList) {
     glUniformMatrix4fv(program->Location("u_projection"), 1, GL_FALSE, glm::value_ptr(zList.projection));
     glUniform1i(program->Location("u_mainTexture"), 0);
     const int glyphs = program->Location("u_isGlyphs");
+    const int premultiplied = program->Location("u_isPremultiplied");
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -94,8 +95,13 @@ void Draw2D(const DrawList2D& zList) {
 
     for (const Batch2D& batch : zList.batches) {
         if (batch.indexCount == 0) continue;
+        // A premultiplied picture already carries its cover in its colour; the shader multiplies the vertex colour in
+        // to match.
+        const bool isPremultiplied = batch.texture && batch.texture->IsPremultiplied();
         if (batch.blend == eBlend2D::additive) {
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(isPremultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else if (isPremultiplied) {
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -109,6 +115,7 @@ void Draw2D(const DrawList2D& zList) {
         SetStencil(batch);
         glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture : buffers.white)->Handle());
         glUniform1i(glyphs, batch.isGlyphs ? 1 : 0);
+        glUniform1i(premultiplied, isPremultiplied ? 1 : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         Renderer::CountDraw(static_cast<int>(batch.indexCount / 3));

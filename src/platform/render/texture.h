@@ -34,6 +34,9 @@ public:
     void Update(int zX, int zY, int zWidth, int zHeight, std::span<const uint8_t> zRgba);
     // The device's name for it; only the drawing code and the simulation's drawing hook use it.
     uint32_t Handle() const { return m_handle; }
+    // Whether its colours are already multiplied by their alpha, so that it is laid over others without multiplying
+    // them again.
+    virtual bool IsPremultiplied() const { return false; }
 
 protected:
     Texture(uint32_t zHandle, int zWidth, int zHeight) : m_handle(zHandle), m_width(zWidth), m_height(zHeight) {}
@@ -43,12 +46,14 @@ protected:
     int m_height = 0;
 };
 
-// A texture that cameras draw into; it starts transparent.
+// A texture that cameras draw into; it starts transparent. Blended drawing over its transparent start leaves colour
+// multiplied by its cover (and additive drawing adds light without cover), so it is premultiplied.
 class RenderTexture final : public Texture {
 public:
     static std::shared_ptr<RenderTexture> Create(int zWidth, int zHeight);
     ~RenderTexture() override;
     uint32_t Framebuffer() const { return m_framebuffer; }
+    bool IsPremultiplied() const override { return true; }
 
 private:
     RenderTexture(uint32_t zHandle, int zWidth, int zHeight) : Texture(zHandle, zWidth, zHeight) {}

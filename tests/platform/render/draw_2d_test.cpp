@@ -98,6 +98,51 @@ TEST_F(Draw2DTest, ACameraDrawsIntoATransparentTextureTheRightWayUp) {
     EXPECT_EQ(At(WIDTH / 2, HEIGHT / 2 + 38).r, 0);
 }
 
+// What a camera blends into a transparent picture holds its colour already multiplied by its cover, so the picture laid
+// over the screen must show a faint drawing as the camera would have drawn it straight onto the screen, not darkened by
+// that cover a second time; a tinted picture fades as a whole over the screen.
+TEST_F(Draw2DTest, AHalfCoveredPictureLaysOverTheScreenAsItsCameraWouldHaveDrawnIt) {
+    constexpr Color SCREEN = Rgb(0x0000FF);
+    const auto addHaze = [] {
+        Node& box = Node::Create("Haze");
+        box.SetLocalPosition({0, 1.2f, 4});  // in the upper part of the view
+        box.Add<MeshRenderer>().SetMesh(Mesh::Box(Vec3(1.0f)));
+        auto material = Material::Create("lit");
+        material->EnableKeyword("UNLIT");
+        material->SetColor("u_color", Rgb(0xFFFFFF, 0.5f));
+        material->SetBlend(eBlend::alpha);
+        box.Get<MeshRenderer>()->SetMaterial(material);
+    };
+    const int x = WIDTH / 2, hazeY = HEIGHT / 2 - 38, emptyY = HEIGHT / 2 + 38;
+    AddCamera(SCREEN);
+    addHaze();
+    Frame();
+    const Pixel straight = At(x, hazeY);
+    ASSERT_GT(straight.r, 64) << "the haze lightens the screen";
+    EndRun();
+
+    for (const float tint : {1.0f, 0.5f}) {
+        auto target = RenderTexture::Create(WIDTH, HEIGHT);
+        AddCamera(CLEAR).SetTarget(target);
+        addHaze();
+        Camera& screen = Node::Create("Screen").Add<Camera>();
+        screen.SetClearColor(SCREEN);
+        screen.SetCullingMask(0);  // the haze only through the picture
+        ListBuilder ui;
+        ui.Rect({0, 0, WIDTH, HEIGHT}, WithAlpha(WHITE, tint), target);
+        Draw(ui.list);
+
+        const Pixel haze = At(x, hazeY);
+        EXPECT_NEAR(haze.r, straight.r * tint, 3) << tint;
+        EXPECT_NEAR(haze.g, straight.g * tint, 3) << tint;
+        EXPECT_NEAR(haze.b, straight.b * tint + 255 * (1.0f - tint), 3) << tint;
+        const Pixel empty = At(x, emptyY);  // the screen through the untouched part, as it was
+        EXPECT_EQ(empty.r, 0) << tint;
+        EXPECT_EQ(empty.b, 255) << tint;
+        EndRun();
+    }
+}
+
 TEST_F(Draw2DTest, PicturesLoadFromPngAndSvgFiles) {
     test::TemporaryFolder folder;
     const Path svg = folder.Path() / "disc.svg";
