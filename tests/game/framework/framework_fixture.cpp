@@ -1,5 +1,7 @@
 #include "framework_fixture.h"
 
+#include "platform/ui/canvas.h"
+
 namespace Tessarine::test {
 
 namespace {
@@ -25,6 +27,8 @@ Screen& AddScreen(const std::string& zName, Args&&... zArgs) {
 }  // namespace
 
 FrameworkTest::FrameworkTest() {
+    // The phone the screens are laid out for, whatever size an earlier test in this run left the screen at.
+    platform::ui::UiScreen::Set(540, 960, 160.0f);
     s_backPressed = false;
     BackKey::SetReader([] { return s_backPressed; });  // true for the whole frame of a press, as the device reports it
     UiSounds::SetSink(&sounds);

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
 #include "platform/ui/graphic.h"
+#include "support/canvas_boxes.h"
 
 namespace Tessarine {
 namespace {
@@ -37,15 +38,8 @@ bool IsInside(const Node& zNode, const Node& zAncestor) {
     return false;
 }
 
-// Where an element lies on the canvas.
-platform::ui::Rect OnCanvas(const Node& zNode) {
-    const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<Node&>(zNode));
-    const platform::ui::Rect local = rect.LocalRect();
-    return {rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
-}
-bool Overlap(const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
-    return zA.min.x < zB.max.x && zB.min.x < zA.max.x && zA.min.y < zB.max.y && zB.min.y < zA.max.y;
-}
+using ::test::OnCanvas;
+bool Overlap(const platform::ui::Rect& zA, const platform::ui::Rect& zB) { return !::test::Apart(zA, zB, 0.0f); }
 
 // How much of its full length a bar's fill draws now, measured on the canvas against the same bar full.
 float DrawnShare(platform::ui::Slider& zBar) {

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "race_fixture.h"
+#include "support/canvas_boxes.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -344,15 +345,6 @@ TEST_F(RewardsRevealTest, TheCrateBarDrawsItsShareInsideItsRimAndAnEmptyOneAFive
 // The end-of-race crate opens over the results, whose button stays at their foot, dimmed: no text of the popup lies
 // over it, in any phase of the opening, and the hint stays clear of a full summary's cards too.
 TEST_F(RewardsRevealTest, TheCratePopupsTextsStandClearOfTheResultsButtonBeneath) {
-    const auto box = [](const platform::Node& zNode) {
-        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
-        const platform::ui::Rect local = rect.LocalRect();
-        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
-    };
-    const auto apart = [](const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
-        return zA.max.x <= zB.min.x + 0.5f || zB.max.x <= zA.min.x + 0.5f || zA.max.y <= zB.min.y + 0.5f ||
-               zB.max.y <= zA.min.y + 0.5f;
-    };
     const auto refit = [](platform::Node& zRoot) {
         platform::Node& panel = *zRoot.Find("Canvas/Panel");
         panel.SetActive(false);  // it fits itself to the screen as it comes back
@@ -372,12 +364,13 @@ TEST_F(RewardsRevealTest, TheCratePopupsTextsStandClearOfTheResultsButtonBeneath
             SCOPED_TRACE(fmt::format("{} at {}x{}", zPhase, size.x, size.y));
             popup.RefreshView(state);
             platform::ui::Canvas::UpdateAllLayouts();
-            const platform::ui::Rect button = box(quit);
+            const platform::ui::Rect button = ::test::OnCanvas(quit);
             int texts = 0;
             for (platform::ui::Text* text : popup.GetNode().GetAllInChildren<platform::ui::Text>()) {
                 if (!platform::ui::IsShown(text->GetNode()) || text->GetText().empty()) continue;
                 ++texts;
-                EXPECT_TRUE(apart(box(text->GetNode()), button)) << '"' << text->GetText() << "\" over the button";
+                EXPECT_TRUE(::test::Apart(::test::OnCanvas(text->GetNode()), button))
+                    << '"' << text->GetText() << "\" over the button";
             }
             EXPECT_GT(texts, 0);
         };
@@ -394,7 +387,7 @@ TEST_F(RewardsRevealTest, TheCratePopupsTextsStandClearOfTheResultsButtonBeneath
         ASSERT_TRUE(hint);
         for (const auto& card : popup.GetNode().FindDescendant("Summary")->Children()) {
             if (card->Name() != "SummaryItem") continue;
-            EXPECT_TRUE(apart(box(*hint), box(*card))) << "the hint over a card";
+            EXPECT_TRUE(::test::Apart(::test::OnCanvas(*hint), ::test::OnCanvas(*card))) << "the hint over a card";
         }
     }
     platform::ui::UiScreen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), dpi);

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "race_fixture.h"
+#include "support/canvas_boxes.h"
 
 namespace Tessarine::Game::test {
 namespace {
@@ -38,12 +39,6 @@ protected:
     }
     GameResultsMode& Screen(eSession zKind) const { return zKind == eSession::Classic ? classic : challenge; }
 
-    // A node's rectangle on the canvas.
-    static platform::ui::Rect Box(const platform::Node& zNode) {
-        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
-        const platform::ui::Rect local = rect.LocalRect();
-        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
-    }
     // The screen at zWidth x zHeight pixels, its panel fitted to it and laid out.
     static void ShowAt(GameResultsMode& zScreen, int zWidth, int zHeight) {
         platform::ui::UiScreen::Set(zWidth, zHeight, 160.0f);
@@ -204,15 +199,6 @@ TEST_F(ResultsScreensTest, EachScreenMarksANewBestByItsOwnRecordAndTheChallengeS
 // The new-best badge reads on its own: clear of the total's box and of the rows above it, inside the result panel, on
 // each of the three screens and at a tall phone's size too.
 TEST_F(ResultsScreensTest, TheNewBestBadgeStandsClearOfTheTotalAndTheRows) {
-    const auto box = [](const platform::Node& zNode) {
-        const platform::ui::RectTransform& rect = platform::ui::RectOf(const_cast<platform::Node&>(zNode));
-        const platform::ui::Rect local = rect.LocalRect();
-        return platform::ui::Rect{rect.LocalToCanvas(local.min), rect.LocalToCanvas(local.max)};
-    };
-    const auto apart = [](const platform::ui::Rect& zA, const platform::ui::Rect& zB) {
-        return zA.max.x <= zB.min.x + 0.5f || zB.max.x <= zA.min.x + 0.5f || zA.max.y <= zB.min.y + 0.5f ||
-               zB.max.y <= zA.min.y + 0.5f;
-    };
     const platform::Vec2 screen = platform::ui::UiScreen::Pixels();
     const float dpi = platform::ui::UiScreen::Dpi();
     GameResultsMode& endless = BuildEndlessResultsScreen();
@@ -229,10 +215,10 @@ TEST_F(ResultsScreensTest, TheNewBestBadgeStandsClearOfTheTotalAndTheRows) {
             const platform::Node* rows = panel.FindDescendant("Rows");
             ASSERT_TRUE(badge && total && rows);
             platform::ui::Canvas::UpdateAllLayouts();
-            const platform::ui::Rect shown = box(*badge);
-            EXPECT_TRUE(apart(shown, box(*total))) << "over the total";
-            EXPECT_TRUE(apart(shown, box(*rows))) << "over the rows";
-            const platform::ui::Rect card = box(panel);
+            const platform::ui::Rect shown = ::test::OnCanvas(*badge);
+            EXPECT_TRUE(::test::Apart(shown, ::test::OnCanvas(*total))) << "over the total";
+            EXPECT_TRUE(::test::Apart(shown, ::test::OnCanvas(*rows))) << "over the rows";
+            const platform::ui::Rect card = ::test::OnCanvas(panel);
             EXPECT_GE(shown.min.y, card.min.y - 0.5f);
             EXPECT_LE(shown.max.y, card.max.y + 0.5f);
         }
@@ -257,15 +243,15 @@ TEST_F(ResultsScreensTest, TheResultPanelIsAsTallAsTheRowsItHolds) {
         scores.BeforeFirstRefresh(Rows(c.rows));
         ShowAt(*c.results, 540, 960);
         ASSERT_EQ(static_cast<int>(scores.ScoreViews().size()), c.rows);
-        const platform::ui::Rect panel = Box(*c.results->m_resultPanel);
-        const platform::ui::Rect first = Box(scores.ScoreViews().front()->GetNode());
-        const platform::ui::Rect last = Box(scores.ScoreViews().back()->GetNode());
-        const platform::ui::Rect badge = Box(*scores.m_highscoreObject);
+        const platform::ui::Rect panel = ::test::OnCanvas(*c.results->m_resultPanel);
+        const platform::ui::Rect first = ::test::OnCanvas(scores.ScoreViews().front()->GetNode());
+        const platform::ui::Rect last = ::test::OnCanvas(scores.ScoreViews().back()->GetNode());
+        const platform::ui::Rect badge = ::test::OnCanvas(*scores.m_highscoreObject);
         const float above = panel.max.y - first.max.y;
         EXPECT_GT(above, 0.0f);
         EXPECT_GE(last.min.y, badge.max.y) << "the badge's line runs into the rows";
         EXPECT_LE(last.min.y - badge.max.y, above + 0.5f) << "an empty band under the rows";
-        const platform::ui::Rect rewards = Box(c.results->m_rewardsView->GetNode());
+        const platform::ui::Rect rewards = ::test::OnCanvas(c.results->m_rewardsView->GetNode());
         EXPECT_LE(rewards.max.y, panel.min.y + 0.5f) << "the rewards card runs into the panel";
         EXPECT_LE(panel.min.y - rewards.max.y, above + 0.5f) << "the rewards card stands off the panel";
         scores.AfterLastRefresh();
@@ -290,7 +276,7 @@ TEST_F(ResultsScreensTest, ATallScreensExtraHeightIsSharedOutOnEveryResultsScree
         std::vector<platform::ui::Rect> column;
         for (const platform::Node* node : {panel.Find("Banner"), zResults.m_resultPanel.Get(),
                                            &zResults.m_rewardsView->GetNode(), zResults.m_quitButton.Get()}) {
-            column.push_back(Box(*node));
+            column.push_back(::test::OnCanvas(*node));
         }
         float widest = 0.0f;
         for (size_t i = 1; i < column.size(); ++i) {
